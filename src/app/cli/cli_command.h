@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+#include <vector>
+
+// One subcommand of veltrasond-cli: `veltrasond-cli NAME ARGS...`.
+struct CliCommand {
+    const char* name;
+    const char* usage;    // arguments, shown by --help
+    const char* summary;  // one line, shown by --help
+    int (*run)(const QStringList& args);
+};
+
+// Every subcommand, in the order --help lists them.
+const std::vector<CliCommand>& cliCommands();

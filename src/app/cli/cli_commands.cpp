@@ -1,0 +1,7 @@
+#include "app/cli/cli_command.h"
+
+const std::vector<CliCommand>& cliCommands()
+{
+    static const std::vector<CliCommand> commands = {};
+    return commands;
+}

@@ -1,0 +1,13 @@
+#include "support/test_environment.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    prepareTestEnvironment();
+    return RUN_ALL_TESTS();
+}

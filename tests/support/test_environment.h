@@ -1,0 +1,17 @@
+#pragma once
+
+#include "support/scripted_notifier.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+// Every test program runs with a private data folder (VELTRASOND_DATA) and a scripted notifier
+// that fails on any message a test did not announce.
+void prepareTestEnvironment();
+
+// Path of a tool installed by scripts/setup.sh; empty when it is missing.
+QString findTool(const QString& name);
+
+// Writes bytes to a file, creating it; fails the test on error.
+void writeFile(const QString& path, const QByteArray& bytes);
+QByteArray readFile(const QString& path);
