@@ -1,7 +1,94 @@
-#include <QApplication>
+#include "exec/debug_log.h"
+#include "platform/gui/qt_notifier.h"
+#include "platform/notifier.h"
+#include "platform/processor_affinity.h"
+#include "platform/single_instance.h"
+#include "shell/global_tables.h"
+#include "shell/gui/form_hook.h"
+#include "shell/gui/main_window.h"
+#include "shell/gui/veltrasond_application.h"
+#include "shell/language_store.h"
+#include "shell/menu_actions.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
+
+#include <QFileInfo>
+#include <QTranslator>
+
+#include <exception>
+
+namespace {
+QStringList rawArguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// The interface is German; a translation for another chosen language is used when one is installed.
+void installTranslation(QApplication& app, QTranslator& translator, const LanguageStore& languages)
+{
+    const QString code = languages.code(languageExecutables().first());
+    if (!code.isEmpty() && code != QLatin1String("DE")
+        && translator.load(QStringLiteral("veltrasond_") + code.toLower(), shell().startpfad_read + QStringLiteral("/translations")))
+        app.installTranslator(&translator);
+}
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    // Threads inherit the processor binding, so it is made before Qt starts any.
+    const bool singleProcessor = wantsSingleProcessor(rawArguments(argc, argv));
+    const bool bound = singleProcessor && bindToFirstProcessor();
+
+    const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    QString pathError;
+    try {
+        preparePaths(executable);
+    } catch (const std::exception& e) {
+        pathError = QString::fromLocal8Bit(e.what());
+    }
+    if (pathError.isEmpty() && !readDpiScalingSetting())
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+
+    VeltrasondApplication app(argc, argv);
+    app.setApplicationName(productname);
+    QtNotifier notifier;
+    installNotifier(&notifier);
+    if (!pathError.isEmpty()) {
+        showError(pathError);
+        return 1;
+    }
+
+    const QString executableName = QFileInfo(executable).fileName();
+    SingleInstance instance(executableName);
+    if (!instance.acquired()) {
+        showWarning(QStringLiteral("Anwendung \"%1\" läuft bereits!").arg(executableName));
+        return 0;
+    }
+
+    tables();
+    if (singleProcessor && !bound)
+        showWarning(QStringLiteral("Fehler beim Ausführen der Prozessorzuordnung"));
+    if (!prepareDataFolders())
+        return 1;
+    loadProgramSettings();
+    const ShellState& s = shell();
+    TFormHook::SetFormScaleable(s.settings.dpiscaling);
+    TFormHook::SetFormAccessibility(s.settings.barrierefrei);
+    if (s.settings.debugstart)
+        DebugStart(productname + QLatin1Char(' ') + s.programversion + QStringLiteral(" RP: ") + s.startpfad_read
+                       + QStringLiteral(" WP: ") + s.startpfad_write,
+                   s.startpfad_write);
+
+    LanguageStore languages;
+    QTranslator translator;
+    installTranslation(app, translator, languages);
+
+    TMainform window(languages);
+    window.show();
+    const int result = app.exec();
+    DebugStop(false);
+    return result;
 }

@@ -1,17 +1,56 @@
 #include "app/cli/cli_command.h"
+#include "exec/system_info.h"
 #include "platform/cli_notifier.h"
+#include "shell/shell_state.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
 
 #include <cstdio>
+
+namespace {
+void print(FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+QString helpText()
+{
+    QString text = QStringLiteral(
+        "Aufruf: veltrasond-cli [--yes] BEFEHL [ARGUMENTE...]\n"
+        "       veltrasond-cli --help | --version\n"
+        "\n"
+        "Arbeitet ohne Fenster mit denselben Funktionen wie das Programm veltrasond.\n"
+        "Meldungen erscheinen auf der Fehlerausgabe; Rückfragen werden mit Nein beantwortet,\n"
+        "mit --yes mit Ja.\n"
+        "\n"
+        "Befehle:\n");
+    for (const CliCommand& command : cliCommands())
+        text += QStringLiteral("  %1 %2\n      %3\n")
+                    .arg(QString::fromUtf8(command.name), QString::fromUtf8(command.usage), QString::fromUtf8(command.summary));
+    return text;
+}
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    CliNotifier notifier(args.removeAll(QStringLiteral("--yes")) > 0 ? CliNotifier::Answer::Yes
-                                                                       : CliNotifier::Answer::No);
+    const bool yes = args.removeAll(QStringLiteral("--yes")) > 0;
+    CliNotifier notifier(yes ? CliNotifier::Answer::Yes : CliNotifier::Answer::No);
     installNotifier(&notifier);
-    return 0;
+
+    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+        print(stdout, helpText());
+        return args.isEmpty() ? 2 : 0;
+    }
+    if (args.first() == QLatin1String("--version")) {
+        print(stdout, productname + QLatin1Char(' ') + GetAppVersionStr(true) + QLatin1Char('\n'));
+        return 0;
+    }
+    for (const CliCommand& command : cliCommands())
+        if (args.first() == QLatin1String(command.name))
+            return command.run(args.mid(1));
+    print(stderr, QStringLiteral("Unbekannter Befehl: %1\n\n").arg(args.first()) + helpText());
+    return 2;
 }

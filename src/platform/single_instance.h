@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Keeps the program to one running instance per user: an exclusive lock on a file named after the
+// executable in the user's runtime folder ($XDG_RUNTIME_DIR, else the temporary folder). The lock
+// goes with the process, also after a crash.
+class SingleInstance {
+public:
+    explicit SingleInstance(const QString& executableName);
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    // True when this process holds the lock; false when another instance runs.
+    bool acquired() const { return fd_ >= 0; }
+    const QString& lockFile() const { return lockFile_; }
+
+private:
+    QString lockFile_;
+    int fd_ = -1;
+};

@@ -1,0 +1,39 @@
+#include "shell/config_reset.h"
+
+#include "exec/file_helpers.h"
+#include "platform/notifier.h"
+#include "shell/ini_file.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
+
+#include <QFile>
+
+ConfigResetResult resetConfiguration(const QDateTime& now)
+{
+    if (!askOkAbort(QStringLiteral("Achtung: Ihre aktuelle Konfiguration sowie gespeicherte Zustände werden gelöscht!") + "\n\r"
+                    + "Das Programm hat beim nächstn Start wieder seine urprüngliche Programmkonfiguration." + "\n\r"))
+        return ConfigResetResult::Cancelled;
+
+    const ShellState& s = shell();
+    const QString userid = s.settings.userid;
+    const QString stamp = now.toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss"));
+    const QString backup = s.startpfad_write + QStringLiteral("/Backup/") + productname + QStringLiteral(".inibackup_") + stamp;
+    if (!MoveFileSafe(settingsFilePath(), backup, true)) {
+        showError(QStringLiteral("Fehler beim Löschen der Konfigurationsdatei. Bitte Anwendung schließen und Datei manuell löschen")
+                  + "\r" + "startpfad_write: " + s.startpfad_write);
+        return ConfigResetResult::Failed;
+    }
+
+    IniFile fresh(settingsFilePath());
+    fresh.writeString(QStringLiteral("KONFIG"), QStringLiteral("userid"), userid);
+    fresh.save();
+
+    for (const char* name : {"dp_work.tmp", "dp_autowahl_log.txt"}) {
+        const QString path = s.startpfad_write + QLatin1Char('/') + QLatin1String(name);
+        if (QFile::exists(path) && !MoveFileSafe(path, path + QLatin1Char('_') + stamp, true))
+            showError(QStringLiteral("Fehler beim Löschen von %1").arg(path));
+    }
+    showInformation(QStringLiteral("Konfiguration wurde entfernt, Startkonfiguration wird wiederhergestellt !") + "\n\r\n\r"
+                    + "Bitte Anwendung neu starten !");
+    return ConfigResetResult::Done;
+}

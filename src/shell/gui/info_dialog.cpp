@@ -1,0 +1,55 @@
+#include "shell/gui/info_dialog.h"
+
+#include "exec/shell_open.h"
+#include "shell/gui/form_hook.h"
+#include "shell/menu_actions.h"
+#include "shell/product_links.h"
+#include "shell/shell_state.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QLabel* link(const QString& text, const QString& address, QWidget* parent)
+{
+    auto* label = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(address.toHtmlEscaped(), text.toHtmlEscaped()), parent);
+    label->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    QObject::connect(label, &QLabel::linkActivated, parent, [](const QString& url) { OpenWithDefaultApp(url); });
+    return label;
+}
+}  // namespace
+
+TInfoDialog::TInfoDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TInfoDialog"));
+    setWindowTitle(QStringLiteral("Programminformationen"));
+    auto* layout = new QVBoxLayout(this);
+    auto* name = new QLabel(productname + QStringLiteral(" Version ") + shell().programversion, this);
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    layout->addWidget(name);
+    layout->addWidget(new QLabel(QStringLiteral("(") + shell().programdate + QStringLiteral(")"), this));
+    layout->addSpacing(8);
+    layout->addWidget(link(QStringLiteral("Webseite"), productlinks::website, this));
+    layout->addWidget(link(QStringLiteral("Spenden"), productlinks::donation, this));
+    layout->addWidget(link(QStringLiteral("Datenschutzerklärung"), productlinks::privacy, this));
+    layout->addWidget(link(QStringLiteral("Support: ") + productlinks::supportMail,
+                           QStringLiteral("mailto:") + productlinks::supportMail, this));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* help = buttons->addButton(QStringLiteral("Hilfe"), QDialogButtonBox::HelpRole);
+    QPushButton* update = buttons->addButton(QStringLiteral("auf Update prüfen"), QDialogButtonBox::ActionRole);
+    connect(help, &QPushButton::clicked, this, [] { openManual(productlinks::manual); });
+    connect(update, &QPushButton::clicked, this, [] { OpenWithDefaultApp(updateCheckUrl()); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    TFormHook::hook(this);
+}
+
+QString TInfoDialog::updateCheckUrl()
+{
+    return productlinks::versionPage + shell().programversion.section(QLatin1Char(' '), 0, 0);
+}

@@ -1,0 +1,266 @@
+#include "shell/gui/main_window.h"
+
+#include "exec/debug_log.h"
+#include "platform/notifier.h"
+#include "shell/app_settings.h"
+#include "shell/config_reset.h"
+#include "shell/gui/content_host.h"
+#include "shell/gui/form_hook.h"
+#include "shell/gui/info_dialog.h"
+#include "shell/gui/memory_window.h"
+#include "shell/language_store.h"
+#include "shell/memory_release.h"
+#include "shell/menu_actions.h"
+#include "shell/product_links.h"
+#include "shell/shell_lifecycle.h"
+#include "shell/window_placement.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+constexpr int windowWidth = 1000;
+constexpr int windowHeight = 620;
+const QString placementName = QStringLiteral("Mainform");
+}  // namespace
+
+TMainform::TMainform(LanguageStore& languages, QWidget* parent) : QMainWindow(parent), languages_(languages)
+{
+    setObjectName(QStringLiteral("Mainform"));
+    setWindowTitle(productname + QStringLiteral(" - v") + shell().programversion);
+    buildPanels();
+    buildMenu();
+    setFixedSize(windowWidth, windowHeight);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setAcceptDrops(true);
+    restorePlacement();
+    TFormHook::hook(this);
+
+    shell().host = this;
+    setMainInterface(this);
+    QTimer::singleShot(100, this, &TMainform::startTimerElapsed);
+}
+
+TMainform::~TMainform()
+{
+    if (shell().host == this)
+        shell().host = nullptr;
+    if (mainInterface() == this)
+        setMainInterface(nullptr);
+}
+
+void TMainform::buildPanels()
+{
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+
+    auto* menuBox = new QGroupBox(QStringLiteral("Funktions Assistent"), central);
+    menuBox->setFixedWidth(230);
+    auto* menuLayout = new QVBoxLayout(menuBox);
+    menuPanel_ = new QWidget(menuBox);
+    menuPanel_->setObjectName(QStringLiteral("menuPanel"));
+    menuLayout->addWidget(menuPanel_);
+
+    contentBox_ = new QGroupBox(QStringLiteral(" "), central);
+    auto* contentLayout = new QVBoxLayout(contentBox_);
+    closeImage_ = new QToolButton(contentBox_);
+    closeImage_->setObjectName(QStringLiteral("closeImage"));
+    closeImage_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    closeImage_->setToolTip(QStringLiteral("Schließen"));
+    closeImage_->setAutoRaise(true);
+    connect(closeImage_, &QToolButton::clicked, this, [] {
+        if (!IsFunctionActive())
+            CloseCW();
+    });
+    auto* header = new QHBoxLayout;
+    header->addStretch();
+    header->addWidget(closeImage_);
+    contentLayout->addLayout(header);
+    contentPanel_ = new QWidget(contentBox_);
+    contentPanel_->setObjectName(QStringLiteral("contentPanel"));
+    contentLayout->addWidget(contentPanel_, 1);
+
+    row->addWidget(menuBox);
+    row->addWidget(contentBox_, 1);
+    setCentralWidget(central);
+}
+
+void TMainform::buildMenu()
+{
+    const auto add = [this](QMenu* menu, const QString& text, auto handler) {
+        QAction* action = menu->addAction(text);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    const auto addToggle = [](QMenu* menu, const QString& text, bool checked) {
+        QAction* action = menu->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(checked);
+        return action;
+    };
+    const AppSettings& s = shell().settings;
+
+    QMenu* program = menuBar()->addMenu(QStringLiteral("Programm"));
+    add(program, QStringLiteral("Beenden"), [this] { close(); });
+
+    QMenu* config = menuBar()->addMenu(QStringLiteral("Konfiguration"));
+    QAction* unicode = addToggle(config, QStringLiteral("Unicode Tags erzeugen"), s.unicodetags);
+    connect(unicode, &QAction::triggered, this, [unicode] { unicode->setChecked(toggleUnicodeTags()); });
+    QAction* underscore = addToggle(config, QStringLiteral("Nicht zulässige Zeichen für Dateinamen durch Unterstrich ersetzen"),
+                                    s.replacefilechar == QLatin1Char('_'));
+    connect(underscore, &QAction::triggered, this, [](bool on) { setReplaceWithUnderscore(on); });
+    QAction* access = addToggle(config, QStringLiteral("Zusätzliche Bedienelemente für Barrierefreiheit aktivieren"), s.barrierefrei);
+    connect(access, &QAction::triggered, this, [access] { access->setChecked(toggleAccessibility()); });
+    QAction* dpi = addToggle(config, QStringLiteral("Anpassung an hochauflösende Bildschirme"), s.dpiscaling);
+    connect(dpi, &QAction::triggered, this, [dpi] { dpi->setChecked(toggleDpiScaling()); });
+    config->addSeparator();
+    QAction* codecs = config->addAction(QStringLiteral("Decoder-/Encodereinstellungen"));
+    codecs->setObjectName(QStringLiteral("codecSettings"));
+    codecs->setEnabled(isFormRegistered(QStringLiteral("TfrmKonfig")));
+    QAction* debug = addToggle(config, QStringLiteral("Programmdebug"), s.debugstart);
+    connect(debug, &QAction::triggered, this, [debug](bool on) { debug->setChecked(switchProgramDebug(on)); });
+    config->addSeparator();
+    add(config, QStringLiteral("Programmkonfiguration zurücksetzen"), [] {
+        if (resetConfiguration() == ConfigResetResult::Done)
+            QCoreApplication::exit(0);  // not quit(): closing the window would save the settings again
+    });
+    add(config, QStringLiteral("Informationen zu den Programmverzeichnissen"), [] { showProgramFolders(); });
+
+    QMenu* language = menuBar()->addMenu(QStringLiteral("Sprache"));
+    add(language, QStringLiteral("Deutsch"), [this] { chooseLanguage(languages_, QStringLiteral("DE")); });
+    add(language, QStringLiteral("Englisch"), [this] { chooseLanguage(languages_, QStringLiteral("EN")); });
+    add(language, QStringLiteral("Sprachcode eingeben"), [this] { promptLanguage(languages_); });
+    add(language, QStringLiteral("Zurücksetzen"), [this] { resetLanguage(languages_); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Hilfe"));
+    QAction* manual = add(help, QStringLiteral("Programmdokumentation"), [] { openManual(productlinks::manual); });
+    manual->setShortcut(QKeySequence(Qt::Key_F1));
+    add(help, QStringLiteral("Programminformationen"), [this] { TInfoDialog(this).exec(); });
+    add(help, QStringLiteral("Benutzerinformationen"), [] { showUserInformation(daySerial(QDate::currentDate())); });
+
+    auto* memory = new QAction(QStringLiteral("Speicherinformationen"), this);
+    memory->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(memory, &QAction::triggered, this, [this] { TMemoryWindow(this).exec(); });
+    addAction(memory);
+
+    settingsMenus_ = {config, language};
+}
+
+QAction* TMainform::action(const QString& text) const
+{
+    for (QAction* a : findChildren<QAction*>())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+void TMainform::restorePlacement()
+{
+    const WindowPlacement p = readWindowPlacement(*shell().settingsFile, placementName, shell().settings.dpiscaling);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QScreen* screen = p.monitor >= 0 && p.monitor < screens.size() ? screens.at(p.monitor) : QGuiApplication::primaryScreen();
+    const QRect frame(QPoint(p.left, p.top), QSize(windowWidth, windowHeight));
+    move(screen ? fitIntoWorkArea(frame, screen->availableGeometry()).topLeft() : frame.topLeft());
+}
+
+void TMainform::storePlacement()
+{
+    WindowPlacement p;
+    p.monitor = static_cast<int>(QGuiApplication::screens().indexOf(screen()));
+    p.top = y();
+    p.left = x();
+    p.height = height();
+    p.width = width();
+    p.dpi = static_cast<int>(logicalDpiY());
+    p.scaled = shell().settings.dpiscaling;
+    writeWindowPlacement(*shell().settingsFile, placementName, p);
+}
+
+void TMainform::warnAboutSmallScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && (screen->size().width() < 790 || screen->size().height() < 590))
+        showWarning(QStringLiteral("Die Bildschirmauflösung unterscheitet die Breite von 800 und/oder die Höhe von 600! In diesem Modus können nicht alle Formular richtig dargestellt werden!"));
+}
+
+void TMainform::startTimerElapsed()
+{
+    warnAboutSmallScreen();
+    if (isFormRegistered(QStringLiteral("TDI_Menue")))
+        ShowMenuCW(QStringLiteral("TDI_Menue"));
+    Speicherfreigabe(true, QStringLiteral("Anwendungsstart"));
+    SetFunctionInactive();
+}
+
+void TMainform::updateCaption()
+{
+    iCWInterface* form = GetCW();
+    const QString caption = form ? form->captionText() : QString();
+    contentBox_->setTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
+}
+
+void TMainform::refreshMain()
+{
+    // Posted, so that a form that is just being replaced is gone when the caption is read.
+    QMetaObject::invokeMethod(this, &TMainform::updateCaption, Qt::QueuedConnection);
+}
+
+void TMainform::refreshAllCW()
+{
+    refreshMain();
+    if (iCWInterface* menu = GetMenuCW())
+        menu->statusrefresh();
+    if (iCWInterface* content = GetCW())
+        content->statusrefresh();
+}
+
+void TMainform::setFunctionFormsEnabled(bool enabled)
+{
+    if (iCWInterface* menu = GetMenuCW())
+        menu->setCWEnabled(enabled);
+    if (iCWInterface* content = GetCW())
+        content->setCWEnabled(enabled);
+    for (QMenu* menu : settingsMenus_)
+        menu->setEnabled(enabled);
+    closeImage_->setEnabled(enabled);
+}
+
+void TMainform::closeEvent(QCloseEvent* event)
+{
+    if (!mayCloseProgram()) {
+        event->ignore();
+        return;
+    }
+    storePlacement();
+    finishSession();
+    event->accept();
+}
+
+void TMainform::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls() && GetCWDragDrop() != nullptr)
+        event->acceptProposedAction();
+}
+
+void TMainform::dropEvent(QDropEvent* event)
+{
+    iCWDragDropInterface* target = GetCWDragDrop();
+    if (target == nullptr)
+        return;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            target->addDroppedPath(url.toLocalFile());
+    target->endOfDrop();
+    event->acceptProposedAction();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "shell/gui/cw_interfaces.h"
+#include "shell/shell_state.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QGroupBox;
+class QMenu;
+class QToolButton;
+class LanguageStore;
+
+// The main window: the wizard's menu panel on the left, the hosted step form on the right with its
+// caption and a close image, and the program menu. Its size is fixed at 1000 x 620.
+class TMainform : public QMainWindow, public ShellHost, public iMainInterface {
+    Q_OBJECT
+public:
+    explicit TMainform(LanguageStore& languages, QWidget* parent = nullptr);
+    ~TMainform() override;
+
+    // iMainInterface
+    void refreshMain() override;
+    QWidget* menuPanel() override { return menuPanel_; }
+    QWidget* contentPanel() override { return contentPanel_; }
+
+    // ShellHost
+    void refreshAllCW() override;
+    void setFunctionFormsEnabled(bool enabled) override;
+
+    QAction* action(const QString& text) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void buildPanels();
+    void buildMenu();
+    void restorePlacement();
+    void storePlacement();
+    void warnAboutSmallScreen();
+    void startTimerElapsed();
+    void updateCaption();
+
+    LanguageStore& languages_;
+    QWidget* menuPanel_ = nullptr;
+    QWidget* contentPanel_ = nullptr;
+    QGroupBox* contentBox_ = nullptr;
+    QToolButton* closeImage_ = nullptr;
+    QList<QMenu*> settingsMenus_;  // disabled while a function runs
+};

@@ -1,0 +1,22 @@
+#include "shell/memory_release.h"
+
+#include "exec/debug_log.h"
+#include "shell/global_tables.h"
+#include "shell/shell_state.h"
+
+void Speicherfreigabe(bool full, const QString& reason)
+{
+    DebugLog(QStringLiteral("Speicherfreigabe: ") + reason);
+    GlobalTables& t = tables();
+    for (TdynGrid* table : {&t.ar_Dateien2_1, &t.ar_Dateien2_2, &t.ar_Dateien_copy, &t.ar_doppelt, &t.ar_sortlist})
+        table->clearlikestringgrid();
+    if (full) {
+        t.ar_Dateien.clearlikestringgrid();
+        shell().verzeichnisliste.clear();
+    } else {
+        for (int r = 0; r < t.ar_Dateien.rowcount(); ++r)
+            for (int c = 1; c < t.ar_Dateien.colcount(); ++c)
+                t.ar_Dateien.setcell(c, r, QString());
+    }
+    RefreshAllCW();
+}

@@ -1,0 +1,127 @@
+#include "shell/menu_actions.h"
+
+#include "exec/shell_open.h"
+#include "exec/text_helpers.h"
+#include "platform/notifier.h"
+#include "shell/language_store.h"
+#include "shell/shell_state.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+#include <exception>
+
+bool toggleUnicodeTags()
+{
+    AppSettings& s = shell().settings;
+    s.unicodetags = !s.unicodetags;
+    showInformation(QStringLiteral("Unicode Tags bieten die Möglichkeit beliebige Sprachen und Zeichensätze in den Tags zu verwenden.")
+                    + "\n\r\n\r"
+                    + "Deaktivieren Sie diese Funktion nur wenn Sie ältere Programme verwenden die dies nicht unterstützen!");
+    return s.unicodetags;
+}
+
+bool setReplaceWithUnderscore(bool on)
+{
+    shell().settings.replacefilechar = on ? QLatin1Char('_') : QLatin1Char(' ');
+    RefreshAllCW();
+    return on;
+}
+
+bool toggleAccessibility()
+{
+    AppSettings& s = shell().settings;
+    s.barrierefrei = !s.barrierefrei;
+    RefreshAllCW();
+    showInformation(QStringLiteral("Diese Funktion verbessert die Barrierefreiheit durch zusätzliche Bedienelemente oder Texte in einigen Dialogen.")
+                    + "\r\r" + restartSentence);
+    return s.barrierefrei;
+}
+
+bool toggleDpiScaling()
+{
+    AppSettings& s = shell().settings;
+    s.dpiscaling = !s.dpiscaling;
+    showInformation(QStringLiteral("Die Änderung der Skalierung der Oberfläche wird erst nach dem Neustart der Software aktiv")
+                    + "\r\r" + restartSentence);
+    return s.dpiscaling;
+}
+
+bool switchProgramDebug(bool on)
+{
+    AppSettings& s = shell().settings;
+    if (!on) {
+        s.debugstart = false;
+        showInformation(QStringLiteral("Sie haben den Debug Modus deaktiviert.") + "\n\r" + restartSentence);
+        return false;
+    }
+    if (!askYesNo(QStringLiteral("Diese Funktion sollte nur in Absprache mit dem techischen Support aktiviert werden!")
+                  + "\n\r" + "Funktion aktivieren?"))
+        return s.debugstart;
+    s.debugstart = true;
+    showInformation(QStringLiteral("Sie haben den Debug Modus aktiviert.") + "\n\r" + restartSentence);
+    return true;
+}
+
+void showProgramFolders()
+{
+    const ShellState& s = shell();
+    showInformation(QStringLiteral("Das Programm wurde aus folgendem Pfad gestartet:") + "\n\r" + s.startpfad_read + "\n\r"
+                    + "Daten werden derzeit in folgendem Verzeichnis abgelegt:" + "\n\r" + s.startpfad_write + "\n\r"
+                    + "(Datenpfad wahlweise DATA im Programmverzeichnis oder $XDG_DATA_HOME/" + productname
+                    + "/DATA, mit VELTRASOND_DATA abweichend)" + "\n\r");
+}
+
+void showUserInformation(int today)
+{
+    const AppSettings& s = shell().settings;
+    showInformation(QStringLiteral("Ihre UserID lautet:") + "\n\r" + s.userid + "_U" + QString::number(s.ucount) + "_D"
+                    + QString::number(today - s.instdatum) + "\n\r"
+                    + "(diese sollten Sie ggf. bei Anfragen an den technischen Support angeben)" + "\n\r");
+}
+
+QStringList languageExecutables()
+{
+    const QString folder = shell().startpfad_read;
+    return {folder + QStringLiteral("/veltrasond"), folder + QStringLiteral("/veltrasond-tageditor")};
+}
+
+void chooseLanguage(LanguageStore& store, const QString& code)
+{
+    store.setCode(languageExecutables(), code);
+    showInformation(QStringLiteral("Sprache %1 wurde eingestellt, bitte starten Sie die Anwendung neu damit die Änderung wirksam wird").arg(code));
+}
+
+bool promptLanguage(LanguageStore& store)
+{
+    const std::optional<QString> entered = askText(QStringLiteral("Sprachcode eingeben"),
+                                                   QStringLiteral("Bitte Sprachcode eingeben (zweistellig):"),
+                                                   store.code(languageExecutables().first()));
+    if (!entered)
+        return false;
+    chooseLanguage(store, UpperDE(entered->trimmed()));
+    return true;
+}
+
+void resetLanguage(LanguageStore& store)
+{
+    store.remove(languageExecutables());
+    showInformation(QStringLiteral("Die Spracheeinstellung wurde zurückgesetzt, bitte starten Sie die Anwendung neu damit die Änderung wirksam wird"));
+}
+
+void openManual(const QString& reference)
+{
+    try {
+        QString target = reference;
+        const QUrl url(reference);
+        if (url.scheme().startsWith(QLatin1String("http"))) {
+            const QString local = shell().startpfad_read + QLatin1Char('/') + url.fileName();
+            if (!url.fileName().isEmpty() && QFileInfo::exists(local))
+                target = local;
+        }
+        if (OpenWithDefaultApp(target) <= 32)
+            showInformation(QStringLiteral("Die Hilfedatei wurde auf Ihrem lokalen Rechner nicht gefunden, bitte gehen Sie auf die Webseite, dort finden Sie eine Kopie der Dokumentation!"));
+    } catch (const std::exception& e) {
+        showError(QStringLiteral("Fehler beim Starten der Hilfe!") + "\n\r" + QString::fromLocal8Bit(e.what()));
+    }
+}

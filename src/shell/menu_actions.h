@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class LanguageStore;
+
+// What the items of the main menu do, apart from opening windows. Toggles return the new state of
+// their item. Messages go through the notifier.
+
+inline const QString restartSentence = QStringLiteral("Damit diese Änderung gültig wird, müssen Sie die Software neu starten!");
+
+bool toggleUnicodeTags();
+bool setReplaceWithUnderscore(bool on);
+bool toggleAccessibility();
+bool toggleDpiScaling();
+// Switching the debug log on asks first; returns whether it is on afterwards.
+bool switchProgramDebug(bool on);
+void showProgramFolders();
+void showUserInformation(int today);
+
+// The executables whose language the language menu sets.
+QStringList languageExecutables();
+void chooseLanguage(LanguageStore& store, const QString& code);
+// Asks for a code (preset with the stored one); false when the user cancelled.
+bool promptLanguage(LanguageStore& store);
+void resetLanguage(LanguageStore& store);
+
+// Opens the manual: a local copy in the program folder when there is one, else the address itself.
+void openManual(const QString& reference);

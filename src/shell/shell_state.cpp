@@ -1,0 +1,62 @@
+#include "shell/shell_state.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+// Keys of the per-form memory: form class + "_" + value name, with the list's separator made safe.
+QString cwKey(const QString& formClass, const QString& name)
+{
+    QString key = formClass + QLatin1Char('_') + name;
+    return key.replace(QLatin1Char('='), QLatin1Char('_'));
+}
+}  // namespace
+
+ShellState& shell()
+{
+    static ShellState state;
+    return state;
+}
+
+void SetFunctionActive()
+{
+    shell().functionactive = true;
+    if (shell().host)
+        shell().host->setFunctionFormsEnabled(false);
+}
+
+void SetFunctionInactive()
+{
+    shell().functionactive = false;
+    if (shell().host)
+        shell().host->setFunctionFormsEnabled(true);
+}
+
+bool IsFunctionActive() { return shell().functionactive; }
+
+void SetSelectedFunction(const QString& formClass) { shell().selectedfunction = formClass; }
+
+QString GetSelectedFunction() { return shell().selectedfunction; }
+
+void SetCWValue(const QString& formClass, const QString& name, const QString& value)
+{
+    shell().cwvalues.insert(cwKey(formClass, name), value);
+}
+
+QString GetCWValue(const QString& formClass, const QString& name)
+{
+    return shell().cwvalues.value(cwKey(formClass, name));
+}
+
+void RefreshAllCW()
+{
+    if (shell().host)
+        shell().host->refreshAllCW();
+}
+
+void Wait(int milliseconds, bool processmessages)
+{
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    if (processmessages)
+        QCoreApplication::processEvents();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "shell/app_settings.h"
+#include "shell/ini_file.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+inline const QString productname = QStringLiteral("Veltrasond_Portable");
+
+// What the shell needs from the main window; the desktop program installs its window here.
+class ShellHost {
+public:
+    virtual ~ShellHost() = default;
+    // Refreshes the main window and asks the menu form and the content form to refresh their state.
+    virtual void refreshAllCW() = 0;
+    // Enables or disables everything the user could start or change while a function runs.
+    virtual void setFunctionFormsEnabled(bool enabled) = 0;
+};
+
+// The program-wide state owned by the shell. Changed in the GUI thread only; the settings do not
+// change while a function runs (the window disables what could change them).
+struct ShellState {
+    QString startpfad_read;   // program folder
+    QString startpfad_write;  // data folder
+    bool isUWP = false;
+    QString programversion = QStringLiteral("?.??");
+    QString programdate;
+    AppSettings settings;
+    std::unique_ptr<IniFile> settingsFile;  // loaded at start, written at close
+    QStringList verzeichnisliste;  // the directories of the current composition
+    QString selectedfunction;      // class name of the function form chosen in step 1
+    QMap<QString, QString> cwvalues;
+    std::atomic<bool> functionactive{false};
+    ShellHost* host = nullptr;
+};
+
+ShellState& shell();
+
+void SetFunctionActive();
+void SetFunctionInactive();
+bool IsFunctionActive();
+void SetSelectedFunction(const QString& formClass);
+QString GetSelectedFunction();
+void SetCWValue(const QString& formClass, const QString& name, const QString& value);
+QString GetCWValue(const QString& formClass, const QString& name);
+void RefreshAllCW();
+// Sleeps, then optionally lets the event loop run.
+void Wait(int milliseconds, bool processmessages);
