@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libjpeg-dev zlib1g-dev libmpg123-dev libsndfile1-dev
   ffmpeg sox lame flac vorbis-tools python3-mutagen eyed3 id3v2 jdupes libchromaprint-tools
-  xvfb xauth xdotool imagemagick hyperfine gawk
+  xvfb xauth xdotool imagemagick hyperfine gawk xdg-utils
 )
 
 missing=()
