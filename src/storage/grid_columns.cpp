@@ -28,7 +28,8 @@ void freeCells(TGridCell* column, int from, int to)
 TGridColumns::~TGridColumns() { freeAll(); }
 
 TGridColumns::TGridColumns(TGridColumns&& other) noexcept
-    : fcolumns(std::exchange(other.fcolumns, {})), fcapacity(std::exchange(other.fcapacity, 0))
+    : fcolumns(std::exchange(other.fcolumns, {})), fcapacity(std::exchange(other.fcapacity, 0)),
+      farena(std::move(other.farena))
 {
 }
 
@@ -38,6 +39,7 @@ TGridColumns& TGridColumns::operator=(TGridColumns&& other) noexcept
         freeAll();
         fcolumns = std::exchange(other.fcolumns, {});
         fcapacity = std::exchange(other.fcapacity, 0);
+        farena = std::move(other.farena);
     }
     return *this;
 }
@@ -102,4 +104,9 @@ void TGridColumns::setCell(int column, int row, std::string_view bytes)
     const TGridCell replacement = makeGridCell(bytes);
     freeGridCell(slot);
     slot = replacement;
+}
+
+void TGridColumns::fillCell(int column, int row, std::string_view bytes)
+{
+    fcolumns[column][row] = farena.makeCell(bytes);
 }

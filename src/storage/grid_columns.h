@@ -5,10 +5,9 @@
 #include <string_view>
 #include <vector>
 
-// The cells of a table: a number of columns, each a raw array of `capacity` cell handles.
-// Growing uses realloc and zeroes the new slots, so a large capacity of empty cells costs
-// 8 bytes per slot and, for fresh pages, not even that until they are touched.
-// Not synchronised: the owner locks.
+// The cells of a table: a number of columns, each a raw array of `capacity` cell handles, grown
+// with realloc, so a large capacity of empty cells costs 8 bytes per slot. Cells read from a file
+// are packed into an arena owned by the table. Not synchronised: the owner locks.
 class TGridColumns {
 public:
     TGridColumns() = default;
@@ -31,10 +30,14 @@ public:
 
     std::string_view cell(int column, int row) const { return gridCellBytes(fcolumns[column][row]); }
     void setCell(int column, int row, std::string_view bytes);
+    // For filling a new table from a file: the slot must be empty, and the bytes are packed into
+    // the table's arena (see TGridCellArena).
+    void fillCell(int column, int row, std::string_view bytes);
 
 private:
     void freeAll();
 
     std::vector<TGridCell*> fcolumns;
     int fcapacity = 0;
+    TGridCellArena farena;
 };

@@ -37,7 +37,7 @@ void storeFileLine(TGridColumns& columns, int row, std::string_view line)
                 break;
             ++end;
         }
-        columns.setCell(column++, row, line.substr(start, end - start));
+        columns.fillCell(column++, row, line.substr(start, end - start));
         start = end + kFieldSeparator.size();
     }
 }

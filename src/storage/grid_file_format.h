@@ -13,7 +13,7 @@ constexpr std::string_view kFieldSeparator = "\xC2\xA1";
 // Appends cell, cleaned as above, and the separator.
 void appendFileCell(std::string& line, std::string_view cell);
 
-// Stores the cells of one line into row of columns: the text is cut at each separator, the
+// Stores the cells of one line into the empty row of columns being filled: the text is cut at each separator, the
 // pieces go to columns 0, 1, ...; pieces beyond the last column are dropped, missing ones stay
 // empty. A line need not end with the separator.
 void storeFileLine(TGridColumns& columns, int row, std::string_view line);

@@ -89,6 +89,27 @@ TEST_F(TdynGridFile, SavedTableLoadsBackCellForCell)
             ASSERT_EQ(loaded.getcell(c, r), grid.getcell(c, r)) << c << "," << r;
 }
 
+// Loaded cells are packed differently from written ones; both must be replaceable and droppable.
+TEST_F(TdynGridFile, LoadedCellsCanBeOverwrittenAndDropped)
+{
+    const QString longText = QString::fromUtf8("/musik/Ärzte/ein langer Pfad.mp3");
+    writeFile(path("in.txt"), kBom + longText.toUtf8() + kSep + "short" + kSep + "\r\n" + longText.toUtf8() + kSep + "\r\n");
+    grid.setcolcount(2);
+    ASSERT_TRUE(grid.loadfromfile(path("in.txt")));
+    grid.setcell(0, 0, "x");
+    grid.setcell(1, 0, longText + "!");
+    EXPECT_EQ(grid.getcell(0, 0), "x");
+    EXPECT_EQ(grid.getcell(1, 0), longText + "!");
+    EXPECT_EQ(grid.getcell(0, 1), longText);
+    grid.setrowcount(1);
+    grid.setrowcount(2);
+    EXPECT_EQ(grid.getcell(0, 1), "");
+    ASSERT_TRUE(grid.loadfromfile(path("in.txt")));
+    EXPECT_EQ(grid.getcell(1, 0), "short");
+    grid.clearlikestringgrid();
+    EXPECT_EQ(grid.getcell(0, 0), "");
+}
+
 TEST_F(TdynGridFile, LoadingFillsRowsFromLinesOfAnyShape)
 {
     struct Case {
