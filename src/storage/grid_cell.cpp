@@ -8,7 +8,9 @@
 
 namespace {
 constexpr TGridCell kArenaTag = 2;
-constexpr std::size_t kArenaChunkBytes = 4 << 20;
+// Chunks double from small to large, so a small table does not hold a large chunk.
+constexpr std::size_t kFirstArenaChunkBytes = 64 << 10;
+constexpr std::size_t kLargestArenaChunkBytes = 4 << 20;
 
 bool fitsInline(std::string_view bytes) { return bytes.size() <= kInlineCellBytes; }
 
@@ -57,7 +59,7 @@ TGridCellArena::~TGridCellArena() { release(); }
 
 TGridCellArena::TGridCellArena(TGridCellArena&& other) noexcept
     : fchunks(std::exchange(other.fchunks, {})), fnext(std::exchange(other.fnext, nullptr)),
-      fend(std::exchange(other.fend, nullptr))
+      fend(std::exchange(other.fend, nullptr)), fchunksize(std::exchange(other.fchunksize, 0))
 {
 }
 
@@ -68,6 +70,7 @@ TGridCellArena& TGridCellArena::operator=(TGridCellArena&& other) noexcept
         fchunks = std::exchange(other.fchunks, {});
         fnext = std::exchange(other.fnext, nullptr);
         fend = std::exchange(other.fend, nullptr);
+        fchunksize = std::exchange(other.fchunksize, 0);
     }
     return *this;
 }
@@ -78,6 +81,7 @@ void TGridCellArena::release()
         std::free(chunk);
     fchunks.clear();
     fnext = fend = nullptr;
+    fchunksize = 0;
 }
 
 TGridCell TGridCellArena::makeCell(std::string_view bytes)
@@ -88,7 +92,9 @@ TGridCell TGridCellArena::makeCell(std::string_view bytes)
     // Blocks start at multiples of 4, which keeps the two low bits free for the tag.
     const std::size_t needed = (sizeof length + bytes.size() + 3) & ~std::size_t{3};
     if (static_cast<std::size_t>(fend - fnext) < needed) {
-        const std::size_t size = std::max(needed, kArenaChunkBytes);
+        const std::size_t chunkBytes =
+            fchunks.empty() ? kFirstArenaChunkBytes : std::min(2 * fchunksize, kLargestArenaChunkBytes);
+        const std::size_t size = std::max(needed, chunkBytes);
         fchunks.reserve(fchunks.size() + 1);
         auto* chunk = static_cast<char*>(std::malloc(size));
         if (!chunk)
@@ -96,6 +102,7 @@ TGridCell TGridCellArena::makeCell(std::string_view bytes)
         fchunks.push_back(chunk);
         fnext = chunk;
         fend = chunk + size;
+        fchunksize = chunkBytes;
     }
     char* block = fnext;
     fnext += needed;

@@ -58,4 +58,5 @@ private:
     std::vector<char*> fchunks;
     char* fnext = nullptr;
     char* fend = nullptr;
+    std::size_t fchunksize = 0;  // of the last chunk, without a single oversized cell
 };

@@ -66,6 +66,7 @@ void TGridColumns::setColumnCount(int count)
     fcolumns.reserve(static_cast<std::size_t>(count));
     while (columnCount() < count)
         fcolumns.push_back(allocateEmpty(fcapacity));
+    releaseArenaWhenUnused();
 }
 
 void TGridColumns::setCapacity(int capacity)
@@ -90,6 +91,13 @@ void TGridColumns::setCapacity(int capacity)
         column = resized;
     }
     fcapacity = capacity;
+    releaseArenaWhenUnused();
+}
+
+void TGridColumns::releaseArenaWhenUnused()
+{
+    if (fcolumns.empty() || fcapacity == 0)
+        farena = TGridCellArena{};
 }
 
 void TGridColumns::clearRows(int from, int to)

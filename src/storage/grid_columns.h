@@ -36,6 +36,8 @@ public:
 
 private:
     void freeAll();
+    // Without slots no cell can point into the arena any more.
+    void releaseArenaWhenUnused();
 
     std::vector<TGridCell*> fcolumns;
     int fcapacity = 0;
