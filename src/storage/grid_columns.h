@@ -1,0 +1,45 @@
+#pragma once
+
+#include "storage/grid_cell.h"
+
+#include <string_view>
+#include <vector>
+
+// The cells of a table: a number of columns, each a raw array of `capacity` cell handles, grown
+// with realloc, so a large capacity of empty cells costs 8 bytes per slot. Cells read from a file
+// are packed into an arena owned by the table. Not synchronised: the owner locks.
+class TGridColumns {
+public:
+    TGridColumns() = default;
+    ~TGridColumns();
+    TGridColumns(const TGridColumns&) = delete;
+    TGridColumns& operator=(const TGridColumns&) = delete;
+    TGridColumns(TGridColumns&& other) noexcept;
+    TGridColumns& operator=(TGridColumns&& other) noexcept;
+
+    int columnCount() const { return static_cast<int>(fcolumns.size()); }
+    int capacity() const { return fcapacity; }
+
+    // New columns start with `capacity` empty cells; dropped columns free their cells.
+    void setColumnCount(int count);
+    // Cells beyond the new capacity are freed; new slots are empty. On std::bad_alloc the
+    // capacity stays as it was.
+    void setCapacity(int capacity);
+    // Empties the cells of rows [from, to) in every column.
+    void clearRows(int from, int to);
+
+    std::string_view cell(int column, int row) const { return gridCellBytes(fcolumns[column][row]); }
+    void setCell(int column, int row, std::string_view bytes);
+    // For filling a new table from a file: the slot must be empty, and the bytes are packed into
+    // the table's arena (see TGridCellArena).
+    void fillCell(int column, int row, std::string_view bytes);
+
+private:
+    void freeAll();
+    // Without slots no cell can point into the arena any more.
+    void releaseArenaWhenUnused();
+
+    std::vector<TGridCell*> fcolumns;
+    int fcapacity = 0;
+    TGridCellArena farena;
+};
