@@ -3,6 +3,7 @@
 #include "shell/codec_settings.h"
 
 #include <QChar>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 TEST(FileClipboard, OneFileInTheFormsFileManagersRead)

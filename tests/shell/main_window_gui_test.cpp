@@ -6,6 +6,7 @@
 #include "shell_test_fixture.h"
 #include "support/test_environment.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -108,7 +109,8 @@ TEST_F(MainWindowTest, ToggleItemsFollowTheirSetting)
 TEST_F(MainWindowTest, ClosingIsRefusedWhileAFunctionRuns)
 {
     SetFunctionActive();
-    EXPECT_FALSE(window->action("Unicode Tags erzeugen")->isEnabled());
+    EXPECT_FALSE(window->action("Konfiguration")->isEnabled());
+    EXPECT_FALSE(window->action("Sprache")->isEnabled());
     messages->expect(MessageKind::Information, "Es ist derzeit eine Programmfunktion aktiv!\n\r");
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
@@ -154,6 +156,9 @@ TEST_F(MainWindowTest, DroppedFilesGoToTheContentFormInOrder)
     auto* form = dynamic_cast<TTestForm*>(GetCW());
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile("/music/a.mp3"), QUrl::fromLocalFile("/music/b c.flac")});
+    QDragEnterEvent enter(QPoint(500, 300), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(500, 300), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window.get(), &drop);
     EXPECT_EQ(form->dropped, (QStringList{"/music/a.mp3", "/music/b c.flac", "<end>"}));

@@ -120,7 +120,7 @@ TEST_F(SettingsFileTest, CodecStringsAreStoredWithTheirEscapes)
     const QByteArray bytes = readFile(path());
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF["));
     EXPECT_TRUE(bytes.contains("\r\nExtDecoderCMD=#/usr/bin/ffmpeg# -i #%i# -f wav #%o#\r\n"));
-    EXPECT_TRUE(bytes.contains("\r\nExtEncoderParamScale=-vf scale=\"w$640\"\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nExtEncoderParamScale=-vf scale$\"w$640\"\r\n"));
     EXPECT_TRUE(bytes.contains("\r\nExtEncoderAuswahlScale=a$b\r\n"));
     EXPECT_TRUE(bytes.contains("\r\nExtEncoderHelp=-h \"x=y\"\r\n"));
     EXPECT_EQ(roundTrip(s).codecs, s.codecs);

@@ -29,7 +29,7 @@ TEST(StartupPaths, DataFolderChoice)
     qunsetenv("VELTRASOND_DATA");
     EXPECT_EQ(resolveDataFolder(program.path()), program.path() + "/DATA");
     qputenv("XDG_DATA_HOME", "/xdg/data");
-    EXPECT_EQ(resolveDataFolder("/proc"), "/xdg/data/Veltrasond_Portable/DATA");  // program folder not writable
+    EXPECT_EQ(resolveDataFolder("/nonexistent/bin"), "/xdg/data/Veltrasond_Portable/DATA");  // program folder not writable
     qunsetenv("XDG_DATA_HOME");
     qputenv("VELTRASOND_DATA", "/elsewhere/data/");
     EXPECT_EQ(resolveDataFolder(program.path()), "/elsewhere/data");

@@ -5,8 +5,8 @@
 
 int main(int argc, char** argv)
 {
+    prepareTestEnvironment();
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    prepareTestEnvironment();
     return RUN_ALL_TESTS();
 }

@@ -5,9 +5,9 @@
 
 int main(int argc, char** argv)
 {
+    prepareTestEnvironment();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    prepareTestEnvironment();
     return RUN_ALL_TESTS();
 }

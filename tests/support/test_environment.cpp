@@ -1,5 +1,6 @@
 #include "support/test_environment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -8,8 +9,14 @@
 
 void prepareTestEnvironment()
 {
-    static QTemporaryDir dataFolder;
-    qputenv("VELTRASOND_DATA", dataFolder.path().toUtf8());
+    // Nothing a test does may touch the data, configuration or locks of a real user.
+    static QTemporaryDir home;
+    for (const char* folder : {"data", "config", "runtime"})
+        QDir(home.path()).mkpath(folder);
+    QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("VELTRASOND_DATA", home.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", home.filePath("runtime").toUtf8());
     static ScriptedNotifier strict;
     installNotifier(&strict);
 }

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// Every test program runs with a private data folder (VELTRASOND_DATA) and a scripted notifier
-// that fails on any message a test did not announce.
+// Every test program runs with private data, configuration and runtime folders and a scripted
+// notifier that fails on any message a test did not announce.
 void prepareTestEnvironment();
 
 // Path of a tool installed by scripts/setup.sh; empty when it is missing.

@@ -232,7 +232,7 @@ void TMainform::setFunctionFormsEnabled(bool enabled)
     if (iCWInterface* content = GetCW())
         content->setCWEnabled(enabled);
     for (QMenu* menu : settingsMenus_)
-        menu->setEnabled(enabled);
+        menu->menuAction()->setEnabled(enabled);
     closeImage_->setEnabled(enabled);
 }
 
