@@ -1,40 +1,24 @@
 #include "exec/text_helpers.h"
 
+#include <string_view>
+
 namespace {
-template <typename Map>
-QString mapEach(const QString& text, Map map)
+// Maps one alphabet onto another: a..z plus the three umlauts, everything else unchanged.
+QString mapLetters(const QString& text, char16_t fromA, char16_t toA, std::u16string_view fromUmlauts,
+                   std::u16string_view toUmlauts)
 {
     QString result = text;
-    for (QChar& c : result)
-        c = map(c.unicode());
+    for (QChar& c : result) {
+        const char16_t u = c.unicode();
+        if (u >= fromA && u <= fromA + 25)
+            c = QChar(toA + (u - fromA));
+        else if (const size_t i = fromUmlauts.find(u); i != std::u16string_view::npos)
+            c = QChar(toUmlauts[i]);
+    }
     return result;
 }
 }  // namespace
 
-QString UpperDE(const QString& text)
-{
-    return mapEach(text, [](char16_t c) -> QChar {
-        if (c >= u'a' && c <= u'z')
-            return QChar(c - u'a' + u'A');
-        switch (c) {
-        case u'ä': return QChar(u'Ä');
-        case u'ö': return QChar(u'Ö');
-        case u'ü': return QChar(u'Ü');
-        default: return QChar(c);
-        }
-    });
-}
+QString UpperDE(const QString& text) { return mapLetters(text, u'a', u'A', u"äöü", u"ÄÖÜ"); }
 
-QString LowerDE(const QString& text)
-{
-    return mapEach(text, [](char16_t c) -> QChar {
-        if (c >= u'A' && c <= u'Z')
-            return QChar(c - u'A' + u'a');
-        switch (c) {
-        case u'Ä': return QChar(u'ä');
-        case u'Ö': return QChar(u'ö');
-        case u'Ü': return QChar(u'ü');
-        default: return QChar(c);
-        }
-    });
-}
+QString LowerDE(const QString& text) { return mapLetters(text, u'A', u'a', u"ÄÖÜ", u"äöü"); }

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -116,20 +115,16 @@ TEST_F(TdynGridFile, DroppingAllRowsReleasesTheLoadedCells)
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizers replace malloc";
 #endif
-    const auto inUse = [] {
-        const struct mallinfo2 info = mallinfo2();
-        return info.uordblks + info.hblkhd;
-    };
     QByteArray content = kBom;
     for (int r = 0; r < 50000; ++r)
         content += QByteArray("/musik/ein Pfad mit Text/") + QByteArray::number(r) + kSep + "\r\n";
     writeFile(path("in.txt"), content);
     grid.setcolcount(1);
-    const std::size_t empty = inUse();
+    const std::size_t empty = heapBytesInUse();
     ASSERT_TRUE(grid.loadfromfile(path("in.txt")));
-    EXPECT_GT(inUse(), empty + 1500000);
+    EXPECT_GT(heapBytesInUse(), empty + 1500000);
     grid.setrowcount(0);
-    EXPECT_LT(inUse(), empty + 100000);
+    EXPECT_LT(heapBytesInUse(), empty + 100000);
 }
 
 TEST_F(TdynGridFile, LoadingFillsRowsFromLinesOfAnyShape)

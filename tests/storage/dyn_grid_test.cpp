@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <malloc.h>
 
 #include <functional>
 #include <string>
@@ -204,15 +203,11 @@ TEST(TdynGrid, AMillionEmptyRowsCostEightBytesEach)
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizers replace malloc";
 #endif
-    const auto inUse = [] {
-        const struct mallinfo2 info = mallinfo2();
-        return info.uordblks + info.hblkhd;
-    };
     TdynGrid grid("ar_test");
     grid.setcolcount(1);
-    const std::size_t before = inUse();
+    const std::size_t before = heapBytesInUse();
     grid.setrowcount(1000000);
-    const std::size_t growth = inUse() - before;
+    const std::size_t growth = heapBytesInUse() - before;
     EXPECT_EQ(grid.getmrc(), 1000000);
     EXPECT_GE(growth, 8000000u);
     EXPECT_LE(growth, 8100000u);

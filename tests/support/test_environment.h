@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cstddef>
+
 // Every test program runs with private data, configuration and runtime folders and a scripted
 // notifier that fails on any message a test did not announce.
 void prepareTestEnvironment();
@@ -15,3 +17,6 @@ QString findTool(const QString& name);
 // Writes bytes to a file, creating it; fails the test on error.
 void writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
+
+// Bytes the allocator has handed out (heap and mapped blocks), for memory checks.
+std::size_t heapBytesInUse();

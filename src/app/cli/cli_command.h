@@ -12,5 +12,8 @@ struct CliCommand {
     int (*run)(const QStringList& args);
 };
 
+// The subcommands, each defined in its own file.
+extern const CliCommand tableCommand;
+
 // Every subcommand, in the order --help lists them.
 const std::vector<CliCommand>& cliCommands();

@@ -2,6 +2,6 @@
 
 const std::vector<CliCommand>& cliCommands()
 {
-    static const std::vector<CliCommand> commands = {};
+    static const std::vector<CliCommand> commands = {tableCommand};
     return commands;
 }

@@ -1,19 +1,12 @@
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_output.h"
 #include "exec/system_info.h"
 #include "platform/cli_notifier.h"
 #include "shell/shell_state.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
-
 namespace {
-void print(FILE* stream, const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
-}
-
 QString helpText()
 {
     QString text = QStringLiteral(
@@ -41,16 +34,16 @@ int main(int argc, char** argv)
     installNotifier(&notifier);
 
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
-        print(stdout, helpText());
+        printOut(helpText());
         return args.isEmpty() ? 2 : 0;
     }
     if (args.first() == QLatin1String("--version")) {
-        print(stdout, productname + QLatin1Char(' ') + GetAppVersionStr(true) + QLatin1Char('\n'));
+        printOut(productname + QLatin1Char(' ') + GetAppVersionStr(true) + QLatin1Char('\n'));
         return 0;
     }
     for (const CliCommand& command : cliCommands())
         if (args.first() == QLatin1String(command.name))
             return command.run(args.mid(1));
-    print(stderr, QStringLiteral("Unbekannter Befehl: %1\n\n").arg(args.first()) + helpText());
+    printError(QStringLiteral("Unbekannter Befehl: %1\n\n").arg(args.first()) + helpText());
     return 2;
 }
