@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -63,8 +64,10 @@ double best(int runs, const std::function<void()>& work)
     return fastest;
 }
 
+using Rows = std::vector<std::vector<std::string>>;
+
 // The peer: what a plain program does to read such a file.
-std::size_t readAndSplit(const std::string& path)
+std::size_t readAndSplit(const std::string& path, Rows* keep = nullptr)
 {
     std::ifstream in(path, std::ios::binary);
     std::string line;
@@ -76,8 +79,27 @@ std::size_t readAndSplit(const std::string& path)
         for (std::size_t at; (at = line.find("\xC2\xA1", start)) != std::string::npos; start = at + 2)
             fields.emplace_back(line, start, at - start);
         total += fields.size();
+        if (keep)
+            keep->push_back(fields);
     }
     return total;
+}
+
+// The peer of saving: the same lines joined and written with stdio, synced like the table's save.
+void joinAndWrite(const std::string& path, const Rows& rows)
+{
+    FILE* out = std::fopen(path.c_str(), "wb");
+    std::fputs("\xEF\xBB\xBF", out);
+    for (const std::vector<std::string>& row : rows) {
+        for (const std::string& cell : row) {
+            std::fwrite(cell.data(), 1, cell.size(), out);
+            std::fputs("\xC2\xA1", out);
+        }
+        std::fputs("\r\n", out);
+    }
+    std::fflush(out);
+    ::fsync(fileno(out));
+    std::fclose(out);
 }
 
 std::size_t heapInUse()
@@ -128,9 +150,14 @@ int main(int argc, char** argv)
     const double peer = best(kRuns, [&] { fields = readAndSplit(file.toStdString()); });
     if (fields != static_cast<std::size_t>(rows) * 5)
         std::printf("ERROR: the peer split %zu fields\n", fields);
+    Rows kept;
+    readAndSplit(file.toStdString(), &kept);
+    const double savePeer = best(kRuns, [&] { joinAndWrite(dir.filePath("peer.txt").toStdString(), kept); });
 
     std::printf("file:      %.1f MB, %d rows x 5 columns\n", megabytes(fileBytes), rows);
     std::printf("save:      %.3f s  (including fsync)\n", save);
+    std::printf("save peer: %.3f s  (the same lines joined and written with stdio, fsync)\n", savePeer);
+    std::printf("save/peer: %.2f  (goal <= 2)\n", save / savePeer);
     std::printf("release:   %.3f s  (dropping the generated table)\n", release);
     std::printf("load:      %.3f s  (first load into fresh memory: %.3f s)\n", load, firstLoad);
     std::printf("peer:      %.3f s  (std::ifstream + std::getline + split into std::vector<std::string>)\n", peer);
