@@ -1,5 +1,6 @@
 #include "exec/debug_log.h"
 #include "platform/gui/qt_notifier.h"
+#include "platform/gui_thread.h"
 #include "platform/notifier.h"
 #include "platform/processor_affinity.h"
 #include "platform/single_instance.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
 
     VeltrasondApplication app(argc, argv);
     app.setApplicationName(productname);
+    startGuiThreadDispatcher();
     QtNotifier notifier;
     installNotifier(&notifier);
     if (!pathError.isEmpty()) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 TEST(Notifier, ConvenienceCallsCarryKindTextAndAnswer)
@@ -39,4 +41,22 @@ TEST(GuiThread, WorkerCallRunsInTheApplicationThreadAndWaits)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     worker.join();
     EXPECT_EQ(callerThread, QCoreApplication::instance()->thread());
+}
+
+TEST(GuiThread, AFailureOfTheCallIsRaisedInTheWorker)
+{
+    std::atomic<bool> done = false;
+    std::string caught;
+    std::thread worker([&] {
+        try {
+            runInGuiThread([] { throw std::runtime_error("kaputt"); });
+        } catch (const std::runtime_error& e) {
+            caught = e.what();
+        }
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    worker.join();
+    EXPECT_EQ(caught, "kaputt");
 }

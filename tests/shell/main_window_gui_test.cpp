@@ -121,6 +121,21 @@ TEST_F(MainWindowTest, ClosingIsRefusedWhileAFunctionRuns)
     EXPECT_EQ(saved.readInteger("FORM_Mainform", "TOP", -1), window->y());
 }
 
+TEST_F(MainWindowTest, ConfigurationResetEndsWithoutSavingOverTheResetFile)
+{
+    messages->expect(MessageKind::ConfirmOkAbort,
+                     "Achtung: Ihre aktuelle Konfiguration sowie gespeicherte Zustände werden gelöscht!\n\r"
+                     "Das Programm hat beim nächstn Start wieder seine urprüngliche Programmkonfiguration.\n\r")
+        .expect(MessageKind::Information,
+                "Konfiguration wurde entfernt, Startkonfiguration wird wiederhergestellt !\n\r\n\rBitte Anwendung neu starten !");
+    window->action("Programmkonfiguration zurücksetzen")->trigger();
+    QCoreApplication::processEvents();
+    IniFile fresh(settingsFilePath());
+    ASSERT_TRUE(fresh.load());
+    EXPECT_EQ(fresh.sectionNames(), QStringList{"KONFIG"});
+    EXPECT_FALSE(fresh.hasKey("KONFIG", "UCOUNT"));
+}
+
 TEST_F(MainWindowTest, ContentHostingCaptionAndCloseRules)
 {
     ShowCW("TTestForm");

@@ -1,3 +1,4 @@
+#include "platform/gui_thread.h"
 #include "support/test_environment.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
 {
     prepareTestEnvironment();
     QCoreApplication app(argc, argv);
+    startGuiThreadDispatcher();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

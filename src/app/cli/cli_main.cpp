@@ -2,6 +2,7 @@
 #include "app/cli/cli_output.h"
 #include "exec/system_info.h"
 #include "platform/cli_notifier.h"
+#include "platform/gui_thread.h"
 #include "shell/shell_state.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,7 @@ QString helpText()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    startGuiThreadDispatcher();
     QStringList args = app.arguments().mid(1);
     const bool yes = args.removeAll(QStringLiteral("--yes")) > 0;
     CliNotifier notifier(yes ? CliNotifier::Answer::Yes : CliNotifier::Answer::No);
