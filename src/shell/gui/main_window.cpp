@@ -6,6 +6,7 @@
 #include "shell/config_reset.h"
 #include "shell/gui/content_host.h"
 #include "shell/gui/form_hook.h"
+#include "shell/gui/form_placement.h"
 #include "shell/gui/info_dialog.h"
 #include "shell/gui/memory_window.h"
 #include "shell/language_store.h"
@@ -13,7 +14,6 @@
 #include "shell/menu_actions.h"
 #include "shell/product_links.h"
 #include "shell/shell_lifecycle.h"
-#include "shell/window_placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,7 +44,7 @@ TMainform::TMainform(LanguageStore& languages, QWidget* parent) : QMainWindow(pa
     setFixedSize(windowWidth, windowHeight);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setAcceptDrops(true);
-    restorePlacement();
+    restoreFormPlacement(this, placementName, size(), true);
     TFormHook::hook(this);
 
     shell().host = this;
@@ -165,28 +165,6 @@ QAction* TMainform::action(const QString& text) const
     return nullptr;
 }
 
-void TMainform::restorePlacement()
-{
-    const WindowPlacement p = readWindowPlacement(*shell().settingsFile, placementName, shell().settings.dpiscaling);
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    QScreen* screen = p.monitor >= 0 && p.monitor < screens.size() ? screens.at(p.monitor) : QGuiApplication::primaryScreen();
-    const QRect frame(QPoint(p.left, p.top), QSize(windowWidth, windowHeight));
-    move(screen ? fitIntoWorkArea(frame, screen->availableGeometry()).topLeft() : frame.topLeft());
-}
-
-void TMainform::storePlacement()
-{
-    WindowPlacement p;
-    p.monitor = static_cast<int>(QGuiApplication::screens().indexOf(screen()));
-    p.top = y();
-    p.left = x();
-    p.height = height();
-    p.width = width();
-    p.dpi = static_cast<int>(logicalDpiY());
-    p.scaled = shell().settings.dpiscaling;
-    writeWindowPlacement(*shell().settingsFile, placementName, p);
-}
-
 void TMainform::warnAboutSmallScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -242,7 +220,7 @@ void TMainform::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    storePlacement();
+    storeFormPlacement(this, placementName);
     finishSession();
     event->accept();
 }

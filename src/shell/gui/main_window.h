@@ -38,8 +38,6 @@ protected:
 private:
     void buildPanels();
     void buildMenu();
-    void restorePlacement();
-    void storePlacement();
     void warnAboutSmallScreen();
     void startTimerElapsed();
     void updateCaption();
