@@ -33,6 +33,7 @@ struct ShellState {
     AppSettings settings;
     std::unique_ptr<IniFile> settingsFile;  // loaded at start, written at close
     QStringList verzeichnisliste;  // the directories of the current composition
+    QString lastChosenFolder;      // where the folder dialog of the directory step opens
     QString selectedfunction;      // class name of the function form chosen in step 1
     QMap<QString, QString> cwvalues;
     std::atomic<bool> functionactive{false};

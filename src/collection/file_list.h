@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The file list "ar_Dateien" that every function reads: column 0 holds one full path per row. An
+// empty list is one row with an empty column 0.
+
+inline const QString manualSelectionEntry = QStringLiteral("[manuelle Dateiauswahl]");
+
+// True when the list holds no file (cell 0,0 trimmed is empty).
+bool isFileListEmpty();
+// Appends a path: into the last row when its column 0 is still empty, else into a new row.
+// No duplicate check is made.
+void appendToFileList(const QString& path);
+// "Neu beginnen" of the directory step: forgets the folder dialog's last folder, empties the list
+// and the current composition.
+void VerzeichniswahlZuruecksetzen();
