@@ -5,6 +5,7 @@
 #include "platform/processor_affinity.h"
 #include "platform/single_instance.h"
 #include "shell/global_tables.h"
+#include "shell/gui/form_catalog.h"
 #include "shell/gui/form_hook.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/veltrasond_application.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv)
     QTranslator translator;
     installTranslation(app, translator, languages);
 
+    registerAllForms();
     TMainform window(languages);
     window.show();
     const int result = app.exec();

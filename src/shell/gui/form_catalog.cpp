@@ -1,0 +1,16 @@
+#include "shell/gui/form_catalog.h"
+
+#include "shell/gui/content_host.h"
+
+namespace {
+template <typename Form>
+void add()
+{
+    registerForm(QString::fromLatin1(Form::staticMetaObject.className()),
+                 [](QWidget* container) -> QWidget* { return new Form(container); });
+}
+}  // namespace
+
+void registerAllForms()
+{
+}
