@@ -1,6 +1,8 @@
 #include "shell/gui/form_catalog.h"
 
 #include "shell/gui/content_host.h"
+#include "shell/gui/function_chooser.h"
+#include "shell/gui/wizard_menu.h"
 
 namespace {
 template <typename Form>
@@ -13,4 +15,6 @@ void add()
 
 void registerAllForms()
 {
+    add<TDI_Menue>();
+    add<TDI_aktionsauswahl>();
 }
