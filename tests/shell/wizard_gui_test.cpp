@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QToolButton>
 
 namespace {
 struct WizardWindow : ShellTest {
@@ -49,7 +48,7 @@ TEST_F(WizardWindow, StartShowsTheMenuBesideTheChooserAndStepOneBlinks)
     EXPECT_EQ(menu()->states()[0], 1);
     EXPECT_TRUE(find<QLabel>("I_Schritt5_note")->isHidden());
     EXPECT_EQ(find<QPushButton>("btn_Schritt1")->text(), ">");
-    EXPECT_EQ(find<QToolButton>("Ib_Schritt2")->text(), "Schritt 2\nVerzeichnis(e) wählen");
+    EXPECT_EQ(find<QPushButton>("Ib_Schritt2")->text(), "Schritt 2\nVerzeichnis(e) wählen");
 
     // The indicator of the active step blinks with the 500 ms timer.
     QLabel* indicator = find<QLabel>("I_Schritt1_status");
@@ -91,7 +90,7 @@ TEST_F(WizardWindow, APendingResultShowsTheNoteAndRefusalsComeFromTheMenu)
     EXPECT_FALSE(menu()->isEnabled());
     SetFunctionInactive();
     messages->expect(MessageKind::Information, "Die Ausführung der Funktion wird automatisch aus dem vorherigen Schritt gestartet!");
-    find<QToolButton>("Ib_Schritt4")->click();
+    find<QPushButton>("Ib_Schritt4")->click();
 }
 
 TEST_F(WizardWindow, AccessibleModeWritesTheStepButtonsOut)

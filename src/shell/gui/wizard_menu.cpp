@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,25 +43,24 @@ TDI_Menue::TDI_Menue(QWidget* parent) : QWidget(parent)
         auto* icon = new QLabel(this);
         icon->setObjectName(QStringLiteral("I_Schritt%1_icon").arg(step));
         icon->setPixmap(style()->standardIcon(text.icon).pixmap(24, 24));
+        icon->setFixedWidth(28);
         StepControls& controls = steps_[static_cast<size_t>(i)];
-        controls.area = new QToolButton(this);
+        controls.area = new QPushButton(QString::fromUtf8(text.caption) + QLatin1Char('\n') + QString::fromUtf8(text.name), this);
         controls.area->setObjectName(QStringLiteral("Ib_Schritt%1").arg(step));
-        controls.area->setText(QString::fromUtf8(text.caption) + QLatin1Char('\n') + QString::fromUtf8(text.name));
-        controls.area->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        controls.area->setAutoRaise(true);
+        controls.area->setFlat(true);
         controls.area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        controls.area->setStyleSheet(QStringLiteral("QToolButton { text-align: left; }"));
+        controls.area->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 2px 4px; }"));
         controls.button = new QPushButton(this);
         controls.button->setObjectName(QStringLiteral("btn_Schritt%1").arg(step));
         controls.indicator = new QLabel(this);
         controls.indicator->setObjectName(QStringLiteral("I_Schritt%1_status").arg(step));
         controls.indicator->setFixedSize(18, 18);
-        connect(controls.area, &QToolButton::clicked, this, [this, step] { stepClicked(step); });
+        connect(controls.area, &QPushButton::clicked, this, [this, step] { stepClicked(step); });
         connect(controls.button, &QPushButton::clicked, this, [this, step] { stepClicked(step); });
         row->addWidget(icon, 0, 0);
         row->addWidget(controls.area, 0, 1);
         row->addWidget(controls.indicator, 0, 2);
-        row->addWidget(controls.button, 1, 1, 1, 2);
+        row->addWidget(controls.button, 1, 1, 1, 2, Qt::AlignRight);
         if (step == 5) {
             resultNote_ = new QLabel(this);
             resultNote_->setObjectName(QStringLiteral("I_Schritt5_note"));
@@ -95,7 +93,10 @@ void TDI_Menue::setTextButtons()
         const QString text = accessible ? QLatin1Char(' ') + QString::fromUtf8(stepTexts[i].accessibleButton) : QStringLiteral(">");
         button->setText(text);
         button->setAccessibleName(QString::fromUtf8(stepTexts[i].accessibleButton));
-        button->setSizePolicy(accessible ? QSizePolicy::Ignored : QSizePolicy::Fixed, QSizePolicy::Fixed);
+        if (accessible)
+            button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        else
+            button->setFixedWidth(48);
     }
 }
 

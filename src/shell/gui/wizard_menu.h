@@ -11,7 +11,6 @@
 
 class QLabel;
 class QPushButton;
-class QToolButton;
 
 // The wizard in the menu panel: five steps with their indicators (pending, blinking while active,
 // done), the note for a pending duplicate result, and "Neu beginnen".
@@ -34,7 +33,7 @@ public:
 
 private:
     struct StepControls {
-        QToolButton* area = nullptr;
+        QPushButton* area = nullptr;
         QPushButton* button = nullptr;
         QLabel* indicator = nullptr;
     };
