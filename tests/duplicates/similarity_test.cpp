@@ -60,3 +60,42 @@ TEST(Similarity, HistogramGivesTheUnorderedPercentage)
     EXPECT_EQ(significantHistogram(longText).total, 255);  // cut to 255 characters like the walk
     EXPECT_EQ(vgl_zeichenprozent(longText, QString(255, 'A'), false), 100.0);
 }
+
+#include "functions/duplicates/similar_pairs.h"
+
+namespace {
+// Texts in the shape of "ARTIST TITLE", with near-duplicates, numbered parts and ignore words planted.
+std::vector<SimilarityRow> generatedRows(int count, quint32 seed)
+{
+    const QStringList artists = {"MADONNA", "THE BEATLES", "KRAFTWERK", "NENA", "DIE ÄRZTE", "UNKNOWN", "AC DC"};
+    const QStringList titles = {"HOLIDAY", "HELP", "AUTOBAHN", "99 LUFTBALLONS", "SCHREI NACH LIEBE", "SONG PART 1",
+                                "SONG PART 2", "SONG II", "SONG III", "TRACK 01", "HIGHWAY TO HELL"};
+    QRandomGenerator random(seed);
+    std::vector<SimilarityRow> rows;
+    for (int i = 0; i < count; ++i) {
+        QString text = artists[random.bounded(static_cast<int>(artists.size()))] + " "
+                       + titles[random.bounded(static_cast<int>(titles.size()))];
+        if (random.bounded(3) == 0)
+            text.remove(random.bounded(static_cast<int>(text.size())), 1);  // a typo
+        rows.push_back({text, random.bounded(4) == 0 ? 2 : random.bounded(10) == 0 ? 0 : 1, random.bounded(20) != 0});
+    }
+    return rows;
+}
+}  // namespace
+
+TEST(SimilarPairs, FinderGivesTheLiteralPairsForEveryThreshold)
+{
+    const IgnoreWords words = {"VARIOUS", "TRACK", "ARTIST", "AUDIOTRACK", "TITLE", "TITEL",
+                               "UNTITLED", "UNBEKANNT", "UNKNOWN", "", "", ""};
+    const std::vector<SimilarityRow> rows = generatedRows(400, 3);
+    for (double percent : {75.0, 90.0, 100.0}) {
+        const SimilarPairFinder finder(rows, percent, words);
+        size_t pairs = 0;
+        for (int a = 0; a < static_cast<int>(rows.size()); ++a) {
+            const std::vector<int> expected = literalSimilarPartners(rows, a, percent, words);
+            ASSERT_EQ(finder.partnersOf(a), expected) << "row " << a << " at " << percent << "%";
+            pairs += expected.size();
+        }
+        EXPECT_GT(pairs, 0u) << percent;
+    }
+}
