@@ -24,10 +24,10 @@ constexpr int errorsPerHeader = 300;
 // later ones a full window. A candidate that straddles two fills is served from both.
 class ScanWindow {
 public:
-    ScanWindow(QFile& file, qint64 fileSize, qint64 start) : file_(file), fileSize_(fileSize), end_(start)
+    ScanWindow(QFile& file, qint64 fileSize, qint64 start)
+        : file_(file), fileSize_(fileSize), begin_(start), end_(start)
     {
         bytes_.reserve(windowSize + heldBehind);
-        begin_ = start;
         ok_ = file_.seek(start) && fill(firstFillSize);
     }
 
@@ -76,8 +76,8 @@ private:
     QFile& file_;
     const qint64 fileSize_;
     QByteArray bytes_;  // the file's bytes [begin_, end_)
-    qint64 begin_ = 0;
-    qint64 end_ = 0;
+    qint64 begin_;
+    qint64 end_;
     bool ok_ = false;
 };
 
