@@ -1,4 +1,5 @@
 #include "exec/debug_log.h"
+#include "exec/gui/status_frame_window.h"
 #include "platform/gui/qt_notifier.h"
 #include "platform/gui_thread.h"
 #include "platform/notifier.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv)
 
     registerAllForms();
     TMainform window(languages);
+    Tstatusframe statusWindow(&window);
+    installStatusFrame(&statusWindow);
     window.show();
     const int result = app.exec();
     DebugStop(false);
