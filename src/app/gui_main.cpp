@@ -1,4 +1,5 @@
 #include "exec/debug_log.h"
+#include "exec/gui/mca_wait_dialog.h"
 #include "exec/gui/status_frame_window.h"
 #include "platform/gui/qt_notifier.h"
 #include "platform/gui_thread.h"
@@ -94,6 +95,8 @@ int main(int argc, char** argv)
     TMainform window(languages);
     Tstatusframe statusWindow(&window);
     installStatusFrame(&statusWindow);
+    Tmcawaitdlg waitWindow(&window);
+    installMcaWaitWindow(&waitWindow);
     window.show();
     const int result = app.exec();
     DebugStop(false);
