@@ -42,13 +42,20 @@ PcbSynstat mca_standardsynstat(bool exp, McaRunEnd onEnd)
         if (!finished && !failed)
             return;
         frame.closeframe();
-        if (onEnd)
-            onEnd(finished, failed);
-        if (mca_runactive())
-            return;  // the next phase runs: the function goes on
-        if (failed)
-            frame.setaktion(QStringLiteral("Abgebrochen"));
-        Speicherfreigabe(false, QStringLiteral("Funktionsende"));
-        SetFunctionInactive();
+        const auto endFunction = [&frame](bool aborted) {
+            if (aborted)
+                frame.setaktion(QStringLiteral("Abgebrochen"));
+            Speicherfreigabe(false, QStringLiteral("Funktionsende"));
+            SetFunctionInactive();
+        };
+        try {
+            if (onEnd)
+                onEnd(finished, failed);
+        } catch (...) {
+            endFunction(true);  // a failing end must not leave the program in the running state
+            throw;
+        }
+        if (!mca_runactive())  // else the next phase runs and the function goes on
+            endFunction(failed);
     };
 }

@@ -391,6 +391,19 @@ TEST_F(ExecutorTest, TheFinalReportOfAPhaseStartsTheNextPhase)
     EXPECT_EQ(frame.positions.back(), std::make_pair(6, 6));
 }
 
+TEST_F(ExecutorTest, AFailingEndWorkStillEndsTheFunction)
+{
+    SetFunctionActive();
+    bool endCalled = false;
+    ASSERT_TRUE(start(2, 4, recordRows(), mca_standardsynstat(false, [&](bool, bool) {
+        endCalled = true;
+        throw std::runtime_error("Speichern fehlgeschlagen");
+    })));
+    serveUntil([&] { return endCalled && !mca_runactive(); });
+    EXPECT_FALSE(IsFunctionActive());
+    EXPECT_EQ(frame.actions, QStringList({"Abgebrochen"}));
+}
+
 TEST(Tmulticoreexecuter, SetupIsRefusedWhileTheWorkerRuns)
 {
     ScriptedNotifierScope messages;
