@@ -54,6 +54,12 @@ void RefreshAllCW()
         shell().host->refreshAllCW();
 }
 
+void ShowStepForm(const QString& formClass)
+{
+    if (shell().host)
+        shell().host->showFormLater(formClass);
+}
+
 void Wait(int milliseconds, bool processmessages)
 {
     QThread::msleep(static_cast<unsigned long>(milliseconds));

@@ -20,6 +20,8 @@ public:
     virtual void refreshAllCW() = 0;
     // Enables or disables everything the user could start or change while a function runs.
     virtual void setFunctionFormsEnabled(bool enabled) = 0;
+    // Shows a step form in the content panel once the current event has been handled.
+    virtual void showFormLater(const QString& formClass) = 0;
 };
 
 // The program-wide state owned by the shell. Changed in the GUI thread only; the settings do not
@@ -50,5 +52,8 @@ QString GetSelectedFunction();
 void SetCWValue(const QString& formClass, const QString& name, const QString& value);
 QString GetCWValue(const QString& formClass, const QString& name);
 void RefreshAllCW();
+// Asks the window to show a step form (for example the result step after a search); nothing
+// happens without a window.
+void ShowStepForm(const QString& formClass);
 // Sleeps, then optionally lets the event loop run.
 void Wait(int milliseconds, bool processmessages);

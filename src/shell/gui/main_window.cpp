@@ -215,6 +215,17 @@ void TMainform::setFunctionFormsEnabled(bool enabled)
     closeImage_->setEnabled(enabled);
 }
 
+void TMainform::showFormLater(const QString& formClass)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [formClass] {
+            if (isFormRegistered(formClass))
+                ShowCW(formClass);
+        },
+        Qt::QueuedConnection);
+}
+
 void TMainform::closeEvent(QCloseEvent* event)
 {
     if (!mayCloseProgram()) {

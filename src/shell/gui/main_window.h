@@ -27,6 +27,7 @@ public:
     // ShellHost
     void refreshAllCW() override;
     void setFunctionFormsEnabled(bool enabled) override;
+    void showFormLater(const QString& formClass) override;
 
     QAction* action(const QString& text) const;
 

@@ -1,0 +1,34 @@
+#include "functions/duplicates/duplicate_search_run.h"
+
+#include "functions/duplicates/duplicate_table.h"
+#include "platform/notifier.h"
+#include "shell/global_tables.h"
+#include "shell/shell_state.h"
+
+#include <QFile>
+
+bool prepareDuplicateSearch()
+{
+    for (const QString& name : {pendingResultFile, autoSelectionListFile}) {
+        QFile file(shell().startpfad_write + QLatin1Char('/') + name);
+        if (file.exists() && !file.remove()) {
+            showWarning(QStringLiteral("Fehler beim löschen der Datei %1").arg(name));
+            return false;
+        }
+    }
+    shell().settings.dpabfragepos = 1;
+    ar_doppelt_clear();
+    return true;
+}
+
+void finishDuplicateSearch(bool finished)
+{
+    TdynGrid& table = tables().ar_doppelt;
+    if (table.rowcount() > 0)
+        table.setrowcount(table.rowcount() - 1);
+    if (table.rowcount() > 0
+        && !table.savetofile(shell().startpfad_write + QLatin1Char('/') + pendingResultFile, duplicateResultIdentifier))
+        showWarning(QStringLiteral("Prozess konnte nicht gespeichert werden!"));
+    if (finished)
+        ShowStepForm(resultStepForm);
+}
