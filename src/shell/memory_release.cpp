@@ -1,5 +1,6 @@
 #include "shell/memory_release.h"
 
+#include "collection/scanner_tables.h"
 #include "exec/debug_log.h"
 #include "shell/global_tables.h"
 #include "shell/shell_state.h"
@@ -13,6 +14,7 @@ void Speicherfreigabe(bool full, const QString& reason)
     if (full) {
         t.ar_Dateien.clearlikestringgrid();
         shell().verzeichnisliste.clear();
+        scannerTables().clear();
     } else {
         for (int r = 0; r < t.ar_Dateien.rowcount(); ++r)
             for (int c = 1; c < t.ar_Dateien.colcount(); ++c)

@@ -14,6 +14,7 @@ struct CliCommand {
 
 // The subcommands, each defined in its own file.
 extern const CliCommand tableCommand;
+extern const CliCommand scanCommand;
 
 // Every subcommand, in the order --help lists them.
 const std::vector<CliCommand>& cliCommands();

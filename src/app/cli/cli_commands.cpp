@@ -2,6 +2,6 @@
 
 const std::vector<CliCommand>& cliCommands()
 {
-    static const std::vector<CliCommand> commands = {tableCommand};
+    static const std::vector<CliCommand> commands = {tableCommand, scanCommand};
     return commands;
 }
