@@ -8,6 +8,7 @@
 #include "shell/app_settings.h"
 #include "shell/global_tables.h"
 #include "shell/ini_file.h"
+#include "shell/memory_release.h"
 #include "shell/shell_state.h"
 #include "support/scripted_notifier.h"
 #include "test_tree.h"
@@ -241,4 +242,18 @@ TEST_F(StepTwoTest, NothingTouchesTheListWhileAScanRuns)
         EXPECT_EQ(listed(), QStringList{root + "f/a.mp3"});
         EXPECT_TRUE(shell().verzeichnisliste.isEmpty());
     }
+}
+
+TEST_F(StepTwoTest, FullMemoryReleaseAlsoEmptiesTheScannerTables)
+{
+    tree.add("m/a.mp3");
+    selection.addChosenDirectory(root + "m");
+    scannerTables().sd_dateien.setcell(0, 0, "left over");
+    Speicherfreigabe(false, "Funktionsende");
+    EXPECT_EQ(listed(), QStringList{root + "m/a.mp3"});
+    EXPECT_EQ(scannerTables().sd_dateien.getcell(0, 0), "left over");
+    Speicherfreigabe(true, "neustart");
+    EXPECT_TRUE(isFileListEmpty());
+    EXPECT_TRUE(shell().verzeichnisliste.isEmpty());
+    EXPECT_EQ(scannerTables().sd_dateien.getcell(0, 0), "");
 }

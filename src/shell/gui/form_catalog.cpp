@@ -1,5 +1,6 @@
 #include "shell/gui/form_catalog.h"
 
+#include "collection/gui/verzeichniswahl_form.h"
 #include "shell/gui/content_host.h"
 
 namespace {
@@ -13,4 +14,5 @@ void add()
 
 void registerAllForms()
 {
+    add<TDI_Verzeichniswahl>();
 }
