@@ -36,6 +36,7 @@ Tsubdirectory::Tsubdirectory(QWidget* parent)
     Log->setObjectName(QStringLiteral("Log"));
     Log->setReadOnly(true);
     aktuellesverzeichnis->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    aktuellesverzeichnis->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // long paths never widen the window
     p_status->setFixedWidth(30);
 
     auto* directoryLayout = new QVBoxLayout(Infobox1);
