@@ -252,6 +252,11 @@ TEST_F(StepTwoTest, FullMemoryReleaseAlsoEmptiesTheScannerTables)
     Speicherfreigabe(false, "Funktionsende");
     EXPECT_EQ(listed(), QStringList{root + "m/a.mp3"});
     EXPECT_EQ(scannerTables().sd_dateien.getcell(0, 0), "left over");
+    {
+        const TScanActivity scanning;  // the tables belong to the running scan
+        Speicherfreigabe(true, "neustart");
+        EXPECT_EQ(scannerTables().sd_dateien.getcell(0, 0), "left over");
+    }
     Speicherfreigabe(true, "neustart");
     EXPECT_TRUE(isFileListEmpty());
     EXPECT_TRUE(shell().verzeichnisliste.isEmpty());
