@@ -70,14 +70,15 @@ struct StepTwoFormTest : ShellTest {
         VerzeichniswahlZuruecksetzen();
         registerAllForms();
         registerForm("TTestFunctionForm", [](QWidget* parent) { return new TTestFunctionForm(parent); });
-        // The window's start timer ends with SetFunctionInactive; it must have run before a test
-        // starts, or its full memory release would run inside the test's first event loop.
+        // The window's start timer ends with SetFunctionInactive; it and the calls it queues (the
+        // wizard's first step) must have run before a test starts, not inside its first event loop.
         SetFunctionActive();
         window = std::make_unique<TMainform>(languages);
         window->show();
         for (int waited = 0; waited < 5000 && IsFunctionActive(); waited += 10)
             QTest::qWait(10);
         ASSERT_FALSE(IsFunctionActive());
+        QCoreApplication::processEvents();
         ShowCW("TDI_Verzeichniswahl");
         form = dynamic_cast<TDI_Verzeichniswahl*>(GetCW("TDI_Verzeichniswahl"));
         ASSERT_NE(form, nullptr);
