@@ -1,4 +1,6 @@
 #include "exec/debug_log.h"
+#include "exec/gui/mca_wait_dialog.h"
+#include "exec/gui/status_frame_window.h"
 #include "platform/gui/qt_notifier.h"
 #include "platform/gui_thread.h"
 #include "platform/notifier.h"
@@ -91,6 +93,10 @@ int main(int argc, char** argv)
 
     registerAllForms();
     TMainform window(languages);
+    Tstatusframe statusWindow(&window);
+    installStatusFrame(&statusWindow);
+    Tmcawaitdlg waitWindow(&window);
+    installMcaWaitWindow(&waitWindow);
     window.show();
     const int result = app.exec();
     DebugStop(false);

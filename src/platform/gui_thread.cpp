@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <sys/eventfd.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 struct PendingCall {
@@ -63,7 +64,7 @@ private:
                 failure = std::current_exception();
             }
             std::lock_guard guard(lock_);
-            next->failure = failure;
+            next->failure = std::move(failure);  // the worker alone releases the exception
             next->done = true;
             finished_.notify_all();
         }

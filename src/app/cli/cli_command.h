@@ -14,6 +14,8 @@ struct CliCommand {
 
 // The subcommands, each defined in its own file.
 extern const CliCommand tableCommand;
+extern const CliCommand infoCommand;
+extern const CliCommand id3v1Command;
 extern const CliCommand scanCommand;
 
 // Every subcommand, in the order --help lists them.

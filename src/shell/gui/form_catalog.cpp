@@ -2,6 +2,8 @@
 
 #include "collection/gui/verzeichniswahl_form.h"
 #include "shell/gui/content_host.h"
+#include "shell/gui/function_chooser.h"
+#include "shell/gui/wizard_menu.h"
 
 namespace {
 template <typename Form>
@@ -14,5 +16,7 @@ void add()
 
 void registerAllForms()
 {
+    add<TDI_Menue>();
+    add<TDI_aktionsauswahl>();
     add<TDI_Verzeichniswahl>();
 }

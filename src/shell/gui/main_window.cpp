@@ -1,6 +1,7 @@
 #include "shell/gui/main_window.h"
 
 #include "exec/debug_log.h"
+#include "exec/executor.h"
 #include "platform/notifier.h"
 #include "shell/app_settings.h"
 #include "shell/config_reset.h"
@@ -222,6 +223,7 @@ void TMainform::closeEvent(QCloseEvent* event)
     }
     storeFormPlacement(this, placementName);
     finishSession();
+    mca_stopall();
     event->accept();
 }
 

@@ -1,0 +1,118 @@
+#include "media/media_info_wav.h"
+
+#include "collection/file_types.h"
+#include "media/device_reads.h"
+#include "media/tag_text.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+constexpr qint64 minimumStreamSize = 100;
+constexpr qint64 chunkHeaderSize = 8;
+constexpr qint64 plainFormatSize = 16;
+constexpr qint64 extensibleFormatSize = 40;
+constexpr qint64 subFormatOffset = 24;
+// The sub-format GUIDs of the standard format tags share these last twelve bytes.
+constexpr char subFormatBase[12] = {'\x00', '\x00', '\x10', '\x00', '\x80', '\x00',
+                                    '\x00', '\xAA', '\x00', '\x38', '\x9B', '\x71'};
+
+quint16 le16(const char* p) { return qFromLittleEndian<quint16>(p); }
+quint32 le31(const char* p) { return qFromLittleEndian<quint32>(p) & 0x7FFFFFFFu; }
+
+bool printableId(const char* id)
+{
+    for (int i = 0; i < 4; ++i)
+        if (static_cast<quint8>(id[i]) < 0x20 || static_cast<quint8>(id[i]) > 0x7E)
+            return false;
+    return true;
+}
+
+// Reads the fmt chunk's payload; false when it is too short to hold a format.
+bool readFormat(QIODevice& stream, qint64 payload, qint64 size, tWAVEFORMATEX& format)
+{
+    char bytes[extensibleFormatSize];
+    const qint64 length = std::min(size, extensibleFormatSize);
+    if (length < plainFormatSize || !ReadExactlyAt(stream, payload, bytes, length))
+        return false;
+    format.wFormatTag = le16(bytes);
+    format.nChannels = le16(bytes + 2);
+    format.nSamplesPerSec = le31(bytes + 4);
+    format.nAvgBytesPerSec = le31(bytes + 8);
+    format.nBlockAlign = le16(bytes + 12);
+    format.wBitsPerSample = le16(bytes + 14);
+    format.cbSize = 0;
+    const char* subFormat = bytes + subFormatOffset;
+    if (format.wFormatTag == WAVE_FORMAT_EXTENSIBLE && length == extensibleFormatSize
+        && le16(subFormat + 2) == 0 && memcmp(subFormat + 4, subFormatBase, sizeof subFormatBase) == 0)
+        format.wFormatTag = le16(subFormat);
+    return true;
+}
+
+// The offset of the chunk after the one at `chunk`. A chunk of odd size is followed by a pad byte
+// in standard files; some writers leave it out. The padded offset counts when a chunk id stands
+// there, else the unpadded one.
+qint64 nextChunk(QIODevice& stream, qint64 base, qint64 chunk, qint64 size)
+{
+    const qint64 unpadded = chunk + chunkHeaderSize + size;
+    if (size % 2 == 0)
+        return unpadded;
+    char id[4];
+    return ReadExactlyAt(stream, base + unpadded + 1, id, 4) && printableId(id) ? unpadded + 1 : unpadded;
+}
+}  // namespace
+
+bool TMediaInfoWAV::ReadFrameHeaderWAV(const QString& Filename, RHeaderinf& Headerinf)
+{
+    if (Filename.isEmpty())
+        return false;
+    if (!IsFileType(Filename, ft_wav))
+        return true;
+    QFile file(Filename);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    return ReadFrameHeaderWAV(file, Headerinf);
+}
+
+bool TMediaInfoWAV::ReadFrameHeaderWAV(QIODevice& FileStream, RHeaderinf& Headerinf)
+{
+    Headerinf.Format = HIF_WAV;
+    Headerinf.FormatReadOk = false;
+    Headerinf.TimeSec = 0;
+    Headerinf.isScan = false;
+    Headerinf.isVBR = false;
+    if (!FileStream.isOpen() || FileStream.isSequential())
+        return false;
+    const qint64 base = FileStream.pos();
+    const qint64 streamSize = FileStream.size();
+    const qint64 available = streamSize - base;
+    char head[minimumStreamSize];
+    if (available < minimumStreamSize || !ReadExactlyAt(FileStream, base, head, sizeof head))
+        return false;
+    if (memcmp(head, "RIFF", 4) != 0 || memcmp(head + 8, "WAVE", 4) != 0)
+        return true;
+
+    RHeaderInfWav& wave = Headerinf.Wave;
+    // Chunk offsets strictly increase (every step is at least a header), so the walk ends.
+    for (qint64 chunk = 12; chunk <= available - chunkHeaderSize;) {
+        char header[chunkHeaderSize];
+        if (!ReadExactlyAt(FileStream, base + chunk, header, chunkHeaderSize))
+            return false;
+        const QString id = TrimTagText(QString::fromLatin1(header, 4)).toLower();
+        const qint64 size = le31(header + 4);
+        const qint64 payload = base + chunk + chunkHeaderSize;
+        if (id == QLatin1String("fmt") && readFormat(FileStream, payload, size, wave.WaveFormatEx))
+            Headerinf.FormatReadOk = true;
+        else if (id == QLatin1String("data"))
+            wave.datapos = payload;
+        if (Headerinf.FormatReadOk && wave.datapos > 0)
+            break;
+        chunk = nextChunk(FileStream, base, chunk, size);
+    }
+
+    if (Headerinf.FormatReadOk && wave.WaveFormatEx.nAvgBytesPerSec != 0)
+        Headerinf.TimeSec = static_cast<double>(streamSize - wave.datapos) / wave.WaveFormatEx.nAvgBytesPerSec;
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/wizard.h"
+
+#include <QString>
+
+#include <vector>
+
+// The functions of the chooser in step 1: five main buttons; the first three open a panel of
+// function buttons, the last two are functions themselves.
+
+struct FunctionChoice {
+    QString buttonName;  // object name of the button
+    QString caption;
+    QString formClass;   // the function's settings form (step 3)
+    bool showsDirectly;  // shown at once instead of the directory step first
+};
+
+struct FunctionGroup {
+    QString buttonName;
+    QString caption;
+    QString explanation;
+    std::vector<FunctionChoice> functions;  // the panel's buttons; empty when the main button is a function
+    FunctionChoice ownFunction;             // the function of a main button without a panel
+};
+
+const std::vector<FunctionGroup>& functionGroups();
+
+// A function button: the chooser closes, the function is selected and the directory step (or the
+// function's own form) is shown.
+void chooseFunction(const FunctionChoice& choice, WizardNavigation& navigation);

@@ -1,0 +1,19 @@
+#include "shell/gui/shell_navigation.h"
+
+#include "shell/gui/content_host.h"
+
+#include <QWidget>
+
+void ShellNavigation::showContent(const QString& formClass)
+{
+    if (isFormRegistered(formClass))
+        ShowCW(formClass);
+}
+
+void ShellNavigation::closeContent() { CloseCW(); }
+
+QString ShellNavigation::contentForm() const
+{
+    iCWInterface* form = GetCW();
+    return form ? QString::fromLatin1(form->formWidget()->metaObject()->className()) : QString();
+}

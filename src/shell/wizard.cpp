@@ -1,0 +1,110 @@
+#include "shell/wizard.h"
+
+#include "collection/file_list.h"
+#include "platform/notifier.h"
+#include "shell/memory_release.h"
+#include "shell/shell_state.h"
+
+#include <QFile>
+
+namespace {
+const QString functionRunningText =
+    QStringLiteral("Derzeit ist eine Funktion aktiv, daher kann die gewünschte Funktion nicht ausgeführt werden!") + "\n\r";
+
+// Shows a step's form unless a function runs.
+void showUnlessRunning(const QString& formClass, const QString& refusal, WizardNavigation& navigation)
+{
+    if (IsFunctionActive())
+        showInformation(refusal);
+    else
+        navigation.showContent(formClass);
+}
+}  // namespace
+
+WizardStates updateWizardStates(WizardStates s, const WizardInputs& in)
+{
+    const bool hasContent = !in.contentForm.isEmpty();
+    if (s[0] != 3)
+        s[0] = in.functionSelected ? 2 : (in.contentForm == wizardforms::chooser ? 1 : 0);
+    s[1] = !in.fileListEmpty ? 2 : (in.contentForm == wizardforms::directories ? 1 : 0);
+    if (s[2] != 3 && (!hasContent || (in.contentIsFunctionForm && s[2] == 0)))
+        s[2] = hasContent ? 1 : 0;
+    if (s[3] != 3) {
+        if (in.functionRunning && s[3] == 0) {
+            s[2] = 3;
+            s[3] = 1;
+        } else if (!in.functionRunning && s[3] == 1) {
+            s[3] = 3;
+        }
+    }
+    if (in.contentForm == wizardforms::result) {
+        if (s[4] == 0)
+            s[4] = 1;
+    } else if (s[4] == 1) {
+        s[4] = 2;
+    }
+    return s;
+}
+
+StepIndicator indicatorFor(int state)
+{
+    switch (state) {
+    case 1: return StepIndicator::Active;
+    case 2:
+    case 3: return StepIndicator::Done;
+    default: return StepIndicator::Hidden;
+    }
+}
+
+void wizardStepClicked(int step, WizardNavigation& navigation)
+{
+    switch (step) {
+    case 1:
+        showUnlessRunning(wizardforms::chooser, functionRunningText, navigation);
+        break;
+    case 2:
+        showUnlessRunning(wizardforms::directories, functionRunningText, navigation);
+        break;
+    case 3:
+        if (IsFunctionActive())
+            showInformation(functionRunningText);
+        else if (GetSelectedFunction().isEmpty())
+            showInformation(QStringLiteral("Bitte wählen Sie zuerst eine Funktion!"));
+        else if (navigation.contentForm() != GetSelectedFunction())
+            navigation.showContent(GetSelectedFunction());
+        break;
+    case 4:
+        showInformation(QStringLiteral("Die Ausführung der Funktion wird automatisch aus dem vorherigen Schritt gestartet!"));
+        break;
+    case 5:
+        showUnlessRunning(wizardforms::result,
+                          QStringLiteral("Derzeit ist eine Funktion aktiv, daher kann die Verzeichniswahl derzeit nicht aufgerufen werden!")
+                              + "\n\r",
+                          navigation);
+        break;
+    default:
+        return;
+    }
+    RefreshAllCW();
+}
+
+bool wizardRestart(WizardStates& states, WizardNavigation& navigation)
+{
+    if (IsFunctionActive()) {
+        showInformation(functionRunningText);
+        return false;
+    }
+    states.fill(0);
+    navigation.closeContent();
+    SetSelectedFunction(QString());
+    shell().cwvalues.clear();
+    VerzeichniswahlZuruecksetzen();
+    Speicherfreigabe(true, QStringLiteral("neustart"));
+    return true;
+}
+
+bool resultPending()
+{
+    const QString data = shell().startpfad_write + QLatin1Char('/');
+    return QFile::exists(data + QStringLiteral("dp_work.tmp")) || QFile::exists(data + QStringLiteral("dp_autowahl_log.txt"));
+}

@@ -1,0 +1,428 @@
+#include "exec/executor.h"
+#include "exec/executor_glue.h"
+#include "exec/executor_signal.h"
+#include "exec/ext_critical_section.h"
+#include "exec/mca_wait_window.h"
+#include "exec/multicore_executer.h"
+#include "exec/status_frame.h"
+#include "shell/shell_state.h"
+#include "support/scripted_notifier.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+// The status frame of the tests: records what the executor's standard callbacks tell it.
+class RecordingStatusFrame : public iStatusFrame {
+public:
+    void showframe(const QString&, StatusLog) override {}
+    void setaktion(const QString& aktion) override { actions << aktion; }
+    void addlog(const QString& datei, const QString& meldung) override { log << datei + " | " + meldung; }
+    bool pos(qint32 akt, qint32 max, bool, bool, const QString&) override
+    {
+        positions.emplace_back(akt, max);
+        return true;
+    }
+    bool checkpaused() const override { return paused; }
+    bool checkabbruch() const override { return aborted; }
+    void closeframe() override { ++closes; }
+
+    std::atomic<bool> paused{false};
+    std::atomic<bool> aborted{false};
+    QStringList actions;
+    QStringList log;
+    std::vector<std::pair<qint32, qint32>> positions;
+    int closes = 0;
+};
+
+class RecordingWaitWindow : public iMcaWaitWindow {
+public:
+    explicit RecordingWaitWindow(QStringList& events) : events_(events) {}
+    void showWait() override { events_ << "zeigen"; }
+    void closeWait() override { events_ << "schließen"; }
+
+private:
+    QStringList& events_;
+};
+
+struct FinalCall {
+    qint32 akt;
+    qint32 max;
+    bool finished;
+    bool failed;
+    int rowsInWork;
+};
+
+struct Helper {
+    static inline std::atomic<int> made{0};
+    static inline std::atomic<int> freed{0};
+    Helper() { ++made; }
+    ~Helper() { ++freed; }
+};
+
+struct ExecutorTest : ::testing::Test {
+    RecordingStatusFrame frame;
+    QStringList events;  // GUI-thread events in order
+    std::mutex lock;
+    std::map<std::thread::id, std::vector<qint32>> rowsByThread;
+    std::atomic<int> rowsDone{0};
+    std::atomic<int> rowsInWork{0};
+    std::vector<FinalCall> finals;
+    int progressCalls = 0;
+
+    void SetUp() override { installStatusFrame(&frame); }
+    void TearDown() override
+    {
+        EXPECT_FALSE(mca_runactive());
+        mca_stopall();
+        installStatusFrame(nullptr);
+        installMcaWaitWindow(nullptr);
+        SetFunctionInactive();
+    }
+
+    PcbSynstat recordStatus()
+    {
+        return [this](qint32 akt, qint32 max, const QString&, bool finished, bool failed, const QString&) {
+            if (!finished && !failed) {
+                ++progressCalls;
+                return;
+            }
+            finals.push_back({akt, max, finished, failed, rowsInWork.load()});
+            events << "Ende";
+        };
+    }
+    // A row callback that records which thread ran which row, then does the given work.
+    PcbExec recordRows(std::function<bool(qint32 iexec, Rthreadrundata& data, bool& dosynexec)> work = {})
+    {
+        return [this, work](qint32 iexec, TExtCriticalSection&, Rthreadrundata& data, bool& dosynexec) {
+            ++rowsInWork;
+            {
+                std::lock_guard guard(lock);
+                rowsByThread[std::this_thread::get_id()].push_back(iexec);
+            }
+            const bool ok = work ? work(iexec, data, dosynexec) : true;
+            ++rowsDone;
+            --rowsInWork;
+            return ok;
+        };
+    }
+    bool start(int threads, qint32 istop, PcbExec exec, PcbSynstat status = {}, PcbSynExec synexec = {},
+               const Rthreadinitdata& init = {})
+    {
+        return mca_start(threads, init, 1, "Test", status ? status : recordStatus(), synexec, exec, istop);
+    }
+    // Serves the GUI-thread calls of the run until the condition holds (or 30 s passed).
+    template <typename Condition>
+    void serveUntil(Condition condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_TRUE(condition()) << "timed out";
+    }
+    void serveFor(std::chrono::milliseconds time)
+    {
+        const auto end = std::chrono::steady_clock::now() + time;
+        serveUntil([&] { return std::chrono::steady_clock::now() >= end; });
+    }
+    void waitForEnd()
+    {
+        serveUntil([&] { return !finals.empty() && !mca_runactive(); });
+    }
+    // The row callback of a function: aborts with the status frame, waits while it is paused.
+    static PcbExec guarded(PcbExec exec)
+    {
+        return [exec](qint32 iexec, TExtCriticalSection& cs, Rthreadrundata& data, bool& dosynexec) {
+            return mca_mayprocessrow() && exec(iexec, cs, data, dosynexec);
+        };
+    }
+    std::set<std::thread::id> workerThreads() const
+    {
+        std::set<std::thread::id> result;
+        for (const auto& [thread, rows] : rowsByThread)
+            result.insert(thread);
+        return result;
+    }
+    std::set<std::vector<qint32>> rowsPerWorker()
+    {
+        std::set<std::vector<qint32>> result;
+        for (const auto& [thread, rows] : rowsByThread)
+            result.insert(rows);
+        return result;
+    }
+};
+}  // namespace
+
+TEST_F(ExecutorTest, RowsAreInterleavedOverTheWorkers)
+{
+    const struct {
+        int threads;
+        qint32 rows;
+        std::set<std::vector<qint32>> expected;
+    } cases[] = {
+        {8, 3, {{1, 2, 3}}},  // fewer rows than threads: one worker
+        {4, 10, {{1, 5, 9}, {2, 6, 10}, {3, 7}, {4, 8}}},
+        {1, 4, {{1, 2, 3, 4}}},
+    };
+    for (const auto& c : cases) {
+        rowsByThread.clear();
+        finals.clear();
+        ASSERT_TRUE(start(c.threads, c.rows, recordRows()));
+        waitForEnd();
+        EXPECT_EQ(rowsPerWorker(), c.expected) << c.threads << " threads, " << c.rows << " rows";
+        ASSERT_EQ(finals.size(), 1u);
+        EXPECT_TRUE(finals[0].finished);
+        EXPECT_FALSE(finals[0].failed);
+        EXPECT_EQ(finals[0].akt, c.rows);  // every worker ends at the last row
+        EXPECT_EQ(finals[0].max, c.rows);
+    }
+}
+
+TEST_F(ExecutorTest, ThreadCountDefaultsToTheProcessorsAndStopsAt128)
+{
+    for (const auto& [threads, workers] : {std::pair{0, mca_processorcount()}, std::pair{-3, mca_processorcount()},
+                                           std::pair{500, 128}}) {
+        rowsByThread.clear();
+        finals.clear();
+        ASSERT_TRUE(start(threads, 1000, recordRows()));
+        waitForEnd();
+        EXPECT_EQ(rowsByThread.size(), static_cast<std::size_t>(workers)) << threads;
+        EXPECT_EQ(rowsDone.exchange(0), 1000);
+    }
+}
+
+TEST_F(ExecutorTest, EmptyRangeFinishesAtOnce)
+{
+    ASSERT_TRUE(start(4, 0, recordRows()));
+    waitForEnd();
+    ASSERT_EQ(finals.size(), 1u);
+    EXPECT_TRUE(finals[0].finished);
+    EXPECT_EQ(finals[0].akt, 0);
+    EXPECT_EQ(finals[0].max, 0);
+    EXPECT_EQ(rowsDone, 0);
+}
+
+TEST_F(ExecutorTest, AFailedRowStopsEveryWorkerAfterItsCurrentRowAndEndsOnce)
+{
+    ASSERT_TRUE(start(4, 1000, recordRows([](qint32 iexec, Rthreadrundata&, bool&) {
+        std::this_thread::sleep_for(2ms);
+        return iexec != 5;
+    })));
+    waitForEnd();
+    ASSERT_EQ(finals.size(), 1u);
+    EXPECT_TRUE(finals[0].failed);
+    EXPECT_FALSE(finals[0].finished);
+    EXPECT_EQ(finals[0].rowsInWork, 0);  // the last report comes after every worker has stopped
+    const int done = rowsDone;
+    EXPECT_LT(done, 100);
+    serveFor(200ms);
+    EXPECT_EQ(rowsDone, done);  // nothing runs after the end
+    EXPECT_EQ(finals.size(), 1u);
+}
+
+TEST_F(ExecutorTest, WaitWindowShowsOnlyWhileAWorkerIsStillBusy)
+{
+    RecordingWaitWindow window(events);
+    installMcaWaitWindow(&window);
+    // Row 1 fails while the other worker is inside its long row 2.
+    std::atomic<bool> secondBusy{false};
+    ASSERT_TRUE(start(2, 10, recordRows([&](qint32 iexec, Rthreadrundata&, bool&) {
+        if (iexec == 2) {
+            secondBusy = true;
+            std::this_thread::sleep_for(300ms);
+        }
+        while (iexec == 1 && !secondBusy)
+            std::this_thread::sleep_for(1ms);
+        return iexec != 1;
+    })));
+    waitForEnd();
+    EXPECT_EQ(events, QStringList({"zeigen", "schließen", "Ende"}));
+
+    events.clear();
+    finals.clear();
+    ASSERT_TRUE(start(2, 10, recordRows()));
+    waitForEnd();
+    EXPECT_EQ(events, QStringList({"Ende"}));
+}
+
+TEST_F(ExecutorTest, StartDuringARunIsRefusedAndChangesNothing)
+{
+    std::atomic<bool> release{false};
+    ASSERT_TRUE(start(2, 4, recordRows([&](qint32, Rthreadrundata&, bool&) {
+        while (!release)
+            std::this_thread::sleep_for(1ms);
+        return true;
+    })));
+    std::atomic<int> otherRows{0};
+    bool otherStatus = false;
+    EXPECT_FALSE(mca_start(1, {}, 1, "Zweiter", [&](qint32, qint32, const QString&, bool, bool, const QString&) { otherStatus = true; }, {},
+                           [&](qint32, TExtCriticalSection&, Rthreadrundata&, bool&) { return ++otherRows > 0; }, 50));
+    release = true;
+    waitForEnd();
+    EXPECT_EQ(otherRows, 0);
+    EXPECT_FALSE(otherStatus);
+    ASSERT_EQ(finals.size(), 1u);
+    EXPECT_TRUE(finals[0].finished);
+    EXPECT_EQ(finals[0].max, 4);
+    EXPECT_EQ(rowsDone, 4);
+}
+
+TEST_F(ExecutorTest, PauseHoldsTheWorkersWhileProgressIsReported)
+{
+    frame.paused = true;
+    ASSERT_TRUE(start(2, 10, guarded(recordRows())));
+    serveFor(400ms);
+    EXPECT_EQ(rowsDone, 0);
+    EXPECT_GE(progressCalls, 2);  // about ten a second
+    EXPECT_LE(progressCalls, 8);
+    frame.paused = false;
+    waitForEnd();
+    EXPECT_EQ(rowsDone, 10);
+    EXPECT_TRUE(finals[0].finished);
+}
+
+TEST_F(ExecutorTest, AbortInTheStatusFrameFailsTheRunAndEndsTheFunction)
+{
+    SetFunctionActive();
+    std::vector<std::pair<bool, bool>> ends;
+    ASSERT_TRUE(start(3, 1000, guarded(recordRows([&](qint32 iexec, Rthreadrundata&, bool&) {
+                          std::this_thread::sleep_for(1ms);
+                          if (iexec == 20)
+                              frame.aborted = true;
+                          return true;
+                      })),
+                      mca_standardsynstat(false, [&](bool finished, bool failed) { ends.emplace_back(finished, failed); })));
+    serveUntil([&] { return !ends.empty() && !mca_runactive(); });
+    EXPECT_EQ(ends, (std::vector<std::pair<bool, bool>>{{false, true}}));
+    EXPECT_LT(rowsDone, 100);
+    EXPECT_FALSE(frame.positions.empty());
+    EXPECT_EQ(frame.closes, 1);
+    EXPECT_EQ(frame.actions, QStringList({"Abgebrochen"}));
+    EXPECT_FALSE(IsFunctionActive());
+}
+
+TEST_F(ExecutorTest, ReportsAreLoggedOnceAndAnEscapingExceptionFailsTheRunCleanly)
+{
+    ASSERT_TRUE(start(1, 10, recordRows([](qint32 iexec, Rthreadrundata& data, bool& dosynexec) {
+                          if (iexec == 1) {
+                              data.strpar[slotDatei] = "/musik/a.mp3";
+                              data.strpar[slotMeldung] = "Tag defekt";
+                              dosynexec = true;
+                          }
+                          if (iexec == 2) {
+                              data.strpar[slotAktionsbezeichnung] = "Vergleiche";
+                              dosynexec = true;
+                          }
+                          if (iexec == 3)
+                              throw std::runtime_error("kaputt");
+                          return true;
+                      }),
+                      {}, mca_standardsynexec));
+    waitForEnd();
+    EXPECT_EQ(frame.log, QStringList({"/musik/a.mp3 | Tag defekt", "Zeile 3 | kaputt"}));
+    EXPECT_EQ(frame.actions, QStringList({"Vergleiche"}));
+    ASSERT_EQ(finals.size(), 1u);
+    EXPECT_TRUE(finals[0].failed);
+    EXPECT_EQ(rowsDone, 2);
+}
+
+TEST_F(ExecutorTest, WorkersKeepTheirHelpersForOneRunAndServeLaterRuns)
+{
+    Rthreadinitdata init;
+    init.intpar[0] = 0x100000005;  // the workers see the low 32 bits
+    init.strpar[3] = "Text";
+    std::atomic<int> wrongData{0};
+    const auto work = [&](qint32, Rthreadrundata& data, bool&) {
+        data.Objects.get<Helper>();
+        if (data.intpar[0] != 5 || data.strpar[3] != "Text")
+            ++wrongData;
+        return true;
+    };
+    Helper::made = 0;
+    Helper::freed = 0;
+    ASSERT_TRUE(start(2, 20, recordRows(work), {}, {}, init));
+    waitForEnd();
+    EXPECT_EQ(Helper::made, 2);
+    EXPECT_EQ(Helper::freed, 2);
+    const std::set<std::thread::id> firstRun = workerThreads();
+
+    rowsByThread.clear();
+    finals.clear();
+    ASSERT_TRUE(start(2, 20, recordRows(work), {}, {}, init));
+    waitForEnd();
+    EXPECT_EQ(Helper::made, 4);
+    EXPECT_EQ(workerThreads(), firstRun);
+    EXPECT_EQ(wrongData, 0);
+}
+
+TEST_F(ExecutorTest, TheFinalReportOfAPhaseStartsTheNextPhase)
+{
+    SetFunctionActive();
+    bool secondStarted = false;
+    bool activeAtSecondEnd = false;
+    std::vector<std::pair<bool, bool>> ends;
+    const PcbSynstat second = mca_standardsynstat(false, [&](bool finished, bool failed) {
+        ends.emplace_back(finished, failed);
+        activeAtSecondEnd = IsFunctionActive();
+    });
+    const PcbSynstat first = mca_standardsynstat(false, [&](bool finished, bool failed) {
+        ends.emplace_back(finished, failed);
+        secondStarted = mca_start(2, {}, 1, "Phase 2", second, mca_standardsynexec, recordRows(), 6);
+    });
+    ASSERT_TRUE(mca_start(2, {}, 1, "Phase 1", first, mca_standardsynexec, recordRows(), 4));
+    serveUntil([&] { return ends.size() == 2 && !mca_runactive(); });
+    EXPECT_TRUE(secondStarted);
+    EXPECT_EQ(ends, (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}}));
+    EXPECT_TRUE(activeAtSecondEnd);  // the function stays active between its phases
+    EXPECT_FALSE(IsFunctionActive());
+    EXPECT_EQ(rowsDone, 10);
+    EXPECT_EQ(frame.closes, 2);
+    EXPECT_EQ(frame.positions.back(), std::make_pair(6, 6));
+}
+
+TEST_F(ExecutorTest, AFailingEndWorkStillEndsTheFunction)
+{
+    SetFunctionActive();
+    bool endCalled = false;
+    ASSERT_TRUE(start(2, 4, recordRows(), mca_standardsynstat(false, [&](bool, bool) {
+        endCalled = true;
+        throw std::runtime_error("Speichern fehlgeschlagen");
+    })));
+    serveUntil([&] { return endCalled && !mca_runactive(); });
+    EXPECT_FALSE(IsFunctionActive());
+    EXPECT_EQ(frame.actions, QStringList({"Abgebrochen"}));
+}
+
+TEST(Tmulticoreexecuter, SetupIsRefusedWhileTheWorkerRuns)
+{
+    ScriptedNotifierScope messages;
+    ExecutorSignal signal;
+    TExtCriticalSection cs("Test");
+    std::atomic<bool> release{false};
+    Tmulticoreexecuter worker(signal, cs);
+    ASSERT_TRUE(worker.setup(7, 7, {}, [&](qint32, TExtCriticalSection&, Rthreadrundata&, bool&) {
+        while (!release)
+            std::this_thread::sleep_for(1ms);
+        return true;
+    }, {}, 1));
+    worker.setStatus(mcaRun);
+    messages->expect(MessageKind::Warning, "Tmulticoreexecuter.setup() Funktion nicht im Status Run möglich");
+    EXPECT_FALSE(worker.setup(1, 2, {}, {}, {}, 1));
+    release = true;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (worker.status() != mcaFinished && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(worker.status(), mcaFinished);
+    EXPECT_EQ(worker.iexec(), 7);
+}

@@ -1,0 +1,104 @@
+#include "shell/gui/content_host.h"
+#include "shell/gui/form_catalog.h"
+#include "shell/gui/form_hook.h"
+#include "shell/gui/function_chooser.h"
+#include "shell/gui/main_window.h"
+#include "shell/gui/wizard_menu.h"
+#include "shell/language_store.h"
+#include "shell_test_fixture.h"
+#include "support/test_environment.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+struct WizardWindow : ShellTest {
+    QTemporaryDir config;
+    LanguageStore languages{config.filePath("sprache.ini")};
+    std::unique_ptr<TMainform> window;
+
+    void start()
+    {
+        registerAllForms();
+        window = std::make_unique<TMainform>(languages);
+        window->show();
+        QTest::qWait(250);  // start timer, then the menu's first step
+    }
+    void TearDown() override
+    {
+        window.reset();
+        ShellTest::TearDown();
+    }
+    TDI_Menue* menu() const { return dynamic_cast<TDI_Menue*>(GetMenuCW("TDI_Menue")); }
+    template <typename T>
+    T* find(const char* name) const
+    {
+        return window->findChild<T*>(name);
+    }
+};
+}  // namespace
+
+TEST_F(WizardWindow, StartShowsTheMenuBesideTheChooserAndStepOneBlinks)
+{
+    start();
+    ASSERT_NE(menu(), nullptr);
+    ASSERT_NE(GetCW("TDI_aktionsauswahl"), nullptr);
+    EXPECT_EQ(menu()->states()[0], 1);
+    EXPECT_TRUE(find<QLabel>("I_Schritt5_note")->isHidden());
+    EXPECT_EQ(find<QPushButton>("btn_Schritt1")->text(), ">");
+    EXPECT_EQ(find<QPushButton>("Ib_Schritt2")->text(), "Schritt 2\nVerzeichnis(e) wählen");
+
+    // The indicator of the active step blinks with the 500 ms timer.
+    QLabel* indicator = find<QLabel>("I_Schritt1_status");
+    const bool before = indicator->isVisible();
+    QTest::qWait(550);
+    EXPECT_NE(indicator->isVisible(), before);
+    EXPECT_TRUE(find<QLabel>("I_Schritt2_status")->isHidden());
+}
+
+TEST_F(WizardWindow, MainButtonsOpenTheirPanelsAndMissingFunctionsAreDisabled)
+{
+    start();
+    auto* panel1 = find<QGroupBox>("GB_submenue1");
+    auto* panel3 = find<QGroupBox>("GB_submenue3");
+    EXPECT_TRUE(panel1->isHidden());
+    find<QPushButton>("bk1")->click();
+    EXPECT_FALSE(panel1->isHidden());
+    find<QPushButton>("bk3")->click();
+    EXPECT_TRUE(panel1->isHidden());
+    EXPECT_FALSE(panel3->isHidden());
+    for (const char* name : {"bf_duplikate_aehnliche", "bf_duplikate_inhaltsanalayse", "bf_duplikate_kopien",
+                             "bf_verzeichnisseaustags", "bf_verzeichnisseausdateinamen", "bf_dateinamenaustags",
+                             "bf_tagsausdateinamen", "bf_dateinamentagsbearbeiten", "bf_tagskopieren"})
+        EXPECT_EQ(find<QPushButton>(name)->isEnabled(), isFormRegistered(find<QPushButton>(name)->property("formClass").toString()))
+            << name;
+    EXPECT_EQ(find<QPushButton>("bk4")->isEnabled(), isFormRegistered("TDI_funktion_crosscoding"));
+    EXPECT_EQ(find<QPushButton>("bk5")->isEnabled(), isFormRegistered("TDI_funktion_autosyn"));
+}
+
+TEST_F(WizardWindow, APendingResultShowsTheNoteAndRefusalsComeFromTheMenu)
+{
+    writeFile(shell().startpfad_write + "/dp_work.tmp", "");
+    start();
+    EXPECT_FALSE(find<QLabel>("I_Schritt5_note")->isHidden());
+
+    messages->expect(MessageKind::Information, "Bitte wählen Sie zuerst eine Funktion!");
+    find<QPushButton>("btn_Schritt3")->click();
+    SetFunctionActive();
+    EXPECT_FALSE(menu()->isEnabled());
+    SetFunctionInactive();
+    messages->expect(MessageKind::Information, "Die Ausführung der Funktion wird automatisch aus dem vorherigen Schritt gestartet!");
+    find<QPushButton>("Ib_Schritt4")->click();
+}
+
+TEST_F(WizardWindow, AccessibleModeWritesTheStepButtonsOut)
+{
+    TFormHook::SetFormAccessibility(true);
+    start();
+    EXPECT_EQ(find<QPushButton>("btn_Schritt5")->text(),
+              " :5:  Ergebnis einsehen/bearbeiten. Dieser Schritt wird nur für die Duplikatsuche benötigt");
+    EXPECT_GE(find<QPushButton>("btn_Schritt1")->minimumHeight(), 30);
+    TFormHook::SetFormAccessibility(false);
+}
