@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+class TdynGrid;
 
 // The file list "ar_Dateien" that every function reads: column 0 holds one full path per row. An
 // empty list is one row with an empty column 0.
@@ -12,6 +15,10 @@ bool isFileListEmpty();
 // Appends a path: into the last row when its column 0 is still empty, else into a new row.
 // No duplicate check is made.
 void appendToFileList(const QString& path);
+// The same for many paths at once, in order.
+void appendToFileList(const QStringList& paths);
+// The same for the non-empty cells of column 0 of another table (the scanner's files).
+void appendToFileList(const TdynGrid& paths);
 // "Neu beginnen" of the directory step: forgets the folder dialog's last folder, empties the list
 // and the current composition.
 void VerzeichniswahlZuruecksetzen();

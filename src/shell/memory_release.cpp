@@ -1,5 +1,7 @@
 #include "shell/memory_release.h"
 
+#include "collection/scan_runner.h"
+#include "collection/scanner_tables.h"
 #include "exec/debug_log.h"
 #include "shell/global_tables.h"
 #include "shell/shell_state.h"
@@ -13,6 +15,8 @@ void Speicherfreigabe(bool full, const QString& reason)
     if (full) {
         t.ar_Dateien.clearlikestringgrid();
         shell().verzeichnisliste.clear();
+        if (!isDirectoryScanActive())  // a running scan owns its tables; its caller clears them after copying
+            scannerTables().clear();
     } else {
         for (int r = 0; r < t.ar_Dateien.rowcount(); ++r)
             for (int c = 1; c < t.ar_Dateien.colcount(); ++c)

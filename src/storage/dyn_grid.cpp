@@ -188,12 +188,17 @@ QString TdynGrid::getcell(int c, int r) const
 void TdynGrid::setcell(int c, int r, const QString& strdaten)
 {
     const QByteArray utf8 = strdaten.toUtf8();
+    setcellRaw(c, r, {utf8.constData(), static_cast<std::size_t>(utf8.size())});
+}
+
+void TdynGrid::setcellRaw(int c, int r, std::string_view utf8)
+{
     RangeError error;
     {
         std::unique_lock lock(fcs_Base);
         error = checkRange(c, r);
         if (error == RangeError::None)
-            fdaten.setCell(c, r, {utf8.constData(), static_cast<std::size_t>(utf8.size())});
+            fdaten.setCell(c, r, utf8);
     }
     if (error != RangeError::None) {
         showWarning(rangeWarning("setcell", error, c, r));

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <mutex>
 #include <shared_mutex>
+#include <string_view>
 #include <vector>
 
 class TTextFileReader;
@@ -52,6 +53,8 @@ public:
     QString getcell(int c, int r) const;
     QByteArray getcellRaw(int c, int r) const;
     void setcell(int c, int r, const QString& strdaten);
+    // The same with the cell's UTF-8 bytes, for callers that hold them already.
+    void setcellRaw(int c, int r, std::string_view utf8);
 
     // The first row whose cell in column equals ssearchkey ignoring case; -1 if there is none.
     int indexofCIS(const QString& ssearchkey, int column) const;

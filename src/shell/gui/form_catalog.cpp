@@ -1,5 +1,6 @@
 #include "shell/gui/form_catalog.h"
 
+#include "collection/gui/verzeichniswahl_form.h"
 #include "shell/gui/content_host.h"
 #include "shell/gui/function_chooser.h"
 #include "shell/gui/wizard_menu.h"
@@ -17,4 +18,5 @@ void registerAllForms()
 {
     add<TDI_Menue>();
     add<TDI_aktionsauswahl>();
+    add<TDI_Verzeichniswahl>();
 }

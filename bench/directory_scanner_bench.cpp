@@ -1,0 +1,141 @@
+// Scanning a collection must not be slower than listing it with find: generates 200,000 files in
+// 2,000 folders, warms the cache, and times in the same run, interleaved:
+//   find DIR -type f > /dev/null                       (the peer)
+//   the scanner into its tables (every file, and with the Audio+Video filter)
+//   AddDirectory: the scan plus copying into the file list
+//   veltrasond-cli scan --all DIR > /dev/null           (the whole command, beside find)
+//   build/bench/directory_scanner_bench [folder]
+#include "collection/add_directory.h"
+#include "collection/directory_scanner.h"
+#include "collection/file_list.h"
+#include "collection/file_types.h"
+#include "collection/scan_runner.h"
+#include "collection/scanner_tables.h"
+#include "shell/global_tables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+constexpr int kTopFolders = 40;
+constexpr int kSubfoldersEach = 49;  // 40 + 40 * 49 = 2,000 folders
+constexpr int kFilesPerFolder = 100;
+constexpr int kRounds = 5;
+const char* const kExtensions[] = {"mp3", "flac", "jpg", "txt"};
+
+void touch(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+void generateTree(const std::string& root)
+{
+    for (int top = 0; top < kTopFolders; ++top) {
+        const std::string artist = root + "/Interpret " + std::to_string(top);
+        std::vector<std::string> folders{artist};
+        for (int sub = 0; sub < kSubfoldersEach; ++sub)
+            folders.push_back(artist + "/Album " + std::to_string(sub));
+        for (const std::string& folder : folders) {
+            ::mkdir(folder.c_str(), 0755);
+            for (int f = 0; f < kFilesPerFolder; ++f)
+                touch(folder + "/" + std::to_string(f) + " - Titel Nummer " + std::to_string(f) + "." + kExtensions[f % 4]);
+        }
+    }
+}
+
+double seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Runs a program with its output to /dev/null.
+void runQuiet(const std::vector<std::string>& argv)
+{
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
+        int status;
+        ::waitpid(pid, &status, 0);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+class TNoLog : public TScanObserver {
+public:
+    void logLine(const QString&) override {}
+};
+
+struct Best {
+    const char* label;
+    double value = 1e9;
+    void add(double s) { value = std::min(value, s); }
+};
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/scanner_bench-XXXXXX" : QString());
+    const std::string root = dir.path().toStdString();
+    const std::string cli = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString() + "/../veltrasond-cli";
+    const bool haveCli = ::access(cli.c_str(), X_OK) == 0;
+    std::printf("generating %d files in %d folders in %s ...\n", kTopFolders * (1 + kSubfoldersEach) * kFilesPerFolder,
+                kTopFolders * (1 + kSubfoldersEach), root.c_str());
+    generateTree(root);
+
+    TNoLog observer;
+    const std::atomic<bool> never{false};
+    const ScanRequest all{QString::fromStdString(root), QString(), true, false, false};
+    const ScanRequest media{QString::fromStdString(root), ft_audio + ft_video, true, false, false};
+    TDirectScanRunner runner([](const QString&) {});
+    runQuiet({"find", root, "-type", "f"});  // warm the cache
+    scanDirectoryTree(all, scannerTables(), observer, never);
+
+    Best find{"find DIR -type f > /dev/null"}, scan{"scanner, every file"}, scanMedia{"scanner, Audio+Video"},
+        add{"AddDirectory (scan + file list)"}, command{"veltrasond-cli scan --all > /dev/null"};
+    int files = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        find.add(seconds([&] { runQuiet({"find", root, "-type", "f"}); }));
+        scan.add(seconds([&] { scanDirectoryTree(all, scannerTables(), observer, never); }));
+        files = scannerTables().sd_dateien.rowcount();
+        scanMedia.add(seconds([&] { scanDirectoryTree(media, scannerTables(), observer, never); }));
+        VerzeichniswahlZuruecksetzen();
+        add.add(seconds([&] { AddDirectory(runner, all.verz, true, false, QString()); }));
+        if (haveCli)
+            command.add(seconds([&] { runQuiet({cli, "scan", "--all", root}); }));
+    }
+    std::printf("files found: %d, in the file list: %d\n", files, tables().ar_Dateien.rowcount());
+    std::printf("best of %d rounds (warm cache):\n", kRounds);
+    for (const Best* b : {&find, &scan, &scanMedia, &add})
+        std::printf("  %-40s %.3f s   ratio to find %.2f\n", b->label, b->value, b->value / find.value);
+    if (haveCli)
+        std::printf("  %-40s %.3f s   ratio to find %.2f\n", command.label, command.value, command.value / find.value);
+    std::printf("goal: the scanner no slower than find (ratio <= 1)\n");
+    return 0;
+}

@@ -1,0 +1,84 @@
+#include "collection/add_directory.h"
+
+#include "collection/composition_entry.h"
+#include "collection/directory_scanner.h"
+#include "collection/file_list.h"
+#include "collection/scan_runner.h"
+#include "collection/scanner_tables.h"
+#include "exec/debug_log.h"
+#include "platform/notifier.h"
+#include "shell/shell_state.h"
+
+#include <QFileInfo>
+
+#include <exception>
+
+namespace {
+const QString captureErrorText = QStringLiteral("Fehler beim Erfassen der Dateien/Verzeichnisse:");
+
+bool alreadyInComposition(const QString& folder)
+{
+    for (const QString& entry : shell().verzeichnisliste)
+        if (compositionFolder(entry) == folder)
+            return true;
+    return false;
+}
+
+QString emptyTableWarning(const char* text, const TdynGrid& table)
+{
+    return QString::fromUtf8(text) + QStringLiteral(" (rc=") + QString::number(table.rowcount()) + QLatin1Char(')');
+}
+
+void copyScannedFiles()
+{
+    const ScannerTables& scanned = scannerTables();
+    if (scanned.sd_verzeichnisse.getcell(0, 0).isEmpty())
+        showWarning(emptyTableWarning("Keine Verzeichnisse gefunden, gescannte Verzeichnisliste leer", scanned.sd_verzeichnisse));
+    if (scanned.sd_dateien.getcell(0, 0).isEmpty())
+        showWarning(emptyTableWarning("Keine Dateien gefunden, gescannte Dateiliste leer", scanned.sd_dateien));
+    DebugLog(QStringLiteral("Dateien u. Unterverzeichnisse kopieren [1]"));
+    appendToFileList(scanned.sd_dateien);
+}
+}  // namespace
+
+const QString scanBusyText = QStringLiteral("Bitte warten Sie, bis der Verzeichnisscan abgeschlossen ist bevor Sie fortsetzen");
+
+QString canonicalFolder(const QString& path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return withTrailingSlash(canonical.isEmpty() ? path : canonical);
+}
+
+void AddDirectory(TDirectoryScanRunner& scanner, const QString& path, bool mitunterverz, bool leereverzentfernen,
+                  const QString& filter)
+{
+    if (isDirectoryScanActive()) {
+        showWarning(scanBusyText);
+        return;
+    }
+    const QString folder = canonicalFolder(path);
+    if (leereverzentfernen && folder == QLatin1String("/")) {
+        leereverzentfernen = false;
+        showWarning(QStringLiteral("Sie haben die Funktion \"Leere Verzeichnisse entfernen\" in der Systemroot gewählt,")
+                    + QStringLiteral("\n\r") + QStringLiteral("Funktion wurde aus sicherheitsgründen deaktiviert!"));
+    }
+    if (alreadyInComposition(folder)) {
+        showWarning(QStringLiteral("Diesen Pfad wurde schon hinzugefügt!"));
+        return;
+    }
+    shell().verzeichnisliste << compositionEntry(folder, mitunterverz);
+
+    DebugLog(QStringLiteral("Dateien u. Unterverzeichnisse einlesen"));
+    try {
+        scanner.Leseverzeichnis(folder, filter, mitunterverz, leereverzentfernen, DebugActive());
+    } catch (const std::exception& e) {
+        showError(captureErrorText + QLatin1Char('\r') + QString::fromLocal8Bit(e.what()));
+    }
+    try {
+        copyScannedFiles();
+        DebugLog(QStringLiteral("Dateien u. Unterverzeichnisse einlesen abschließen"));
+    } catch (const std::exception& e) {
+        showError(captureErrorText + QLatin1Char('\r') + QString::fromLocal8Bit(e.what()));
+    }
+    scannerTables().clear();
+}

@@ -1,0 +1,184 @@
+#include "collection/directory_selection.h"
+
+#include "collection/add_directory.h"
+#include "collection/composition_entry.h"
+#include "collection/directory_scanner.h"
+#include "collection/file_list.h"
+#include "collection/file_types.h"
+#include "collection/scan_runner.h"
+#include "collection/storable_name.h"
+#include "exec/debug_log.h"
+#include "platform/notifier.h"
+#include "shell/global_tables.h"
+#include "shell/shell_state.h"
+
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace {
+bool isRegularFile(const QString& path)
+{
+    struct stat st;
+    return ::stat(path.toUtf8().constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+}  // namespace
+
+TDirectorySelection::TDirectorySelection(TDirectoryScanRunner& scanner) : scanner_(scanner) {}
+
+QString TDirectorySelection::kindFilter() const
+{
+    if (options.allFiles)
+        return {};
+    QString filter;
+    if (options.audio)
+        filter += ft_audio;
+    if (options.video)
+        filter += ft_video;
+    if (options.image)
+        filter += ft_image;
+    return filter;
+}
+
+bool TDirectorySelection::refusedWhileScanning()
+{
+    if (!isDirectoryScanActive())
+        return false;
+    showWarning(scanBusyText);
+    return true;
+}
+
+void TDirectorySelection::addManualSelectionEntry()
+{
+    if (!shell().verzeichnisliste.contains(manualSelectionEntry))
+        shell().verzeichnisliste << manualSelectionEntry;
+}
+
+void TDirectorySelection::addChosenDirectory(const QString& folder)
+{
+    shell().lastChosenFolder = withTrailingSlash(folder);
+    AddDirectory(scanner_, folder, options.mitUnterverz, options.leereUnterverzLoeschen, kindFilter());
+}
+
+void TDirectorySelection::addPickedFiles(const QString& folder, const RDateiliste& names)
+{
+    if (refusedWhileScanning())
+        return;
+    QStringList paths;
+    for (const QString& name : names)
+        if (!name.isEmpty())
+            paths << withTrailingSlash(folder) + name;
+    appendToFileList(paths);
+    addManualSelectionEntry();
+}
+
+void TDirectorySelection::addDroppedPath(const QString& path)
+{
+    if (isDirectoryScanActive()) {
+        dropRefused_ = true;
+        return;
+    }
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        AddDirectory(scanner_, path, options.mitUnterverz, false, QString());
+        listedPaths_.reset();
+        return;
+    }
+    const QString file = info.canonicalFilePath();
+    if (file.isEmpty() || !isRegularFile(file))
+        return;
+    if (!isStorableName(file)) {
+        const QString shown = printableName(file.toUtf8().toStdString());
+        DebugLog(unstorableNameLogLine(shown, QString()));
+        unstorableDrops_ << shown;
+        return;
+    }
+    if (!listedPaths_) {
+        const TdynGrid& list = tables().ar_Dateien;
+        listedPaths_.emplace();
+        listedPaths_->reserve(list.rowcount());
+        for (int r = 0; r < list.rowcount(); ++r)
+            listedPaths_->insert(list.getcell(0, r));
+    }
+    if (listedPaths_->contains(file))
+        return;
+    appendToFileList(file);
+    listedPaths_->insert(file);
+}
+
+void TDirectorySelection::endOfDrop()
+{
+    listedPaths_.reset();
+    const QStringList unstorable = std::exchange(unstorableDrops_, {});
+    if (std::exchange(dropRefused_, false)) {
+        showWarning(scanBusyText);
+        return;
+    }
+    addManualSelectionEntry();
+    if (!unstorable.isEmpty())
+        showWarning(unstorableNamesMessage(unstorable));
+}
+
+void TDirectorySelection::repeatComposition()
+{
+    if (refusedWhileScanning())
+        return;
+    const QStringList saved = shell().settings.letztezusammenstellung;
+    if (saved.isEmpty()) {
+        showWarning(QStringLiteral("Es wurde keine gespeicherte Zusammenstellung gefunden!"));
+        return;
+    }
+    tables().ar_Dateien.clearlikestringgrid();
+    shell().verzeichnisliste.clear();
+    const QString filter = kindFilter();
+    for (const QString& entry : saved) {
+        if (entry.trimmed().isEmpty() || entry == manualSelectionEntry)
+            continue;
+        const QString folder = withTrailingSlash(compositionFolder(entry));
+        if (QFileInfo(folder).isDir())
+            AddDirectory(scanner_, folder, readsSubdirectories(entry), false, filter);
+    }
+}
+
+void TDirectorySelection::restart()
+{
+    if (!refusedWhileScanning())
+        VerzeichniswahlZuruecksetzen();
+}
+
+bool TDirectorySelection::confirmContinue()
+{
+    if (refusedWhileScanning())
+        return false;
+    if (!options.audio && !options.video && !options.image && !options.allFiles
+        && !askYesNo(QStringLiteral("Es wurden keine Dateitypen gewählt, trotzdem schließen (die Standardeinstellung wird angewendet)?")))
+        return false;
+    if (chosenDirectories().isEmpty() && !askYesNo(QStringLiteral("Es wurden keine Verzeichnisse gewählt, trotzdem schließen?")))
+        return false;
+    shell().settings.letztezusammenstellung = shell().verzeichnisliste;
+    return true;
+}
+
+QString TDirectorySelection::fileCountText()
+{
+    if (isFileListEmpty())
+        return QStringLiteral("=> ") + QStringLiteral("keine Dateien gewählt");
+    return QStringLiteral("=> ") + QString::number(tables().ar_Dateien.rowcount()) + QLatin1Char(' ') + QStringLiteral("Datei(n)");
+}
+
+QStringList TDirectorySelection::chosenDirectories()
+{
+    QStringList shown;
+    for (const QString& entry : shell().verzeichnisliste)
+        if (!entry.isEmpty())
+            shown << compositionFolder(entry);
+    return shown;
+}
+
+bool TDirectorySelection::hasSavedComposition() { return !shell().settings.letztezusammenstellung.isEmpty(); }
+
+QString& TDirectorySelection::handPickFolder()
+{
+    static QString folder;
+    return folder;
+}

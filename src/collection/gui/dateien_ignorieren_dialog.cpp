@@ -1,0 +1,34 @@
+#include "collection/gui/dateien_ignorieren_dialog.h"
+
+#include "shell/gui/form_hook.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const char* const presets[] = {"Various", "Track", "Artist", "Audiotrack", "Title", "Titel", "untitled", "unbekannt", "unknown"};
+}  // namespace
+
+Tzusatzoptionen_dateienignorieren::Tzusatzoptionen_dateienignorieren(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Tzusatzoptionen_dateienignorieren"));
+    setWindowTitle(QStringLiteral("Dateien ausschließen"));
+    auto* fields = new QGridLayout;
+    for (std::size_t i = 0; i < E.size(); ++i) {
+        E[i] = new QLineEdit(this);
+        E[i]->setObjectName(QStringLiteral("E%1").arg(i + 1));
+        if (i < std::size(presets))
+            E[i]->setText(QString::fromLatin1(presets[i]));
+        fields->addWidget(E[i], static_cast<int>(i / 3), static_cast<int>(i % 3));
+    }
+    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Dateien ignorieren, die folgende Tags beinhalten:"), this));
+    layout->addLayout(fields);
+    layout->addWidget(ok, 0, Qt::AlignRight);
+    TFormHook::hook(this);
+}
