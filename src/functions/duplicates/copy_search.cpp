@@ -243,6 +243,12 @@ std::vector<RowPair> copyPairs(const std::vector<CopyCandidate>& rows, CopySearc
     return pairs;
 }
 
+CopySearchOptions& copySearchOptions()
+{
+    static CopySearchOptions options{CopySearchMode::CompleteContents, mca_processorcount()};
+    return options;
+}
+
 bool startCopySearch(const CopySearchOptions& options)
 {
     if (!prepareDuplicateSearch()) {

@@ -14,6 +14,9 @@ struct CopySearchOptions {
     int threads = 0;  // 0: one per processor
 };
 
+// The options of the dialog, kept until the program ends.
+CopySearchOptions& copySearchOptions();
+
 // Runs the whole search (the function is already marked active): prepares, runs its phases on the
 // executor and ends like every duplicate search. In the GUI thread; returns at once, the end comes
 // through the executor's final status call. False when nothing was started (the function is then

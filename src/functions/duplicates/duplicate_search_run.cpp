@@ -1,11 +1,39 @@
 #include "functions/duplicates/duplicate_search_run.h"
 
+#include "exec/executor.h"
 #include "functions/duplicates/duplicate_table.h"
 #include "platform/notifier.h"
 #include "shell/global_tables.h"
+#include "shell/memory_release.h"
 #include "shell/shell_state.h"
 
 #include <QFile>
+
+#include <exception>
+
+bool beginDuplicateSearch(bool optionsComplete, const std::function<bool()>& run)
+{
+    if (tables().ar_Dateien.getcell(0, 0).size() < 2) {
+        showInformation(QStringLiteral("Es muß mindestens ein zu bearbeitendes Laufwerk angegeben werden!"));
+        return false;
+    }
+    if (!optionsComplete) {
+        showInformation(QStringLiteral("Bitte Eingabe (Zusatzoptionen) vervollständigen"));
+        return false;
+    }
+    if (!askYesNo(QStringLiteral("Wollen die gewählte Funktion jetzt starten?")))
+        return false;
+    SetFunctionActive();
+    Speicherfreigabe(false, QStringLiteral("Funktionsstart"));
+    try {
+        return run();
+    } catch (const std::exception& e) {
+        showWarning(QStringLiteral("Exception: \n\r") + QString::fromLocal8Bit(e.what()));
+    }
+    if (!mca_runactive())
+        SetFunctionInactive();
+    return false;
+}
 
 bool prepareDuplicateSearch()
 {

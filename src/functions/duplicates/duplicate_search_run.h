@@ -2,12 +2,19 @@
 
 #include <QString>
 
+#include <functional>
+
 // What every duplicate search does before and after its phases.
 
 inline const QString pendingResultFile = QStringLiteral("dp_work.tmp");
 inline const QString autoSelectionListFile = QStringLiteral("dp_autowahl_log.txt");
 inline const QString duplicateResultIdentifier = QStringLiteral("#DOPPELT");
 inline const QString resultStepForm = QStringLiteral("TDI_dpAuswerten");
+
+// The start button of a duplicate search: refuses without a file list or with incomplete options,
+// asks, marks the function active, releases the working memory and runs the search (which returns
+// whether it started). An exception is shown; the function never stays marked active by mistake.
+bool beginDuplicateSearch(bool optionsComplete, const std::function<bool()>& run);
 
 // Deletes the pending result and the list of the automatic selection, starts the manual evaluation
 // at group 1 again and empties the duplicate table. False (after a warning) when a file could not

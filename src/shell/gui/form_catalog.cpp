@@ -1,6 +1,7 @@
 #include "shell/gui/form_catalog.h"
 
 #include "collection/gui/verzeichniswahl_form.h"
+#include "functions/duplicates/gui/kopien_form.h"
 #include "shell/gui/content_host.h"
 #include "shell/gui/function_chooser.h"
 #include "shell/gui/wizard_menu.h"
@@ -19,4 +20,5 @@ void registerAllForms()
     add<TDI_Menue>();
     add<TDI_aktionsauswahl>();
     add<TDI_Verzeichniswahl>();
+    add<TDI_funktion_dpkopien>();
 }

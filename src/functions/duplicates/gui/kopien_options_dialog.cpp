@@ -1,0 +1,73 @@
+#include "functions/duplicates/gui/kopien_options_dialog.h"
+
+#include "exec/executor.h"
+#include "functions/duplicates/copy_search.h"
+#include "shell/gui/form_hook.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+Tzusatzoptionen_kopienfinden::Tzusatzoptionen_kopienfinden(QWidget* parent)
+    : QDialog(parent),
+      c_inhaltpruefen(new QCheckBox(
+          QStringLiteral("Dateien nur als doppelt ausgeben wenn die Inhalte der Dateien vollkommen identisch sind"), this)),
+      c_inhalt_vollst(new QRadioButton(QStringLiteral("vollständigen Inhalt überprüfen"), this)),
+      c_inhalt_ohnetags(new QRadioButton(QStringLiteral("Inhalt ohne Tags vergeleichen"), this)),
+      trThreads(new QSlider(Qt::Horizontal, this))
+{
+    setObjectName(QStringLiteral("Tzusatzoptionen_kopienfinden"));
+    setWindowTitle(QStringLiteral("Einstellungen zum Auffinden von Dateikopien"));
+    c_inhaltpruefen->setObjectName(QStringLiteral("c_inhaltpruefen"));
+    c_inhalt_vollst->setObjectName(QStringLiteral("c_inhalt_vollst"));
+    c_inhalt_ohnetags->setObjectName(QStringLiteral("c_inhalt_ohnetags"));
+    trThreads->setObjectName(QStringLiteral("trThreads"));
+
+    const CopySearchOptions& options = copySearchOptions();
+    c_inhaltpruefen->setChecked(options.mode != CopySearchMode::SizeOnly);
+    c_inhalt_ohnetags->setChecked(options.mode == CopySearchMode::ContentsWithoutTags);
+    c_inhalt_vollst->setChecked(options.mode != CopySearchMode::ContentsWithoutTags);
+    trThreads->setRange(1, mca_processorcount());
+    trThreads->setValue(options.threads > 0 ? options.threads : mca_processorcount());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(c_inhaltpruefen);
+    layout->addWidget(new QLabel(QStringLiteral("(sonst wird nur nach identischer Dateigröße gesucht - dies ist sehr unsicher)"), this));
+    auto* contents = new QGroupBox(this);
+    auto* contentsLayout = new QVBoxLayout(contents);
+    contentsLayout->addWidget(c_inhalt_vollst);
+    contentsLayout->addWidget(c_inhalt_ohnetags);
+    layout->addWidget(contents);
+    connect(c_inhaltpruefen, &QCheckBox::toggled, contents, &QWidget::setEnabled);
+    contents->setEnabled(c_inhaltpruefen->isChecked());
+
+    layout->addWidget(new QLabel(QStringLiteral("% PC-Leistung verwenden"), this));
+    auto* slider = new QHBoxLayout;
+    slider->addWidget(new QLabel(QStringLiteral("Min"), this));
+    slider->addWidget(trThreads, 1);
+    slider->addWidget(new QLabel(QStringLiteral("Max"), this));
+    layout->addLayout(slider);
+    layout->addWidget(new QLabel(QStringLiteral("Bei Modifikation der Einstellungen sollten Sie stets vorsichtig vorgehen."), this));
+    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    ok->setObjectName(QStringLiteral("b_ok"));
+    connect(ok, &QPushButton::clicked, this, [this] {
+        apply();
+        accept();
+    });
+    layout->addWidget(ok, 0, Qt::AlignRight);
+    TFormHook::hook(this);
+}
+
+void Tzusatzoptionen_kopienfinden::apply()
+{
+    CopySearchOptions& options = copySearchOptions();
+    options.mode = !c_inhaltpruefen->isChecked()   ? CopySearchMode::SizeOnly
+                   : c_inhalt_vollst->isChecked() ? CopySearchMode::CompleteContents
+                                                  : CopySearchMode::ContentsWithoutTags;
+    options.threads = trThreads->value();
+}

@@ -1,0 +1,83 @@
+#include "collection/file_list.h"
+#include "exec/executor.h"
+#include "functions/duplicates/copy_search.h"
+#include "functions/duplicates/duplicate_search_run.h"
+#include "../shell/shell_test_fixture.h"
+#include "support/test_environment.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+
+namespace {
+struct CopySearchRun : ShellTest {
+    QTemporaryDir files;
+
+    QString file(const char* name, const QByteArray& bytes)
+    {
+        const QString path = files.filePath(name);
+        writeFile(path, bytes);
+        appendToFileList(path);
+        return path;
+    }
+    // Serves the GUI-thread calls of the run until the function has ended.
+    void waitForTheEnd()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while ((IsFunctionActive() || mca_runactive()) && clock.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_FALSE(IsFunctionActive());
+    }
+    QByteArray result() const { return readFile(shell().startpfad_write + "/dp_work.tmp"); }
+};
+
+const QByteArray bom = "\xEF\xBB\xBF";
+}  // namespace
+
+TEST_F(CopySearchRun, FindsCopiesSavesThePendingResultAndEnds)
+{
+    const QString a = file("a.mp3", QByteArray(5000, 'a'));
+    file("x.mp3", QByteArray(5000, 'x'));  // same size, other content
+    const QString b = file("b.mp3", QByteArray(5000, 'a'));
+    file("empty1.mp3", "");
+    file("empty2.mp3", "");
+    writeFile(shell().startpfad_write + "/dp_autowahl_log.txt", "old list");
+
+    messages->expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?");
+    ASSERT_TRUE(beginDuplicateSearch(true, [] { return startCopySearch({CopySearchMode::CompleteContents, 2}); }));
+    waitForTheEnd();
+    EXPECT_EQ(result(), bom + "#DOPPELT\r\n" + a.toUtf8() + "¡¡5000¡1¡9999¡¡\r\n" + b.toUtf8() + "¡¡5000¡1¡9999¡¡\r\n");
+    EXPECT_FALSE(QFile::exists(shell().startpfad_write + "/dp_autowahl_log.txt"));
+
+    // Size only: the empty files form a group too, and so do the same-size files.
+    messages->expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?");
+    ASSERT_TRUE(beginDuplicateSearch(true, [] { return startCopySearch({CopySearchMode::SizeOnly, 1}); }));
+    waitForTheEnd();
+    EXPECT_EQ(result().count("¡1¡9999¡"), 3);
+    EXPECT_EQ(result().count("¡2¡9999¡"), 2);
+}
+
+TEST_F(CopySearchRun, StartIsRefusedWithoutAFileListAndOnNo)
+{
+    messages->expect(MessageKind::Information, "Es muß mindestens ein zu bearbeitendes Laufwerk angegeben werden!");
+    EXPECT_FALSE(beginDuplicateSearch(true, [] { return startCopySearch({}); }));
+    file("a.mp3", "a");
+    messages->expect(MessageKind::Information, "Bitte Eingabe (Zusatzoptionen) vervollständigen");
+    EXPECT_FALSE(beginDuplicateSearch(false, [] { return true; }));
+    messages->expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?", Reply{false, {}});
+    EXPECT_FALSE(beginDuplicateSearch(true, [] { return startCopySearch({}); }));
+    EXPECT_FALSE(IsFunctionActive());
+}
+
+TEST_F(CopySearchRun, AnUndeletableWorkFileStopsTheSearchAndFreesTheWizard)
+{
+    file("a.mp3", "a");
+    QDir(shell().startpfad_write).mkdir("dp_work.tmp");  // a folder cannot be removed as a file
+    writeFile(shell().startpfad_write + "/dp_work.tmp/keep", "x");
+    messages->expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?")
+        .expect(MessageKind::Warning, "Fehler beim löschen der Datei dp_work.tmp");
+    EXPECT_FALSE(beginDuplicateSearch(true, [] { return startCopySearch({}); }));
+    EXPECT_FALSE(IsFunctionActive());
+}
