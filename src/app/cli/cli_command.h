@@ -17,6 +17,7 @@ extern const CliCommand tableCommand;
 extern const CliCommand infoCommand;
 extern const CliCommand id3v1Command;
 extern const CliCommand scanCommand;
+extern const CliCommand duplicatesCommand;
 
 // Every subcommand, in the order --help lists them.
 const std::vector<CliCommand>& cliCommands();

@@ -1,11 +1,9 @@
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_output.h"
-#include "collection/directory_selection.h"
-#include "collection/scan_runner.h"
+#include "app/cli/cli_file_list.h"
 #include "platform/cli_notifier.h"
 #include "shell/global_tables.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,47 +15,20 @@ const QString usage = QStringLiteral(
     "Aufruf: veltrasond-cli scan [--kinds audio,video,image|--all] [--no-recursive] [--json] VERZEICHNIS...\n");
 
 struct ScanOptions {
-    DirectorySelectionOptions selection;
-    QStringList folders;
+    CliFileListOptions list;
     bool json = false;
 };
-
-bool parseKinds(const QString& list, DirectorySelectionOptions& selection)
-{
-    selection.audio = selection.video = selection.image = false;
-    for (const QString& kind : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        if (kind == QLatin1String("audio"))
-            selection.audio = true;
-        else if (kind == QLatin1String("video"))
-            selection.video = true;
-        else if (kind == QLatin1String("image"))
-            selection.image = true;
-        else
-            return false;
-    }
-    return true;
-}
 
 std::optional<ScanOptions> parse(const QStringList& args)
 {
     ScanOptions options;
     for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (arg == QLatin1String("--json"))
+        if (args.at(i) == QLatin1String("--json"))
             options.json = true;
-        else if (arg == QLatin1String("--all"))
-            options.selection.allFiles = true;
-        else if (arg == QLatin1String("--no-recursive"))
-            options.selection.mitUnterverz = false;
-        else if (arg == QLatin1String("--kinds") && i + 1 < args.size()) {
-            if (!parseKinds(args.at(++i), options.selection))
-                return std::nullopt;
-        } else if (!arg.startsWith(QLatin1String("--")))
-            options.folders << arg;
-        else
+        else if (!takeFileListArgument(args, i, options.list))
             return std::nullopt;
     }
-    if (options.folders.isEmpty())
+    if (options.list.folders.isEmpty())
         return std::nullopt;
     return options;
 }
@@ -69,23 +40,15 @@ int run(const QStringList& args)
         printError(usage);
         return 2;
     }
-    for (const QString& folder : options->folders)
-        if (!QFileInfo(folder).isDir()) {
-            printError(QStringLiteral("Kein Verzeichnis: %1\n").arg(folder));
-            return 1;
-        }
-
     QJsonArray log;
-    TDirectScanRunner scanner([&](const QString& line) {
+    const auto logSink = [&](const QString& line) {
         if (options->json)
             log.append(line);
         else
             printError(messageForDisplay(line) + QLatin1Char('\n'));
-    });
-    TDirectorySelection selection(scanner);
-    selection.options = options->selection;
-    for (const QString& folder : options->folders)
-        selection.addChosenDirectory(QFileInfo(folder).absoluteFilePath());
+    };
+    if (!buildFileList(options->list, logSink))
+        return 1;
 
     const TdynGrid& list = tables().ar_Dateien;
     if (options->json) {

@@ -1,0 +1,137 @@
+#include "app/cli/cli_command.h"
+#include "app/cli/cli_file_list.h"
+#include "app/cli/cli_output.h"
+#include "exec/executor.h"
+#include "functions/duplicates/copy_search.h"
+#include "functions/duplicates/duplicate_search_run.h"
+#include "platform/cli_notifier.h"
+#include "shell/memory_release.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
+#include "storage/dyn_grid.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+
+#include <exception>
+#include <optional>
+
+namespace {
+const QString usage = QStringLiteral(
+    "Aufruf: veltrasond-cli duplicates --copies [--size-only | --without-tags]\n"
+    "                                  [--threads N] [--kinds audio,video,image|--all] [--no-recursive] [--json] VERZEICHNIS...\n");
+
+struct DuplicateOptions {
+    CliFileListOptions list;
+    bool copies = false;
+    CopySearchOptions copy;
+    bool json = false;
+};
+
+std::optional<DuplicateOptions> parse(const QStringList& args)
+{
+    DuplicateOptions options;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (arg == QLatin1String("--copies"))
+            options.copies = true;
+        else if (arg == QLatin1String("--size-only"))
+            options.copy.mode = CopySearchMode::SizeOnly;
+        else if (arg == QLatin1String("--without-tags"))
+            options.copy.mode = CopySearchMode::ContentsWithoutTags;
+        else if (arg == QLatin1String("--json"))
+            options.json = true;
+        else if (arg == QLatin1String("--threads") && i + 1 < args.size()) {
+            bool ok = false;
+            options.copy.threads = args.at(++i).toInt(&ok);
+            if (!ok || options.copy.threads < 0)
+                return std::nullopt;
+        } else if (!takeFileListArgument(args, i, options.list))
+            return std::nullopt;
+    }
+    if (!options.copies || options.list.folders.isEmpty())
+        return std::nullopt;
+    return options;
+}
+
+// Serves the executor's calls until the search has ended.
+void waitForTheEnd()
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!IsFunctionActive() && !mca_runactive())
+            loop.quit();
+    });
+    poll.start(20);
+    loop.exec();
+}
+
+int printResult(bool json)
+{
+    TdynGrid result(QStringLiteral("dp_work.tmp"));
+    result.setcolcount(6);
+    const QString file = shell().startpfad_write + QLatin1Char('/') + pendingResultFile;
+    if (!QFile::exists(file)) {
+        printOut(json ? QStringLiteral("{\"groups\":[]}\n") : QString());
+        return 0;
+    }
+    if (!result.loadfromfile(file, duplicateResultIdentifier))
+        return 1;
+    QJsonArray groups;
+    QString text;
+    for (int r = 0; r < result.rowcount(); ++r) {
+        const QString path = result.getcell(0, r);
+        if (path.isEmpty())
+            continue;
+        const int group = result.getcell(3, r).toInt();
+        text += QStringLiteral("%1\t%2\t%3\n").arg(group).arg(result.getcell(2, r), path);
+        if (groups.isEmpty() || groups.last().toObject()[QStringLiteral("group")].toInt() != group)
+            groups.append(QJsonObject{{"group", group}, {"files", QJsonArray{}}});
+        QJsonObject last = groups.last().toObject();
+        QJsonArray files = last[QStringLiteral("files")].toArray();
+        files.append(QJsonObject{{"path", path}, {"size", result.getcell(2, r).toLongLong()}});
+        last[QStringLiteral("files")] = files;
+        groups.replace(groups.size() - 1, last);
+    }
+    printOut(json ? QString::fromUtf8(QJsonDocument(QJsonObject{{"groups", groups}}).toJson(QJsonDocument::Compact)) + QLatin1Char('\n')
+                  : text);
+    return 0;
+}
+
+int run(const QStringList& args)
+{
+    const std::optional<DuplicateOptions> options = parse(args);
+    if (!options) {
+        printError(usage);
+        return 2;
+    }
+    try {
+        preparePaths(QCoreApplication::applicationFilePath());
+    } catch (const std::exception& e) {
+        printError(QString::fromLocal8Bit(e.what()) + QLatin1Char('\n'));
+        return 1;
+    }
+    if (!prepareDataFolders() || !buildFileList(options->list, [](const QString& line) {
+            printError(messageForDisplay(line) + QLatin1Char('\n'));
+        }))
+        return 1;
+    SetFunctionActive();
+    Speicherfreigabe(false, QStringLiteral("Funktionsstart"));
+    if (!startCopySearch(options->copy))
+        return 1;
+    waitForTheEnd();
+    return printResult(options->json);
+}
+}  // namespace
+
+const CliCommand duplicatesCommand = {
+    "duplicates", "--copies [--size-only | --without-tags] [--threads N] [--kinds ...|--all] [--no-recursive] [--json] VERZEICHNIS...",
+    "Sucht Duplikate in der Dateiliste wie die Funktionen des Assistenten, speichert das Ergebnis (dp_work.tmp) und gibt "
+    "die Gruppen aus: Gruppe, Größe, Pfad.",
+    run};
