@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 bench/make_duplicate_tree.py "$work/tree" "$files" "$mean_kb"
 du -sh "$work/tree"
 export VELTRASOND_DATA="$work/data"
-cat $(find "$work/tree" -type f) > /dev/null   # warm the cache
+find "$work/tree" -type f -exec cat {} + > /dev/null   # warm the cache
 hyperfine --warmup 1 --runs 3 --export-json "$work/times.json" \
   -n veltrasond "build/veltrasond-cli duplicates --copies --all $work/tree > /dev/null" \
   -n jdupes "jdupes -r -q $work/tree > /dev/null"

@@ -68,7 +68,7 @@ void waitForTheEnd()
         if (!IsFunctionActive() && !mca_runactive())
             loop.quit();
     });
-    poll.start(20);
+    poll.start(2);
     loop.exec();
 }
 

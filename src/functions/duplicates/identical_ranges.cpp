@@ -34,6 +34,16 @@ bool readPiece(const ByteRange& range, qint64 offset, qint64 length, QByteArray&
     return done == length;
 }
 
+// A quick fingerprint to sort pieces into candidates of one kind; the bytes themselves decide.
+size_t sampleHash(const QByteArray& piece)
+{
+    constexpr qsizetype sample = 64;
+    const QByteArrayView view(piece);
+    if (view.size() <= 2 * sample)
+        return qHash(view);
+    return qHash(view.first(sample)) ^ (qHash(view.last(sample)) * 31) ^ qHash(view.size());
+}
+
 struct Pending {
     std::vector<int> members;  // indices into the input
     qint64 offset = 0;
@@ -66,7 +76,7 @@ std::vector<std::vector<int>> identicalRanges(const std::vector<ByteRange>& rang
         for (int member : group.members) {
             if (!readPiece(ranges[static_cast<size_t>(member)], group.offset, size, piece))
                 continue;
-            const size_t hash = qHash(piece);
+            const size_t hash = sampleHash(piece);
             bool placed = false;
             for (auto it = kindsByHash.constFind(hash); it != kindsByHash.cend() && it.key() == hash; ++it) {
                 if (kinds[*it].first == piece) {
