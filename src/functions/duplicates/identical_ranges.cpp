@@ -11,9 +11,12 @@
 #include <unistd.h>
 
 namespace {
-// The first piece is small: most files of equal size differ in their first bytes already.
-constexpr qint64 firstPiece = 64 * 1024;
-constexpr qint64 laterPiece = 1024 * 1024;
+// Pieces grow: most files of equal size differ in their first bytes already, and files that are
+// still equal after those are read in large pieces.
+constexpr qint64 firstPiece = 4 * 1024;
+constexpr qint64 largestPiece = 1024 * 1024;
+
+qint64 pieceAfter(qint64 offset) { return offset == 0 ? firstPiece : std::min(largestPiece, offset * 16); }
 
 bool readPiece(const ByteRange& range, qint64 offset, qint64 length, QByteArray& into)
 {
@@ -69,7 +72,7 @@ std::vector<std::vector<int>> identicalRanges(const std::vector<ByteRange>& rang
             classes.push_back(std::move(group.members));
             continue;
         }
-        const qint64 size = std::min(length - group.offset, group.offset == 0 ? firstPiece : laterPiece);
+        const qint64 size = std::min(length - group.offset, pieceAfter(group.offset));
         // Split by content: the first range of each kind keeps its piece, the others compare to it.
         std::vector<std::pair<QByteArray, std::vector<int>>> kinds;
         QMultiHash<size_t, size_t> kindsByHash;
