@@ -1,6 +1,7 @@
 #include "../app/cli_run.h"
 #include "support/test_environment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -78,4 +79,31 @@ TEST(CopiesInterop, SameGroupsAsJdupes)
             oneThread = run.out;
         EXPECT_EQ(run.out, oneThread) << "the result must not depend on the thread count";
     }
+}
+
+#include "../media/media_fixtures.h"
+
+TEST(CopiesInterop, CopiesWithEditedTagsAreFoundOnlyWithoutTags)
+{
+    QTemporaryDir dir;
+    const QString wav = dir.filePath("tone.wav");
+    const QString original = dir.filePath("music/original.mp3");
+    const QString retagged = dir.filePath("music/retagged.mp3");
+    QDir().mkpath(dir.filePath("music"));
+    toolOutput("sox", {"-n", "-r", "44100", "-c", "2", wav, "synth", "3", "sine", "440"});
+    toolOutput("lame", {"--quiet", "--tt", "Titel", "--ta", "Interpret", "--add-id3v2", "--id3v2-only", wav, original});
+    ASSERT_TRUE(QFile::copy(original, retagged));
+    // Another title makes the ID3v2 tag differ; the ID3v1 tag is appended at the end.
+    toolOutput("id3v2", {"--id3v2-only", "-t", "Ein viel längerer Titel", retagged});
+    toolOutput("id3v2", {"--id3v1-only", "-a", "Jemand", retagged});
+    ASSERT_NE(readFile(original).size(), readFile(retagged).size());
+
+    qputenv("VELTRASOND_DATA", dir.filePath("data").toUtf8());
+    const CliRun complete = cli({"duplicates", "--copies", dir.filePath("music")});
+    EXPECT_EQ(complete.exitCode, 0) << complete.err.toStdString();
+    EXPECT_TRUE(complete.out.isEmpty()) << complete.out.toStdString();
+    const CliRun withoutTags = cli({"duplicates", "--copies", "--without-tags", dir.filePath("music")});
+    EXPECT_EQ(withoutTags.exitCode, 0) << withoutTags.err.toStdString();
+    EXPECT_EQ(withoutTags.out.count('\n'), 2) << withoutTags.out.toStdString();
+    EXPECT_TRUE(withoutTags.out.contains("\t" + original + "\n") && withoutTags.out.contains("\t" + retagged + "\n"));
 }
