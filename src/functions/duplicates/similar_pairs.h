@@ -4,13 +4,17 @@
 
 #include <QString>
 
+#include <array>
+#include <unordered_map>
 #include <vector>
 
 // Finds, for one row of the file list, the later rows whose comparison texts are similar enough to
 // count as duplicates. Gives exactly the pairs of the plain comparison with every later row, without
-// comparing every pair: the unordered character percentage is a multiset overlap, and two texts can
-// only reach the threshold when their rarest characters overlap (prefix filtering). Only those
-// candidates are compared.
+// comparing every pair. The unordered character percentage is a multiset overlap: reaching it means
+// the two character histograms differ by at most D characters (D follows from the lengths and the
+// threshold). Split the characters into D + 1 groups, and two such texts have the same counts in at
+// least one whole group (pigeonhole). Rows are indexed by the counts of each group, and only rows
+// sharing a group's counts are compared.
 
 struct SimilarityRow {
     QString text;         // the upper-cased comparison text
@@ -28,21 +32,29 @@ public:
     int rowCount() const { return static_cast<int>(rows_.size()); }
 
 private:
-    // A character occurrence: the k-th time character c appears in a text.
-    using Token = quint32;
     struct Prepared {
         CharacterHistogram histogram;
         std::vector<std::pair<quint8, quint8>> present;  // (character, count) of the characters present
-        std::vector<Token> prefix;                        // its rarest occurrences, as many as can decide
         bool ignored = false;                             // its text holds an ignore word
         bool pairs = false;                               // exists and has a kind that pairs
     };
+    // One way of splitting the characters into groups, with the rows indexed by each group's counts.
+    struct Split {
+        int groups = 0;
+        std::array<quint8, 256> groupOf{};
+        std::unordered_map<quint64, std::vector<int>> rowsBySignature;  // rows ascending
+    };
     int overlapNeeded(int larger) const;
+    bool reaches(int countA, int countB) const;
+    int mostDifferingCharacters(int count) const;
+    std::vector<quint64> signatures(const Prepared& p, const Split& split) const;
+    bool similar(int a, int b) const;
 
     std::vector<SimilarityRow> rows_;
     std::vector<Prepared> prepared_;
     double percent_;
-    std::vector<std::vector<int>> rowsWithPrefixToken_;  // per token: the rows, ascending
+    std::vector<Split> splits_;                          // by ascending number of groups
+    std::vector<std::vector<int>> rowsByCount_[3];       // per kind and count: rows too long for any split
 };
 
 // The plain comparison of row a with every later row, as the search describes it; the reference
