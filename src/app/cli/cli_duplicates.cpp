@@ -2,7 +2,9 @@
 #include "app/cli/cli_file_list.h"
 #include "app/cli/cli_output.h"
 #include "exec/executor.h"
+#include "collection/ignore_words.h"
 #include "functions/duplicates/copy_search.h"
+#include "functions/duplicates/similar_search.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "platform/cli_notifier.h"
 #include "shell/memory_release.h"
@@ -23,15 +25,30 @@
 
 namespace {
 const QString usage = QStringLiteral(
-    "Aufruf: veltrasond-cli duplicates --copies [--size-only | --without-tags]\n"
+    "Aufruf: veltrasond-cli duplicates (--similar [--percent 75..100] [--min-kb 1..2048] [--no-tags] [--ignore WORT ...]\n"
+    "                                   | --copies [--size-only | --without-tags])\n"
     "                                  [--threads N] [--kinds audio,video,image|--all] [--no-recursive] [--json] VERZEICHNIS...\n");
 
 struct DuplicateOptions {
     CliFileListOptions list;
     bool copies = false;
+    bool similar = false;
     CopySearchOptions copy;
+    SimilarSearchOptions similarity;
+    QStringList ignoreWords;
+    int threads = 0;
     bool json = false;
 };
+
+// The number after an option, within its range.
+bool takeNumber(const QStringList& args, qsizetype& i, int low, int high, int& into)
+{
+    if (i + 1 >= args.size())
+        return false;
+    bool ok = false;
+    into = args.at(++i).toInt(&ok);
+    return ok && into >= low && into <= high;
+}
 
 std::optional<DuplicateOptions> parse(const QStringList& args)
 {
@@ -40,22 +57,33 @@ std::optional<DuplicateOptions> parse(const QStringList& args)
         const QString& arg = args.at(i);
         if (arg == QLatin1String("--copies"))
             options.copies = true;
+        else if (arg == QLatin1String("--similar"))
+            options.similar = true;
+        else if (arg == QLatin1String("--percent")) {
+            if (!takeNumber(args, i, 75, 100, options.similarity.percent))
+                return std::nullopt;
+        } else if (arg == QLatin1String("--min-kb")) {
+            if (!takeNumber(args, i, 1, 2048, options.similarity.minKiB))
+                return std::nullopt;
+        } else if (arg == QLatin1String("--no-tags"))
+            options.similarity.useTags = false;
+        else if (arg == QLatin1String("--ignore") && i + 1 < args.size())
+            options.ignoreWords << args.at(++i);
         else if (arg == QLatin1String("--size-only"))
             options.copy.mode = CopySearchMode::SizeOnly;
         else if (arg == QLatin1String("--without-tags"))
             options.copy.mode = CopySearchMode::ContentsWithoutTags;
         else if (arg == QLatin1String("--json"))
             options.json = true;
-        else if (arg == QLatin1String("--threads") && i + 1 < args.size()) {
-            bool ok = false;
-            options.copy.threads = args.at(++i).toInt(&ok);
-            if (!ok || options.copy.threads < 0)
+        else if (arg == QLatin1String("--threads")) {
+            if (!takeNumber(args, i, 0, 128, options.threads))
                 return std::nullopt;
         } else if (!takeFileListArgument(args, i, options.list))
             return std::nullopt;
     }
-    if (!options.copies || options.list.folders.isEmpty())
+    if (options.copies == options.similar || options.list.folders.isEmpty() || options.ignoreWords.size() > 11)
         return std::nullopt;
+    options.copy.threads = options.similarity.threads = options.threads;
     return options;
 }
 
@@ -121,9 +149,14 @@ int run(const QStringList& args)
             printError(messageForDisplay(line) + QLatin1Char('\n'));
         }))
         return 1;
+    if (!options->ignoreWords.isEmpty()) {
+        IgnoreWordFields& words = ignoreWordFields();
+        words.fill(QString());
+        std::copy(options->ignoreWords.begin(), options->ignoreWords.end(), words.begin());
+    }
     SetFunctionActive();
     Speicherfreigabe(false, QStringLiteral("Funktionsstart"));
-    if (!startCopySearch(options->copy))
+    if (!(options->copies ? startCopySearch(options->copy) : startSimilarSearch(options->similarity)))
         return 1;
     waitForTheEnd();
     return printResult(options->json);
@@ -131,7 +164,9 @@ int run(const QStringList& args)
 }  // namespace
 
 const CliCommand duplicatesCommand = {
-    "duplicates", "--copies [--size-only | --without-tags] [--threads N] [--kinds ...|--all] [--no-recursive] [--json] VERZEICHNIS...",
+    "duplicates",
+    "(--similar [--percent N] [--min-kb N] [--no-tags] [--ignore WORT ...] | --copies [--size-only | --without-tags]) "
+    "[--threads N] [--kinds ...|--all] [--no-recursive] [--json] VERZEICHNIS...",
     "Sucht Duplikate in der Dateiliste wie die Funktionen des Assistenten, speichert das Ergebnis (dp_work.tmp) und gibt "
     "die Gruppen aus: Gruppe, Größe, Pfad.",
     run};

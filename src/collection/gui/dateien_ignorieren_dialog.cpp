@@ -1,5 +1,6 @@
 #include "collection/gui/dateien_ignorieren_dialog.h"
 
+#include "collection/ignore_words.h"
 #include "shell/gui/form_hook.h"
 
 #include <QGridLayout>
@@ -7,10 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-const char* const presets[] = {"Various", "Track", "Artist", "Audiotrack", "Title", "Titel", "untitled", "unbekannt", "unknown"};
-}  // namespace
 
 Tzusatzoptionen_dateienignorieren::Tzusatzoptionen_dateienignorieren(QWidget* parent) : QDialog(parent)
 {
@@ -20,8 +17,8 @@ Tzusatzoptionen_dateienignorieren::Tzusatzoptionen_dateienignorieren(QWidget* pa
     for (std::size_t i = 0; i < E.size(); ++i) {
         E[i] = new QLineEdit(this);
         E[i]->setObjectName(QStringLiteral("E%1").arg(i + 1));
-        if (i < std::size(presets))
-            E[i]->setText(QString::fromLatin1(presets[i]));
+        E[i]->setText(ignoreWordFields()[i]);
+        connect(E[i], &QLineEdit::textChanged, this, [i](const QString& text) { ignoreWordFields()[i] = text; });
         fields->addWidget(E[i], static_cast<int>(i / 3), static_cast<int>(i % 3));
     }
     auto* ok = new QPushButton(QStringLiteral("Ok"), this);

@@ -7,7 +7,7 @@
 class QLineEdit;
 
 // "Dateien ausschließen": up to twelve words; the duplicate search by file information leaves out
-// files whose tags contain one of them. The dialog keeps its values while it exists.
+// files whose tags contain one of them. The fields show and change the words the program keeps.
 class Tzusatzoptionen_dateienignorieren : public QDialog {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "shell/gui/form_catalog.h"
 
 #include "collection/gui/verzeichniswahl_form.h"
+#include "functions/duplicates/gui/aehnliche_form.h"
 #include "functions/duplicates/gui/kopien_form.h"
 #include "shell/gui/content_host.h"
 #include "shell/gui/function_chooser.h"
@@ -20,5 +21,6 @@ void registerAllForms()
     add<TDI_Menue>();
     add<TDI_aktionsauswahl>();
     add<TDI_Verzeichniswahl>();
+    add<TDI_funktion_dpdateiinformationen>();
     add<TDI_funktion_dpkopien>();
 }

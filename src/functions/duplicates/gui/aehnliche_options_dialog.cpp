@@ -1,0 +1,108 @@
+#include "functions/duplicates/gui/aehnliche_options_dialog.h"
+
+#include "exec/executor.h"
+#include "functions/duplicates/similar_search.h"
+#include "platform/notifier.h"
+#include "shell/gui/form_hook.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+TZusatzoptionen_doppeltesuchenaehnliche::TZusatzoptionen_doppeltesuchenaehnliche(QWidget* parent)
+    : QDialog(parent),
+      e_proz(new QSpinBox(this)),
+      c_tagsverwenden(new QRadioButton(QStringLiteral("Ja "), this)),
+      c_tagsnichtverwenden(new QRadioButton(QStringLiteral("Nein"), this)),
+      e_mingr(new QSpinBox(this)),
+      trThreads(new QSlider(Qt::Horizontal, this))
+{
+    setObjectName(QStringLiteral("TZusatzoptionen_doppeltesuchenaehnliche"));
+    setWindowTitle(QStringLiteral("Einstellungen zur Duplikatsuche"));
+    e_proz->setObjectName(QStringLiteral("e_proz"));
+    c_tagsverwenden->setObjectName(QStringLiteral("c_tagsverwenden"));
+    c_tagsnichtverwenden->setObjectName(QStringLiteral("c_tagsnichtverwenden"));
+    e_mingr->setObjectName(QStringLiteral("e_mingr"));
+    trThreads->setObjectName(QStringLiteral("trThreads"));
+
+    const SimilarSearchOptions& options = similarSearchOptions();
+    e_proz->setRange(75, 100);
+    e_proz->setValue(options.percent);
+    e_proz->setToolTip(QStringLiteral("Mindestübereinstimmung in Prozent"));
+    c_tagsverwenden->setChecked(options.useTags);
+    c_tagsnichtverwenden->setChecked(!options.useTags);
+    e_mingr->setRange(1, 2048);
+    e_mingr->setValue(options.minKiB);
+    trThreads->setRange(1, mca_processorcount());
+    trThreads->setValue(options.threads > 0 ? options.threads : mca_processorcount());
+    connect(c_tagsnichtverwenden, &QRadioButton::clicked, this, [] {
+        showWarning(QStringLiteral("Die Verwendung der Tags, die Sie grade abgeschaltet haben, erhöht erheblich die "
+                                   "Trefferquote und sollte nur in Sonderfällen abgeschaltet werden!!"));
+    });
+
+    auto* comparison = new QGroupBox(QStringLiteral("Datenvergleich"), this);
+    auto* comparisonLayout = new QVBoxLayout(comparison);
+    auto* percentRow = new QHBoxLayout;
+    percentRow->addWidget(new QLabel(QStringLiteral("Übereinstimmung >="), comparison));
+    percentRow->addWidget(e_proz);
+    percentRow->addWidget(new QLabel(QStringLiteral("Prozent"), comparison));
+    percentRow->addStretch();
+    comparisonLayout->addLayout(percentRow);
+    auto* advice = new QLabel(QStringLiteral("90% ist die ein guter Wert um auch in einem nicht vollständig richtig "
+                                             "getaggtem Archiv Duplikate aufzuspüren. Fehler sind bei dieser Einstellung "
+                                             "möglich, aber selten."), comparison);
+    advice->setWordWrap(true);
+    comparisonLayout->addWidget(advice);
+    auto* tagsRow = new QHBoxLayout;
+    tagsRow->addWidget(new QLabel(QStringLiteral("Tags verwenden wenn verfügbar:"), comparison));
+    tagsRow->addWidget(c_tagsverwenden);
+    tagsRow->addWidget(c_tagsnichtverwenden);
+    tagsRow->addStretch();
+    comparisonLayout->addLayout(tagsRow);
+
+    auto* size = new QGroupBox(QStringLiteral("Erkennung ungültiger / zu kleiner Dateien"), this);
+    auto* sizeLayout = new QVBoxLayout(size);
+    auto* sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(new QLabel(QStringLiteral("Dateigröße < ="), size));
+    sizeRow->addWidget(e_mingr);
+    sizeRow->addWidget(new QLabel(QStringLiteral("KB (1MB = 1024 KB)"), size));
+    sizeRow->addStretch();
+    sizeLayout->addLayout(sizeRow);
+    auto* sizeAdvice = new QLabel(QStringLiteral("Normale Songs haben eine Größe von mehreren MB, Sounds (Geräusche und "
+                                                 "ähnliches) können aber u.U.  sogar kleiner als 10KB sein. "), size);
+    sizeAdvice->setWordWrap(true);
+    sizeLayout->addWidget(sizeAdvice);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(comparison);
+    layout->addWidget(size);
+    layout->addWidget(new QLabel(QStringLiteral("% PC-Leistung verwenden"), this));
+    auto* slider = new QHBoxLayout;
+    slider->addWidget(new QLabel(QStringLiteral("Min"), this));
+    slider->addWidget(trThreads, 1);
+    slider->addWidget(new QLabel(QStringLiteral("Max"), this));
+    layout->addLayout(slider);
+    layout->addWidget(new QLabel(QStringLiteral("Bei Modifikation der Einstellungen sollten Sie stets vorsichtig vorgehen."), this));
+    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    ok->setObjectName(QStringLiteral("b_ok"));
+    connect(ok, &QPushButton::clicked, this, [this] {
+        apply();
+        accept();
+    });
+    layout->addWidget(ok, 0, Qt::AlignRight);
+    TFormHook::hook(this);
+}
+
+void TZusatzoptionen_doppeltesuchenaehnliche::apply()
+{
+    SimilarSearchOptions& options = similarSearchOptions();
+    options.percent = e_proz->value();
+    options.useTags = c_tagsverwenden->isChecked();
+    options.minKiB = e_mingr->value();
+    options.threads = trThreads->value();
+}

@@ -1,0 +1,206 @@
+#include "functions/duplicates/similar_search.h"
+
+#include "collection/file_types.h"
+#include "collection/ignore_words.h"
+#include "exec/debug_log.h"
+#include "exec/executor.h"
+#include "exec/executor_glue.h"
+#include "exec/path_helpers.h"
+#include "exec/status_frame.h"
+#include "exec/text_helpers.h"
+#include "functions/duplicates/duplicate_search_run.h"
+#include "functions/duplicates/duplicate_table.h"
+#include "functions/duplicates/similar_pairs.h"
+#include "media/advanced_tag.h"
+#include "media/simple_tag.h"
+#include "media/tag_text.h"
+#include "shell/global_tables.h"
+#include "shell/memory_release.h"
+#include "shell/shell_state.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+namespace {
+constexpr qint32 unknownCount = 2147483647;
+
+struct SimilarSearchRun {
+    SimilarSearchOptions options;
+    int rows = 0;
+    std::vector<char> tooSmall;                      // phase 2, per row
+    std::unique_ptr<SimilarPairFinder> finder;       // phase 3
+    std::vector<std::vector<int>> partnersByRow;     // phase 3, per row
+};
+
+// The kind of a file for the comparison: 2 video, 1 audio, 0 neither (pairs only within a kind).
+int kindOf(const QString& path) { return IsFileType(path, ft_video) ? 2 : IsFileType(path, ft_audio) ? 1 : 0; }
+
+// Title and artist from the ID3v1 tag, replaced by those of the advanced tag where it has them.
+QString textFromTags(const QString& path, Rthreadrundata& data)
+{
+    QString title, artist;
+    TSimpleTag& simple = data.Objects.get<TSimpleTag>();
+    if (simple.loadfromfile(path) && simple.tagPresent()) {
+        if (!simple.Title().trimmed().isEmpty())
+            title = simple.Title();
+        if (!simple.Artist().trimmed().isEmpty())
+            artist = simple.Artist();
+    }
+    TAdvancedTag& advanced = data.Objects.get<TAdvancedTag>();
+    if (advanced.loadfromfile(path, false) && advanced.TagPresent()) {
+        if (!advanced.Title().trimmed().isEmpty())
+            title = advanced.Title();
+        if (!advanced.Artist().trimmed().isEmpty())
+            artist = advanced.Artist();
+    }
+    title = CleanTagText(title, false);
+    artist = CleanTagText(artist, false);
+    return artist.isEmpty() && title.isEmpty() ? QString() : (artist + QLatin1Char(' ') + title).trimmed();
+}
+
+// Runs in a worker: the row's share of a phase; a failure is logged with the file and the run goes on.
+PcbExec rowWork(std::function<void(int row, Rthreadrundata& data)> work)
+{
+    return [work = std::move(work)](qint32 iexec, TExtCriticalSection&, Rthreadrundata& data, bool& dosynexec) {
+        if (!mca_mayprocessrow())
+            return false;
+        const int row = iexec - 1;
+        try {
+            work(row, data);
+        } catch (const std::exception& e) {
+            data.strpar[slotDatei] = tables().ar_Dateien.getcell(0, row);
+            data.strpar[slotMeldung] = QString::fromLocal8Bit(e.what());
+            dosynexec = true;
+        }
+        return true;
+    };
+}
+
+void nextPhase(const QString& caption, const QString& aktion, const QString& debugLine)
+{
+    SetFunctionInactive();
+    SetFunctionActive();
+    iStatusFrame& frame = statusframe();
+    frame.setaktion(QStringLiteral("Abgeschlossen"));
+    frame.showframe(caption, StatusLog::Keep);
+    frame.setaktion(aktion);
+    frame.pos(0, unknownCount, false, false, QString());
+    DebugLog(debugLine);
+}
+
+bool start(const std::shared_ptr<SimilarSearchRun>& run, bool exp, PcbExec work, McaRunEnd end)
+{
+    return mca_start(run->options.threads, Rthreadinitdata{}, 1, QString(), mca_standardsynstat(exp, std::move(end)),
+                     mca_standardsynexec, std::move(work), run->rows);
+}
+
+void addPairsAndFinish(SimilarSearchRun& run, bool finished)
+{
+    const TdynGrid& list = tables().ar_Dateien;
+    for (int a = 0; a < run.rows; ++a)
+        for (int b : run.partnersByRow[static_cast<size_t>(a)])
+            ar_doppelt_add(list.getcell(0, a), list.getcell(1, a), list.getcell(2, a), list.getcell(0, b),
+                           list.getcell(1, b), list.getcell(2, b));
+    statusframe().setaktion(finished ? QStringLiteral("Abgeschlossen") : QStringLiteral("Abgebrochen"));
+    DebugLog(QStringLiteral("doppelte suchen (fertig) "));
+    finishDuplicateSearch(finished);
+}
+
+bool startPhase3(const std::shared_ptr<SimilarSearchRun>& run)
+{
+    nextPhase(QStringLiteral("Duplikatsuche (3/3 - Suche Duplikate)"), QStringLiteral("Duplikate suchen"),
+              QStringLiteral("Duplikatsuche Dateiinformationen (3/3)"));
+    TdynGrid& list = tables().ar_Dateien;
+    IgnoreWords words;
+    for (size_t i = 0; i < 11; ++i)
+        words[i] = ignoreWordFields()[i];
+    std::vector<SimilarityRow> rows(static_cast<size_t>(run->rows));
+    for (int r = 0; r < run->rows; ++r) {
+        const QString path = list.getcell(0, r);
+        rows[static_cast<size_t>(r)] = {list.getcell(1, r), kindOf(path), !path.isEmpty() && QFileInfo::exists(path)};
+    }
+    run->finder = std::make_unique<SimilarPairFinder>(std::move(rows), run->options.percent, words);
+    run->partnersByRow.assign(static_cast<size_t>(run->rows), {});
+    return start(run, true,
+                 rowWork([run](int row, Rthreadrundata&) { run->partnersByRow[static_cast<size_t>(row)] = run->finder->partnersOf(row); }),
+                 [run](bool finished, bool) { addPairsAndFinish(*run, finished); });
+}
+
+bool startPhase2(const std::shared_ptr<SimilarSearchRun>& run)
+{
+    nextPhase(QStringLiteral("Duplikatsuche (2/3 - Überprüfe Dateigrößen)"), QStringLiteral("Dateigrößen prüfen"),
+              QStringLiteral("Duplikatsuche Dateiinformationen (2/3)"));
+    run->tooSmall.assign(static_cast<size_t>(run->rows), 0);
+    const qint64 limit = static_cast<qint64>(run->options.minKiB) * 1024;
+    const PcbExec work = rowWork([run, limit](int row, Rthreadrundata&) {
+        bool ok = false;
+        const qint64 size = tables().ar_Dateien.getcell(2, row).toLongLong(&ok);
+        run->tooSmall[static_cast<size_t>(row)] = ok && size >= 0 && size <= limit;
+    });
+    return start(run, false, work, [run](bool finished, bool failed) {
+        if (!finished || failed)
+            return;
+        // The files too small open their groups in the order of the list, whatever the threads did.
+        TdynGrid& list = tables().ar_Dateien;
+        for (int r = 0; r < run->rows; ++r)
+            if (run->tooSmall[static_cast<size_t>(r)])
+                ar_doppelt_add(list.getcell(0, r), list.getcell(1, r), list.getcell(2, r), QString(), QString(), QString());
+        statusframe().setaktion(QStringLiteral("Abgeschlossen, einen Moment bitte"));
+        for (size_t i = 0; i < 11; ++i)
+            ignoreWordFields()[i] = UpperDE(ignoreWordFields()[i]);
+        for (int r = 0; r < run->rows; ++r)
+            list.setcell(1, r, UpperDE(list.getcell(1, r).trimmed()));
+        startPhase3(run);
+    });
+}
+}  // namespace
+
+SimilarSearchOptions& similarSearchOptions()
+{
+    static SimilarSearchOptions options{90, 3, true, mca_processorcount()};
+    return options;
+}
+
+bool similarSearchOptionsComplete(const SimilarSearchOptions& options) { return options.percent > 0 && options.minKiB > 0; }
+
+bool startSimilarSearch(const SimilarSearchOptions& options)
+{
+    if (!prepareDuplicateSearch()) {
+        SetFunctionInactive();
+        return false;
+    }
+    auto run = std::make_shared<SimilarSearchRun>();
+    run->options = options;
+    run->rows = tables().ar_Dateien.rowcount();
+    iStatusFrame& frame = statusframe();
+    frame.showframe(QStringLiteral("Duplikatsuche (1/3 - Lese Dateien)"));
+    frame.setaktion(QStringLiteral("Daten einlesen"));
+    frame.pos(0, run->rows, false, false, QString());
+    DebugLog(QStringLiteral("Duplikatsuche Dateiinformationen (1/3)"));
+    const bool useTags = options.useTags;
+    const PcbExec work = rowWork([useTags](int row, Rthreadrundata& data) {
+        TdynGrid& list = tables().ar_Dateien;
+        const QString path = list.getcell(0, row);
+        const QFileInfo file(path);
+        if (path.isEmpty() || !file.isFile())
+            return;
+        QString text = useTags ? textFromTags(path, data) : QString();
+        if (text.trimmed().isEmpty())
+            text = NameWithoutExt(path);
+        list.setcell(1, row, text);
+        list.setcell(2, row, QString::number(file.size()));
+    });
+    const bool started = start(run, false, work, [run](bool finished, bool failed) {
+        if (finished && !failed)
+            startPhase2(run);
+    });
+    if (!started) {
+        frame.setaktion(QStringLiteral("Abgebrochen"));
+        Speicherfreigabe(false, QStringLiteral("Funktionsende"));
+        SetFunctionInactive();
+    }
+    return started;
+}
