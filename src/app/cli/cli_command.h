@@ -16,6 +16,7 @@ struct CliCommand {
 extern const CliCommand tableCommand;
 extern const CliCommand infoCommand;
 extern const CliCommand id3v1Command;
+extern const CliCommand tagCommand;
 
 // Every subcommand, in the order --help lists them.
 const std::vector<CliCommand>& cliCommands();

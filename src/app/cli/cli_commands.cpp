@@ -2,6 +2,6 @@
 
 const std::vector<CliCommand>& cliCommands()
 {
-    static const std::vector<CliCommand> commands = {tableCommand, infoCommand, id3v1Command};
+    static const std::vector<CliCommand> commands = {tableCommand, infoCommand, id3v1Command, tagCommand};
     return commands;
 }
