@@ -88,8 +88,7 @@ bool TAdvancedDatahandler::FIO_copyfiledata(QFile& FileR, QFile& FileW, const QS
         markBufRWUsed(chunk);
         if (!ReadExactlyAt(FileR, offsetR + done, buffer, chunk))
             throwFileError(QStringLiteral("%1: %2").arg(FileR.fileName(), FileR.errorString()));
-        if (FileW.write(buffer, chunk) != chunk)
-            throwFileError(QStringLiteral("%1: %2").arg(FileW.fileName(), FileW.errorString()));
+        writeFully(FileW.handle(), buffer, static_cast<size_t>(chunk), FileW.fileName());
         done += chunk;
     }
     return true;

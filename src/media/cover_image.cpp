@@ -12,10 +12,11 @@ std::optional<RCoverImage> decode(const QByteArray& data, const QByteArray& form
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(format.isEmpty());
+    const QByteArray detected = format.isEmpty() ? reader.format() : format;  // before the data is consumed
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return std::nullopt;
-    return RCoverImage{image, decoder, format.isEmpty() ? reader.format() : format};
+    return RCoverImage{image, decoder, detected};
 }
 
 std::optional<std::pair<QByteArray, RCoverDecoder>> namedDecoder(const QString& mime)

@@ -46,7 +46,8 @@ QByteArray FrameFlagsV24ToV23(quint8 status, quint8 format)
     quint8 format23 = 0;
     if (format & v24Grouped)
         format23 |= v23Grouped;
-    return QByteArray{static_cast<char>(status23), static_cast<char>(format23)};
+    const char flags[] = {static_cast<char>(status23), static_cast<char>(format23)};
+    return QByteArray(flags, 2);
 }
 
 qint64 UndoUnsynchronisation(char* data, qint64 length)

@@ -53,8 +53,7 @@ bool TAdvancedID3::savetofile_id3v2(const QString& filename, bool keintag, const
         if (!keintag) {
             report(QStringLiteral("tagcreate"));
             const qint64 tagLength = BuildId3v23Tag(h, writeunicode, CommentLanguage());
-            if (tagLength > 0 && replacement->write(h.bufRW(), tagLength) != tagLength)
-                throwFileError(QStringLiteral("%1: %2").arg(name, replacement->errorString()));
+            writeFully(replacement->handle(), h.bufRW(), static_cast<size_t>(tagLength), name);
         }
         report(QStringLiteral("copydata"));
         if (!h.FIO_copyfiledata(original, *replacement, QStringLiteral("(copy data)"), userprocesspointer, oldTagLength, 0))
