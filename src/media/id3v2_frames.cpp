@@ -103,7 +103,7 @@ QString latin1UpToTerminator(QByteArrayView bytes)
 
 QString mimeOfPictureFormat(QByteArrayView format)
 {
-    const QString name = QString::fromLatin1(format).trimmed().toLower();
+    const QString name = TrimTagText(latin1UpToTerminator(format)).toLower();
     if (name == QLatin1String("jpg"))
         return QStringLiteral("image/jpeg");
     return name.isEmpty() ? QString() : QStringLiteral("image/") + name;
@@ -174,7 +174,7 @@ std::optional<RCover> ParsePictureBody(QByteArrayView body, bool v22)
         const StringCut mimeCut = cutString(rest, 1);
         if (!mimeCut.terminated)
             return std::nullopt;
-        mime = QString::fromLatin1(mimeCut.text).trimmed();
+        mime = TrimTagText(QString::fromLatin1(mimeCut.text));
         rest = mimeCut.rest;
     }
     if (rest.isEmpty())
@@ -237,7 +237,10 @@ QString GenreOfContentType(const QString& text)
         if (digits && number.size() <= 3 && number.toInt() <= 147)
             return Id3v1GenreName(number.toInt());
     }
-    if (text.startsWith(QLatin1Char('(')) && !text.endsWith(QLatin1Char(')')))
-        return TrimTagText(text.mid(text.indexOf(QLatin1Char(')')) + 1));
+    // "(12)(17)Rock" loses one reference after the other, so that the genre read is the genre that
+    // will be read again after a save.
+    const qsizetype close = text.indexOf(QLatin1Char(')'));
+    if (text.startsWith(QLatin1Char('(')) && !text.endsWith(QLatin1Char(')')) && close > 0)
+        return GenreOfContentType(TrimTagText(text.mid(close + 1)));
     return text;
 }

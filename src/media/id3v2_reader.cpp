@@ -49,8 +49,6 @@ QString RAdvancedTags::*textFieldOf(const QByteArray& id)
     return nullptr;
 }
 
-bool isYearFrame(const QByteArray& id) { return id == "TYER" || id == "TYE"; }
-
 // The tag body (everything after the header) as the walk sees it: read from the file in windows
 // as the walk asks for bytes, into the handler's buffer.
 class TagBody {
@@ -226,7 +224,6 @@ private:
         if (QString RAdvancedTags::*field = textFieldOf(id)) {
             const QString text = DecodeId3TextBody(data, allStrings());
             tags.*field = field == &RAdvancedTags::genre ? GenreOfContentType(text) : text;
-            fyearMapped = fyearMapped || isYearFrame(id);
             return true;
         }
         if (id == "WOAR" || id == "WAR") {
@@ -244,10 +241,10 @@ private:
             return url.has_value();
         }
         if (id == "COMM" || id == "COM") {
-            // The first comment without description is the comment; the others (iTunNORM and the
-            // like, other languages) are kept.
+            // The first comment without description (and with a text) is the comment; the others
+            // (iTunNORM and the like, other languages) are kept.
             const std::optional<RId3Comment> comment = fcommentMapped ? std::nullopt : ParseCommentBody(data, allStrings());
-            if (!comment || !comment->description.isEmpty())
+            if (!comment || !comment->description.isEmpty() || comment->text.isEmpty())
                 return false;
             tags.comment = comment->text;
             fcommentMapped = true;
@@ -282,10 +279,10 @@ private:
         return false;
     }
 
-    // 2.4 keeps the year in TDRC; it is the year when the tag has no TYER.
+    // 2.4 keeps the year in TDRC; it is the year when no TYER gave one.
     void takeYearFromRecordingTime()
     {
-        if (fyearMapped || frecordingTime < 0)
+        if (!fhandler.fTags.Year.isEmpty() || frecordingTime < 0)
             return;
         fhandler.fTags.Year = fhandler.fMoreTags.at(frecordingTime).framewertString;
         fhandler.fMoreTags.removeAt(frecordingTime);
@@ -305,7 +302,6 @@ private:
     const bool freadbinary;
     const qint64 fheaderLength;
     bool fcommentMapped = false;
-    bool fyearMapped = false;
     qsizetype frecordingTime = -1;  // index of the first kept TDRC
 };
 
@@ -381,6 +377,7 @@ bool TAdvancedID3::loadfromfile_id3v2(const QString& filename, RTagtyp tagtyp_, 
         return true;
     } catch (const std::exception& error) {
         h.fError = QString::fromUtf8(error.what()) + QStringLiteral("(loadfromfileid3v2)");
+        h.fIncomplete = QString::fromUtf8(error.what());
         return false;
     }
 }

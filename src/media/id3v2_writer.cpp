@@ -25,9 +25,6 @@ bool TAdvancedID3::savetofile_id3v2(const QString& filename, bool keintag, const
     report(QStringLiteral("Preset"));
     QString temporary;  // set once this call has created it, so that only ours is ever removed
     try {
-        if (!keintag && !h.fIncomplete.isEmpty())
-            throwFileError(QStringLiteral("Das ID3v2-Tag wurde nicht vollständig gelesen (%1) und wird nicht überschrieben")
-                               .arg(h.fIncomplete));
         QFile original(filename);
         if (!original.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             throwFileError(original.errorString());
@@ -37,6 +34,9 @@ bool TAdvancedID3::savetofile_id3v2(const QString& filename, bool keintag, const
         char head[10];
         if (!ReadExactlyAt(original, 0, head, sizeof head))
             throwFileError(original.errorString());
+        if (!keintag && !h.fIncomplete.isEmpty())
+            throwFileError(QStringLiteral("Das ID3v2-Tag wurde nicht vollständig gelesen (%1) und wird nicht überschrieben")
+                               .arg(h.fIncomplete));
         const std::optional<RId3v2Header> header = ParseId3v2Header(QByteArrayView(head, sizeof head));
         const qint64 oldTagLength = header && header->bodyLength > 0 ? header->tagLength() : 0;
         if (oldTagLength > size)

@@ -80,11 +80,11 @@ TEST_F(Id3v2Read, FramesMapOntoTheFields)
          id3Tag(3, frame23("COMM", raw("\0eng\0eins"))), {.comment = "eins"}, {}},
         {"UTF-16 comment", id3Tag(3, frame23("COMM", raw("\x01" "eng\xFF\xFE\0\0\xFF\xFEz\0w\0"))), {.comment = "zw"}, {}},
         {"older UTF-16 comment", id3Tag(3, frame23("COMM", raw("\x01" "eng\0\xFF\xFEz\0"))), {.comment = "z"}, {}},
-        {"the first comment without description counts; described and later ones are kept",
-         id3Tag(3, frame23("COMM", raw("\0engiTunNORM\0 0001")) + frame23("COMM", raw("\0eng\0eins"))
-                       + frame23("COMM", raw("\0deu\0zwei"))),
+        {"the first comment without description and with a text counts; the others are kept",
+         id3Tag(3, frame23("COMM", raw("\0engiTunNORM\0 0001")) + frame23("COMM", raw("\0eng\0"))
+                       + frame23("COMM", raw("\0eng\0eins")) + frame23("COMM", raw("\0deu\0zwei"))),
          {.comment = "eins"},
-         {"COMM", "COMM"}},
+         {"COMM", "COMM", "COMM"}},
         {"URLs: WXXX with a UTF-16 description, WOAR in ISO-8859-1",
          id3Tag(3, frame23("WXXX", raw("\x01\xFF\xFE\0\0http://u"))), {.url = "http://u"}, {}},
         {"WOAR", id3Tag(3, frame23("WOAR", raw("http://\xE4.de"))), {.url = "http://ä.de"}, {}},
@@ -133,7 +133,7 @@ TEST_F(Id3v2Read, GenreNumbersInBrackets)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"(17)", "Rock"}, {"(5)", "(5)"},     {"(17)Rock", "Rock"}, {"(200)", "(200)"},
-        {"Rock", "Rock"}, {"(abc", "(abc"}, {"(147)", "Synthpop"},
+        {"Rock", "Rock"}, {"(abc", "(abc"}, {"(147)", "Synthpop"}, {"(12)(17)x", "x"}, {"(12)(17)", "(12)(17)"},
     };
     for (const auto& [text, genre] : cases)
         EXPECT_EQ(GenreOfContentType(QString::fromUtf8(text)), QString::fromUtf8(genre)) << text;
