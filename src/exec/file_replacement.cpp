@@ -42,8 +42,12 @@ bool ReplaceFileAtomically(const QByteArray& replacement, const QByteArray& dest
     if (fd < 0)
         return false;
     struct stat old {};
-    if (::stat(destination.constData(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(fd, old.st_mode & 07777);  // best effort: some file systems keep no modes
+    if (::stat(destination.constData(), &old) == 0 && S_ISREG(old.st_mode)) {
+        // Best effort: only root may give a file away, and some file systems keep no owners or modes.
+        // The owner first: a change of owner clears the set-id bits the mode then restores.
+        [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
+        ::fchmod(fd, old.st_mode & 07777);
+    }
     const bool synced = ::fsync(fd) == 0;
     const int syncError = errno;
     ::close(fd);

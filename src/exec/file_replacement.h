@@ -20,7 +20,8 @@ QByteArray FolderOfPath(const QByteArray& path);
 // (O_EXCL). -1 with errno set.
 int CreateExclusiveFile(const QByteArray& path, mode_t mode);
 
-// Syncs `replacement` to disk, gives it the mode of `destination` (when that exists) and renames it
+// Syncs `replacement` to disk, gives it the owner (where allowed) and mode of `destination` (when
+// that exists) and renames it
 // over `destination`, then syncs the folder so the rename survives a crash. False with errno set
 // when a step fails; `replacement` is then left where it was and `destination` untouched.
 bool ReplaceFileAtomically(const QByteArray& replacement, const QByteArray& destination);

@@ -197,12 +197,17 @@ TEST_F(Id3v2Write, AnMp4FileNeverGetsAnId3v2Tag)
     EXPECT_EQ(readFile(path), mp4);
 }
 
-TEST_F(Id3v2Write, TheReplacementKeepsModeAndLink)
+TEST_F(Id3v2Write, TheReplacementKeepsOwnerModeAndLink)
 {
     QDir(dir.path()).mkdir("music");
     const QString real = dir.filePath("music/real.mp3");
     writeFile(real, fakeAudio());
     ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+    if (::geteuid() == 0) {  // root can show that the owner stays too
+        ASSERT_EQ(::chown(QFile::encodeName(real).constData(), 65534, 65534), 0);
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &before), 0);
     const QString link = dir.filePath("link.mp3");
     ASSERT_TRUE(QFile::link(real, link));
     tag.setTitle("abc");
@@ -212,6 +217,8 @@ TEST_F(Id3v2Write, TheReplacementKeepsModeAndLink)
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(info.st_uid, before.st_uid);
+    EXPECT_EQ(info.st_gid, before.st_gid);
     EXPECT_EQ(QDir(dir.filePath("music")).entryList(QDir::Files | QDir::Hidden), QStringList{"real.mp3"});
 }
 
