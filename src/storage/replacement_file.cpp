@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TReplacementFile::TReplacementFile(const QString& target) : ftarget(target)
@@ -15,10 +16,14 @@ TReplacementFile::TReplacementFile(const QString& target) : ftarget(target)
     for (int attempt = 0; ffd < 0; ++attempt) {
         ftemp = folder + ".veltrasond-" + QByteArray::number(::getpid()) + "-"
                 + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
-        ffd = CreateExclusiveFile(ftemp, 0666);  // a new file gets the usual mode, a replaced one its old
+        ffd = CreateExclusiveFile(ftemp, 0666);
         if (ffd < 0 && (errno != EEXIST || attempt == 100))
             throwFileError("Temporäre Datei für %1 kann nicht angelegt werden: %2", target, errno);
     }
+    // A replaced file's mode from the start, so that a private file is never readable while written.
+    struct stat old {};
+    if (::stat(fdestination.constData(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(ffd, old.st_mode & 07777);
 }
 
 TReplacementFile::~TReplacementFile()

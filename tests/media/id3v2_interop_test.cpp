@@ -62,6 +62,15 @@ QJsonObject pythonView(const char* script, const QString& file)
     return QJsonDocument::fromJson(toolOutput("/usr/bin/python3", {"-c", script, file}).toUtf8()).object();
 }
 
+// A list of lists, spelled out: a QJsonArray braced around one QJsonArray is a copy to some compilers.
+QJsonArray rows(std::initializer_list<QJsonArray> lists)
+{
+    QJsonArray result;
+    for (const QJsonArray& list : lists)
+        result.append(list);
+    return result;
+}
+
 QString sha1(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex(); }
 
 QString audioMd5(const QString& file)
@@ -229,11 +238,10 @@ TEST_F(Id3v2Interop, OtherReadersReadWhatWeWrite)
         EXPECT_EQ(m["COMM"][0][2].toString(), fields.comment);
         EXPECT_EQ(m["WOAR"], QJsonArray{fields.url});
         EXPECT_EQ(m["TXXX"], (QJsonObject{{"Quelle", "Test"}}));
-        EXPECT_EQ(m["POPM"], (QJsonArray{QJsonArray{"Windows Media Player 9 Series", 196}}));
-        EXPECT_EQ(m["PRIV"], (QJsonArray{QJsonArray{"", QString::fromLatin1(QByteArray("TRAKSIL\xA1" "4\xA1Rock/Pop").toHex())}}));
-        EXPECT_EQ(m["POSS"], (QJsonArray{QJsonArray{2, 5000}}));
-        EXPECT_EQ(m["APIC"], (QJsonArray{QJsonArray{3, "image/jpeg", sha1(readFile(jpeg))},
-                                         QJsonArray{4, "image/png", sha1(readFile(png))}}));
+        EXPECT_EQ(m["POPM"], rows({{"Windows Media Player 9 Series", 196}}));
+        EXPECT_EQ(m["PRIV"], rows({{"", QString::fromLatin1(QByteArray("TRAKSIL\xA1" "4\xA1Rock/Pop").toHex())}}));
+        EXPECT_EQ(m["POSS"], rows({{2, 5000}}));
+        EXPECT_EQ(m["APIC"], rows({{3, "image/jpeg", sha1(readFile(jpeg))}, {4, "image/png", sha1(readFile(png))}}));
 
         const QJsonObject e = pythonView(eyed3View, copy);
         EXPECT_EQ(e["version"].toString(), "2.3");
@@ -244,9 +252,9 @@ TEST_F(Id3v2Interop, OtherReadersReadWhatWeWrite)
         EXPECT_EQ(e["album"].toString(), fields.Album);
         EXPECT_EQ(e["genre"].toString(), fields.genre);
         EXPECT_EQ(e["url"].toString(), fields.url);
-        EXPECT_EQ(e["comments"], (QJsonArray{QJsonArray{"", fields.comment}}));
+        EXPECT_EQ(e["comments"], rows({{"", fields.comment}}));
         EXPECT_EQ(e["user_text"], (QJsonObject{{"Quelle", "Test"}}));
-        EXPECT_EQ(e["popularities"], (QJsonArray{QJsonArray{"Windows Media Player 9 Series", 196}}));
+        EXPECT_EQ(e["popularities"], rows({{"Windows Media Player 9 Series", 196}}));
         EXPECT_EQ(e["images"], m["APIC"]);
 
         TAdvancedTag reader;
