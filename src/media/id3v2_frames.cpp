@@ -131,7 +131,7 @@ std::optional<RId3Comment> ParseCommentBody(QByteArrayView body, bool allStrings
     if (body.size() < 4 || !isEncoding(body[0]))
         return std::nullopt;
     const int encoding = body[0];
-    RId3Comment comment{body.sliced(1, 3).toByteArray(), {}, {}};
+    RId3Comment comment;
     QByteArrayView rest = body.sliced(4);
     // Older versions of this program ended an empty UTF-16 description with a single zero byte.
     if (encoding == 1 && rest.size() >= 3 && rest[0] == 0 && startsWithUtf16Mark(rest.sliced(1))) {

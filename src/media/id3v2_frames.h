@@ -20,9 +20,8 @@ QString DecodeId3TextBody(QByteArrayView body, bool allStrings);
 // as older files of this program wrote UTF-16 there), up to its terminator, trimmed.
 QString DecodeId3UrlBody(QByteArrayView body);
 
-// COMM (and COM of 2.2): language and description, then the text.
+// COMM (and COM of 2.2): the description and the text (the language is not kept).
 struct RId3Comment {
-    QByteArray language;
     QString description;
     QString text;
 };
