@@ -2,15 +2,18 @@
 
 // What the media readers promise for any input, however damaged: they return, read nothing outside
 // the file, and report offsets inside the file and a finite, non-negative playing time; a tag write
-// changes nothing before the tag. Shared by the libFuzzer targets beside this file, the replay of
+// changes nothing but the tag. Shared by the libFuzzer targets beside this file, the replay of
 // their seed corpus (tests/media) and the robustness test on damaged copies of real files.
 
+#include "media/advanced_tag.h"
 #include "media/media_info.h"
 #include "media/media_info_wav.h"
 #include "media/simple_tag.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 #include <utility>
@@ -19,6 +22,18 @@ inline QByteArray ReadWholeFile(const QString& file)
 {
     QFile in(file);
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+// The length of the ID3v2 tag in front of the bytes as its header gives it; 0 without a tag.
+inline qint64 Id3v2TagLength(const QByteArray& bytes)
+{
+    if (bytes.size() < 10 || !bytes.startsWith("ID3"))
+        return 0;
+    qint64 size = 0;
+    for (int i = 6; i < 10; ++i)
+        size = size << 7 | (bytes[i] & 0x7F);
+    const bool footer = bytes[3] == 4 && (bytes[5] & 0x10);
+    return size == 0 ? 0 : 10 + size + (footer ? 10 : 0);
 }
 
 // Reads the file with the header readers in every scan mode; the first broken promise, or empty.
@@ -76,5 +91,63 @@ inline QString CheckId3v1ReadAndWrite(const QString& file)
     TSimpleTag reader;
     if (!reader.loadfromfile(file) || !reader.tagPresent() || reader.Title() != tag.Title() || reader.Track() != "7")
         return QStringLiteral("the written tag does not read back");
+    return {};
+}
+
+// Every file in the folder of `file` (hidden ones too).
+inline QStringList FilesBeside(const QString& file)
+{
+    return QFileInfo(file).dir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// Loads and saves the advanced tag of an MPEG file; the first broken promise, or empty.
+inline QString Id3v2LoadAndSave(const QString& file, QByteArray& written)
+{
+    TAdvancedTag tag;
+    if (!tag.loadfromfile(file, true))
+        return QStringLiteral("a tag written by us does not read: ") + tag.Error();
+    if (!tag.savetofile(file, nullptr, true))
+        return QStringLiteral("a tag written by us cannot be written again: ") + tag.Error();
+    written = ReadWholeFile(file);
+    return {};
+}
+
+// Reads the ID3v2 tag with and without pictures, writes it back, writes that back twice more and
+// removes it; the first broken promise, or empty. A write either fails leaving the file as it was,
+// or keeps every byte after the old tag; what it writes reads again and settles after one more
+// round (the first read may tidy up, e.g. "(17)" to "Rock").
+inline QString CheckId3v2ReadAndWrite(const QString& file)
+{
+    const QByteArray before = ReadWholeFile(file);
+    const QStringList filesBefore = FilesBeside(file);
+    TAdvancedTag tag;
+    tag.loadfromfile(file, false);
+    tag.loadfromfile(file, true);
+    if (tag.TagSize() < 0 || tag.TagSize() > 5241857)
+        return QStringLiteral("tag size %1").arg(tag.TagSize());
+    if (ReadWholeFile(file) != before)
+        return QStringLiteral("reading changed the file");
+
+    const qint64 oldTag = Id3v2TagLength(before);
+    const bool saved = tag.savetofile(file, nullptr, true);
+    QByteArray first = ReadWholeFile(file);
+    if (FilesBeside(file) != filesBefore)
+        return QStringLiteral("files left beside the original: ") + FilesBeside(file).join(QLatin1Char(' '));
+    if (!saved)
+        return first == before ? QString() : QStringLiteral("a failed write changed the file: ") + tag.Error();
+    if (first.mid(Id3v2TagLength(first)) != before.mid(oldTag))
+        return QStringLiteral("the bytes after the tag changed");
+    if (first.size() <= 512)
+        return {};  // a shorter tag made the file too small for any further tag operation
+
+    QByteArray second, third;
+    if (QString problem = Id3v2LoadAndSave(file, second); !problem.isEmpty())
+        return problem;
+    if (QString problem = Id3v2LoadAndSave(file, third); !problem.isEmpty())
+        return problem;
+    if (third != second)
+        return QStringLiteral("a rewritten tag does not settle");
+    if (!tag.kill(file, nullptr) || ReadWholeFile(file) != before.mid(oldTag))
+        return QStringLiteral("kill did not leave the audio alone: ") + tag.Error();
     return {};
 }

@@ -1,4 +1,5 @@
 #include "../../fuzz/media_input_check.h"
+#include "damaged_copies.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@ TEST(FuzzCorpus, SeedsKeepEveryPromise)
         {"wav_header", "wav", CheckHeaderRead},
         {"flac_header", "flac", CheckHeaderRead},
         {"id3v1", "mp3", CheckId3v1ReadAndWrite},
+        {"id3v2", "mp3", CheckId3v2ReadAndWrite},
     };
     QTemporaryDir scratch;
     for (const Target& target : targets) {
@@ -29,5 +31,26 @@ TEST(FuzzCorpus, SeedsKeepEveryPromise)
             writeFile(input, readFile(corpus.filePath(seed)));
             EXPECT_EQ(target.check(input), QString()) << target.folder << "/" << seed.toStdString();
         }
+    }
+}
+
+// Truncated and bit-flipped copies of the ID3v2 seeds (tags of eyeD3, mid3v2, id3lib and ours,
+// versions 2.2 to 2.4 with their flags), through the same checks.
+TEST(FuzzCorpus, DamagedId3v2SeedsKeepEveryPromise)
+{
+    std::mt19937 random(20240611);
+    // Every check writes and syncs the file several times: in memory when there is /dev/shm.
+    QTemporaryDir scratch(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/veltrasond-test-XXXXXX")
+                                                       : QDir::tempPath() + QStringLiteral("/veltrasond-test-XXXXXX"));
+    const QString input = scratch.filePath(QStringLiteral("input.mp3"));
+    const QDir corpus(QStringLiteral(VELTRASOND_SOURCE_DIR "/fuzz/corpus/id3v2"));
+    for (const QString& seed : corpus.entryList(QDir::Files)) {
+        int broken = 0;
+        for (const QByteArray& copy : DamagedCopies(readFile(corpus.filePath(seed)), random)) {
+            writeFile(input, copy);
+            if (const QString problem = CheckId3v2ReadAndWrite(input); !problem.isEmpty() && ++broken <= 3)
+                ADD_FAILURE() << seed.toStdString() << ", copy of " << copy.size() << " bytes: " << problem.toStdString();
+        }
+        EXPECT_EQ(broken, 0) << seed.toStdString();
     }
 }

@@ -16,6 +16,7 @@ struct CliCommand {
 extern const CliCommand tableCommand;
 extern const CliCommand infoCommand;
 extern const CliCommand id3v1Command;
+extern const CliCommand tagCommand;
 extern const CliCommand scanCommand;
 extern const CliCommand duplicatesCommand;
 

@@ -1,5 +1,7 @@
+#include "app/cli/cli_advanced_tag_fields.h"
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_output.h"
+#include "media/advanced_tag.h"
 #include "media/media_info.h"
 #include "media/simple_tag.h"
 
@@ -7,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -82,15 +85,55 @@ QJsonObject id3v1Json(const TSimpleTag& tag, bool ok)
             {"comment", tag.comment()}};
 }
 
-// "key: value" lines, the plain fields first; nested records as "Mpeg.bitrate: 128".
+// The advanced tag: result, kind, the sixteen fields, the kept frames by id and the pictures.
+QJsonObject advancedTagJson(const TAdvancedTag& tag, bool ok)
+{
+    QJsonObject object{{"result", ok},
+                       {"error", tag.Error()},
+                       {"TagTyp", TagTypText(tag.TagTyp(), tag.TagVers(), tag.TagSize())},
+                       {"TagVers", tag.TagVers()},
+                       {"TagSize", tag.TagSize()},
+                       {"TagPresent", tag.TagPresent()}};
+    for (const CliAdvancedTagField& field : cliAdvancedTagFields())
+        object.insert(QLatin1String(field.name), field.text != nullptr ? QJsonValue(tag.supportedtags().*field.text)
+                                                                       : QJsonValue(tag.supportedtags().*field.number));
+    QJsonArray frames;
+    for (const RAdvancedRawTag& frame : tag.moretags())
+        frames.append(frame.framename);
+    QJsonArray pictures;
+    for (const RCover& cover : tag.Covers())
+        pictures.append(QJsonObject{{"CoverType", cover.CoverType},
+                                    {"CoverTypeText", cover.CoverTypeText},
+                                    {"CoverMime", cover.CoverMime},
+                                    {"size", double(cover.CoverStream.size())}});
+    object.insert(QStringLiteral("moretags"), frames);
+    object.insert(QStringLiteral("Covers"), pictures);
+    return object;
+}
+
+// "key: value" lines, the plain fields first; nested records as "Mpeg.bitrate: 128", lists of
+// plain values on one line, lists of records one per line ("Covers.0.CoverMime: image/png").
 void appendLines(QString& text, const QJsonObject& object, const QString& prefix)
 {
-    for (auto it = object.begin(); it != object.end(); ++it)
-        if (!it->isObject())
+    const auto plain = [](const QJsonValue& value) { return !value.isObject() && !value.isArray(); };
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QJsonArray list = it->toArray();
+        if (plain(*it))
             text += QStringLiteral("  %1%2: %3\n").arg(prefix, it.key(), it->toVariant().toString());
-    for (auto it = object.begin(); it != object.end(); ++it)
+        else if (it->isArray() && std::all_of(list.begin(), list.end(), plain))
+            text += QStringLiteral("  %1%2: %3\n").arg(prefix, it.key(), list.toVariantList().isEmpty() ? QString()
+                                                                            : it->toVariant().toStringList().join(", "));
+    }
+    for (auto it = object.begin(); it != object.end(); ++it) {
         if (it->isObject())
             appendLines(text, it->toObject(), prefix + it.key() + QLatin1Char('.'));
+        if (!it->isArray())
+            continue;
+        const QJsonArray list = it->toArray();
+        for (qsizetype i = 0; i < list.size(); ++i)
+            if (list[i].isObject())
+                appendLines(text, list[i].toObject(), prefix + it.key() + QStringLiteral(".%1.").arg(i));
+    }
 }
 
 struct InfoOptions {
@@ -131,10 +174,13 @@ int run(const QStringList& args)
     QJsonArray results;
     QString text;
     TSimpleTag tag;
+    TAdvancedTag advanced;
     for (const QString& file : options->files) {
         RHeaderinf info;
         const bool headerOk = TMediaInfo::ReadFrameHeader(file, scan, false, scan ? progress : PcbStatus(), info);
         const bool tagOk = tag.loadfromfile(file);
+        // Reported in its own record; the exit code stays that of the stream header and ID3v1.
+        const bool advancedOk = advanced.loadfromfile(file, true);
         if (!headerOk || !tagOk)
             exitCode = 1;
         QJsonObject result{{"file", file},
@@ -150,6 +196,7 @@ int run(const QStringList& args)
             for (int i = 0; i < 3; ++i)
                 result.insert(names[i], records[i]);
             result.insert(QStringLiteral("ID3v1"), id3v1Json(tag, tagOk));
+            result.insert(QStringLiteral("AdvancedTag"), advancedTagJson(advanced, advancedOk));
             results.append(result);
             continue;
         }
@@ -157,6 +204,7 @@ int run(const QStringList& args)
         if (info.Format != HIF_UNKNOWN)
             result.insert(names[info.Format - 1], records[info.Format - 1]);
         result.insert(QStringLiteral("ID3v1"), id3v1Json(tag, tagOk));
+        result.insert(QStringLiteral("AdvancedTag"), advancedTagJson(advanced, advancedOk));
         text += file + QLatin1Char('\n');
         result.remove(QStringLiteral("file"));
         appendLines(text, result, QString());
@@ -167,6 +215,6 @@ int run(const QStringList& args)
 }  // namespace
 
 const CliCommand infoCommand = {"info", "[--scan] [--json] DATEI...",
-                                "Zeigt die Stream-Informationen (MPEG, FLAC, WAV) und das ID3v1-Tag jeder Datei; "
-                                "--scan liest alle MPEG-Frames.",
+                                "Zeigt die Stream-Informationen (MPEG, FLAC, WAV), das ID3v1-Tag und das erweiterte "
+                                "Tag (Felder, weitere Frames, Bilder) jeder Datei; --scan liest alle MPEG-Frames.",
                                 run};

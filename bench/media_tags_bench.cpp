@@ -1,0 +1,157 @@
+// Times reading the stream header and all tags (ID3v1 and ID3v2 without pictures) of many MP3 files
+// that carry a 300 KB cover (warm cache, one thread) beside mutagen reading the same (MP3(f): the
+// stream info and the tags) in the same run, and counts the bytes each reads per file
+// (rchar of /proc/self/io).
+//   build/bench/media_tags_bench [files] [folder]
+// The files are copies of one second of noise encoded by lame, each with its own title, a full set
+// of ID3v2 fields, the program's own rating and groups, a JPEG of about 300 KB and an ID3v1 tag.
+#include "media/advanced_tag.h"
+#include "media/media_info.h"
+#include "media/simple_tag.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+namespace {
+double seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool run(const QString& program, const QStringList& args, QByteArray* output = nullptr)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), process.readAllStandardError().constData());
+        return false;
+    }
+    if (output)
+        *output = process.readAllStandardOutput();
+    return true;
+}
+
+// Bytes this process has read through read() and its kin so far.
+qint64 bytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return 0;
+}
+
+const QString titleMarker = QStringLiteral("Titel Nummer 00000");
+
+// One tagged file, then `count` copies of it that differ in their title; their names, one a line,
+// in a list file.
+QStringList makeFiles(const QString& folder, int count)
+{
+    const QString source = folder + "/source.wav", base = folder + "/base.mp3", cover = folder + "/cover.jpg";
+    if (!run("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", source, "synth", "1", "pinknoise"})
+        || !run("lame", {"--quiet", "-b", "128", source, base})
+        || !run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "nullsrc=s=560x560,geq=random(1)*255:random(1)*255:random(1)*255",
+                           "-frames:v", "1", "-q:v", "3", cover}))
+        return {};
+    TAdvancedTag tag;
+    tag.setsupportedtags({"3/12", titleMarker, "Künstler", "Album", "1999", "Rock", "Kommentar", "Original", "Komponist",
+                          "http://example.org", "Label", "lame", "120", "Rock/Pop", 4, 0});
+    tag.SetCoverFromFile(cover, 3);
+    TSimpleTag v1;
+    v1.setTitle(QStringLiteral("Titel"));
+    if (!tag.savetofile(base, nullptr, true) || !v1.savetofile(base))
+        return {};
+    std::printf("one file: %lld bytes, cover %lld bytes\n", static_cast<long long>(QFileInfo(base).size()),
+                static_cast<long long>(QFileInfo(cover).size()));
+
+    const QByteArray bytes = [&] {
+        QFile in(base);
+        in.open(QIODevice::ReadOnly);
+        return in.readAll();
+    }();
+    const QByteArray marker(reinterpret_cast<const char*>(titleMarker.utf16()), titleMarker.size() * 2);
+    const qsizetype at = bytes.indexOf(marker);
+    QStringList files;
+    for (int i = 0; i < count && at >= 0; ++i) {
+        const QString file = QStringLiteral("%1/%2.mp3").arg(folder).arg(i, 5, 10, QLatin1Char('0'));
+        const QString title = titleMarker.left(titleMarker.size() - 5) + QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
+        QByteArray copy = bytes;
+        copy.replace(at, marker.size(), QByteArray(reinterpret_cast<const char*>(title.utf16()), title.size() * 2));
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(copy) != copy.size())
+            return {};
+        files << file;
+    }
+    QFile listing(folder + "/files.txt");
+    listing.open(QIODevice::WriteOnly);
+    listing.write(files.join('\n').toUtf8());
+    return files;
+}
+
+struct Measured {
+    double seconds = 0;
+    double bytesPerFile = 0;
+};
+
+Measured readOurs(const QStringList& files)
+{
+    TSimpleTag v1;
+    TAdvancedTag tag;
+    qint64 checksum = 0;
+    auto pass = [&] {
+        for (const QString& file : files) {
+            RHeaderinf info;
+            TMediaInfo::ReadFrameHeader(file, false, false, nullptr, info);
+            v1.loadfromfile(file);
+            tag.loadfromfile(file, false);
+            checksum += info.Mpeg.bitrate + v1.Title().size() + tag.Title().size() + tag.Artist().size() + tag.v_rating();
+        }
+    };
+    pass();  // warms the cache
+    Measured measured{1e300, 0};
+    for (int i = 0; i < 3; ++i) {
+        const qint64 before = bytesRead();
+        measured.seconds = std::min(measured.seconds, seconds(pass));
+        measured.bytesPerFile = double(bytesRead() - before) / files.size();
+    }
+    if (checksum == 0 || tag.Title().isEmpty())
+        std::printf("ERROR: nothing was read\n");
+    return measured;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
+    QTemporaryDir temporary(argc > 2 ? QString::fromLocal8Bit(argv[2]) + "/tags-bench-XXXXXX" : QString());
+    const QString folder = temporary.path();
+    const QStringList files = makeFiles(folder, count);
+    if (files.isEmpty())
+        return 1;
+    const Measured ours = readOurs(files);
+    QByteArray peerOutput;
+    const QString peerScript = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/media_tags_peer.py";
+    if (!run("/usr/bin/python3", {peerScript, folder + "/files.txt"}, &peerOutput))
+        return 1;
+    const QList<QByteArray> peer = peerOutput.trimmed().split(' ');
+    const Measured mutagen{peer.value(0).toDouble(), peer.value(1).toDouble()};
+    std::printf("%lld MP3 files with a cover, warm cache:\n", static_cast<long long>(files.size()));
+    std::printf("  ours:    %.3f s  (%.0f files/s, header + ID3v1 + ID3v2 without pictures), %.0f bytes read per file\n",
+                ours.seconds, files.size() / ours.seconds, ours.bytesPerFile);
+    std::printf("  mutagen: %.3f s  (%.0f files/s, MP3(f): stream info and tags), %.0f bytes read per file\n",
+                mutagen.seconds, files.size() / mutagen.seconds, mutagen.bytesPerFile);
+    std::printf("  ours is %.1fx as fast as mutagen\n", mutagen.seconds / ours.seconds);
+    std::printf("goal: at least 3x faster than mutagen, at most 16 KiB (16384 bytes) read per file\n");
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "media/advanced_tag_records.h"
+
+#include <array>
+
+// The sixteen fields of the advanced tag by their record names, for printing and for setting them.
+struct CliAdvancedTagField {
+    const char* name;
+    QString RAdvancedTags::*text;  // a text field, or
+    qint32 RAdvancedTags::*number;  // a number field
+};
+
+inline const std::array<CliAdvancedTagField, 16>& cliAdvancedTagFields()
+{
+    static const std::array<CliAdvancedTagField, 16> fields = {{
+        {"Track", &RAdvancedTags::Track, nullptr},
+        {"Title", &RAdvancedTags::Title, nullptr},
+        {"Artist", &RAdvancedTags::Artist, nullptr},
+        {"Album", &RAdvancedTags::Album, nullptr},
+        {"Year", &RAdvancedTags::Year, nullptr},
+        {"genre", &RAdvancedTags::genre, nullptr},
+        {"comment", &RAdvancedTags::comment, nullptr},
+        {"orgartist", &RAdvancedTags::orgartist, nullptr},
+        {"composer", &RAdvancedTags::composer, nullptr},
+        {"url", &RAdvancedTags::url, nullptr},
+        {"copyright", &RAdvancedTags::copyright, nullptr},
+        {"encoder", &RAdvancedTags::encoder, nullptr},
+        {"bpm", &RAdvancedTags::bpm, nullptr},
+        {"v_groups", &RAdvancedTags::v_groups, nullptr},
+        {"v_rating", nullptr, &RAdvancedTags::v_rating},
+        {"v_synchpos", nullptr, &RAdvancedTags::v_synchpos},
+    }};
+    return fields;
+}

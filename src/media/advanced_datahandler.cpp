@@ -1,0 +1,138 @@
+#include "media/advanced_datahandler.h"
+
+#include "exec/file_replacement.h"
+#include "media/device_reads.h"
+#include "storage/text_file_error.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+void TAdvancedDatahandler::cleanup(bool keepmoretags)
+{
+    fError.clear();
+    ftagtyp = tt_unsupported;
+    ftagvers = 0;
+    ftagsize = 0;
+    ftagpresent = false;
+    fTags = RAdvancedTags{};
+    fCovers.clear();
+    fIncomplete.clear();
+    if (!keepmoretags)
+        fMoreTags.clear();
+    // Only what was used: zeroing all 5 MiB for every file of a large collection costs more than
+    // reading the tags.
+    if (fbufRW)
+        std::memset(fbufRW.get(), 0, static_cast<size_t>(fbufRWUsed));
+    fbufRWUsed = 0;
+}
+
+char* TAdvancedDatahandler::bufRW()
+{
+    if (!fbufRW)
+        fbufRW = std::make_unique<char[]>(bufRWSize);  // zero-filled
+    return fbufRW.get();
+}
+
+void TAdvancedDatahandler::markBufRWUsed(qint64 length)
+{
+    fbufRWUsed = std::clamp(std::max(fbufRWUsed, length), qint64(0), bufRWSize);
+}
+
+QString TAdvancedDatahandler::FIO_createtmpfilename(const QString& filenamesource) const
+{
+    const QString real = QFile::decodeName(ReplacementDestination(filenamesource));
+    const qsizetype slash = real.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = real.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > slash + 1 ? real.left(dot) : real;
+    return stem + QLatin1Char('.') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"))
+           + QStringLiteral(".tmp");
+}
+
+std::unique_ptr<QFile> TAdvancedDatahandler::FIO_createtmpfilestream(const QString& filenametmp) const
+{
+    const int fd = CreateExclusiveFile(QFile::encodeName(filenametmp), 0600);
+    if (fd < 0)
+        throwFileError("Temporäre Datei %1 kann nicht angelegt werden: %2", filenametmp, errno);
+    auto stream = std::make_unique<QFile>(filenametmp);
+    if (!stream->open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throwFileError(stream->errorString());
+    }
+    return stream;
+}
+
+bool TAdvancedDatahandler::FIO_copyfiledata(QFile& FileR, QFile& FileW, const QString& inf,
+                                            const PcbTagUserProcess& userprocesspointer, qint64 offsetR, qint64 lenR)
+{
+    const auto report = [&](qint64 total, qint64 done) {
+        if (userprocesspointer)
+            userprocesspointer(total, done, inf);
+    };
+    report(0, 0);
+    const qint64 size = FileR.size();
+    if (offsetR < 0 || lenR < 0 || offsetR > size)
+        return false;
+    // The progress total is what this call copies, so that a copy from behind a tag ends at 100 %.
+    const qint64 total = lenR == 0 ? size - offsetR : lenR;
+    if (total > size - offsetR)
+        return false;  // a shorter file would give a silently shorter copy
+    char* buffer = bufRW();
+    for (qint64 done = 0; done < total;) {
+        report(total, done);
+        const qint64 chunk = std::min(total - done, bufRWSize);
+        markBufRWUsed(chunk);
+        if (!ReadExactlyAt(FileR, offsetR + done, buffer, chunk))
+            throwFileError(QStringLiteral("%1: %2").arg(FileR.fileName(), FileR.errorString()));
+        writeFully(FileW.handle(), buffer, static_cast<size_t>(chunk), FileW.fileName());
+        done += chunk;
+    }
+    return true;
+}
+
+bool TAdvancedDatahandler::FIO_movefile(const QString& filenamesource, const QString& filenamedest)
+{
+    if (filenamesource.isEmpty() || filenamedest.isEmpty())
+        throwFileError(QStringLiteral("Fehler beim Copy/Move"));
+    if (!QFileInfo::exists(filenamesource))
+        throwFileError(QStringLiteral("Datei existiert nicht"));
+    if (!ReplaceFileAtomically(QFile::encodeName(filenamesource), ReplacementDestination(filenamedest)))
+        throwFileError(filenamedest + QLatin1Char(' ')
+                       + QStringLiteral("Fehler beim entfernen/überschreiben der Datei %s !")
+                             .replace(QLatin1String("%s"), filenamesource));
+    return true;
+}
+
+void TAdvancedDatahandler::ClearCovers() { fCovers.clear(); }
+
+std::optional<RCoverImage> TAdvancedDatahandler::GetNewCoverInstance(int iCoverIndex) const
+{
+    if (iCoverIndex < 0 || iCoverIndex >= fCovers.size())
+        return std::nullopt;
+    const RCover& cover = fCovers.at(iCoverIndex);
+    return DecodeCoverPicture(cover.CoverStream, cover.CoverMime);
+}
+
+bool TAdvancedDatahandler::SetCoverFromFile(const QString& CoverFile, quint8 CoverType)
+{
+    QFile file(CoverFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    if (data.isEmpty() || data.size() != file.size())
+        return false;
+    const QString extension = QFileInfo(CoverFile).suffix().toLower();
+    QString mime;
+    if (extension == QLatin1String("bmp"))
+        mime = QStringLiteral("image/bmp");
+    else if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg"))
+        mime = QStringLiteral("image/jpeg");
+    else if (extension == QLatin1String("png"))
+        mime = QStringLiteral("image/png");
+    fCovers.append(RCover{CoverType, CoverTypeText(CoverType), data, mime});
+    return true;
+}

@@ -1,0 +1,8 @@
+#include "media/advanced_midi.h"
+
+bool TAdvancedMIDI::loadfromfile_midi(const QString& filename, RTagtyp tagtyp_)
+{
+    fDataHandler.ftagtyp = tagtyp_;
+    fDataHandler.fError = QStringLiteral("MIDI-Texte werden in dieser Version noch nicht gelesen (loadfromfile_midi)");
+    return false;
+}

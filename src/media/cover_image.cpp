@@ -1,0 +1,43 @@
+#include "media/cover_image.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace {
+// Decodes with the one reader of `format`, or with format detection when format is empty.
+std::optional<RCoverImage> decode(const QByteArray& data, const QByteArray& format, RCoverDecoder decoder)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(format.isEmpty());
+    const QByteArray detected = format.isEmpty() ? reader.format() : format;  // before the data is consumed
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return std::nullopt;
+    return RCoverImage{image, decoder, detected};
+}
+
+std::optional<std::pair<QByteArray, RCoverDecoder>> namedDecoder(const QString& mime)
+{
+    const QString type = mime.toLower();
+    if (type == QLatin1String("image/bmp") || type == QLatin1String("image/x-bmp") || type == QLatin1String("image/x-ms-bmp"))
+        return std::pair{QByteArray("bmp"), RCoverDecoder::Bitmap};
+    if (type == QLatin1String("image/jpeg") || type == QLatin1String("image/jpg"))
+        return std::pair{QByteArray("jpeg"), RCoverDecoder::Jpeg};
+    if (type == QLatin1String("image/png"))
+        return std::pair{QByteArray("png"), RCoverDecoder::Png};
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<RCoverImage> DecodeCoverPicture(const QByteArray& data, const QString& mime)
+{
+    if (data.isEmpty())
+        return std::nullopt;
+    if (const auto named = namedDecoder(mime))
+        if (auto image = decode(data, named->first, named->second))
+            return image;
+    return decode(data, QByteArray(), RCoverDecoder::General);
+}

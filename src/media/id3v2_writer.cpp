@@ -1,0 +1,72 @@
+#include "media/advanced_id3.h"
+
+#include "media/device_reads.h"
+#include "media/id3v2_structure.h"
+#include "media/id3v2_tag_builder.h"
+#include "storage/text_file_error.h"
+
+#include <QFile>
+
+#include <exception>
+
+namespace {
+constexpr qint64 smallestFile = 513;
+}  // namespace
+
+bool TAdvancedID3::savetofile_id3v2(const QString& filename, bool keintag, const PcbTagUserProcess& userprocesspointer,
+                                    bool writeunicode)
+{
+    TAdvancedDatahandler& h = fDataHandler;
+    const auto report = [&](const QString& step) {
+        if (userprocesspointer)
+            userprocesspointer(0, 0, step);
+    };
+    h.fError.clear();
+    report(QStringLiteral("Preset"));
+    QString temporary;  // set once this call has created it, so that only ours is ever removed
+    try {
+        QFile original(filename);
+        if (!original.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throwFileError(original.errorString());
+        const qint64 size = original.size();
+        if (size < smallestFile)
+            throwFileError(filename + QStringLiteral(" < ") + QStringLiteral("512"));
+        char head[10];
+        if (!ReadExactlyAt(original, 0, head, sizeof head))
+            throwFileError(original.errorString());
+        if (!keintag && !h.fIncomplete.isEmpty())
+            throwFileError(QStringLiteral("Das ID3v2-Tag wurde nicht vollständig gelesen (%1) und wird nicht überschrieben")
+                               .arg(h.fIncomplete));
+        const std::optional<RId3v2Header> header = ParseId3v2Header(QByteArrayView(head, sizeof head));
+        const qint64 oldTagLength = header && header->bodyLength > 0 ? header->tagLength() : 0;
+        if (oldTagLength > size)
+            throwFileError(QStringLiteral("ID3v2-Tag reicht über das Dateiende hinaus"));
+        if (oldTagLength == 0 && keintag)
+            return true;  // no tag, none wanted
+        // Bytes in front of an MP4 file move its boxes away from the offsets its index points to.
+        if (!keintag && QByteArrayView(head + 4, 4) == "ftyp")
+            throwFileError(filename + QStringLiteral(" ist eine MP4-Datei, ein ID3v2-Tag würde sie unbrauchbar machen"));
+
+        const QString name = h.FIO_createtmpfilename(filename);
+        const std::unique_ptr<QFile> replacement = h.FIO_createtmpfilestream(name);
+        temporary = name;
+        if (!keintag) {
+            report(QStringLiteral("tagcreate"));
+            const qint64 tagLength = BuildId3v23Tag(h, writeunicode, CommentLanguage());
+            writeFully(replacement->handle(), h.bufRW(), static_cast<size_t>(tagLength), name);
+        }
+        report(QStringLiteral("copydata"));
+        if (!h.FIO_copyfiledata(original, *replacement, QStringLiteral("(copy data)"), userprocesspointer, oldTagLength, 0))
+            throwFileError(QStringLiteral("Fehler beim kopieren der Daten") + QStringLiteral(" (2)"));
+        replacement->close();
+        original.close();
+        report(QStringLiteral("movefile"));
+        h.FIO_movefile(temporary, filename);
+        return true;
+    } catch (const std::exception& error) {
+        h.fError = QStringLiteral("savtofileid3v2: ") + QString::fromUtf8(error.what());
+        if (!temporary.isEmpty())
+            QFile::remove(temporary);
+        return false;
+    }
+}

@@ -1,0 +1,96 @@
+#include "../media/media_fixtures.h"
+#include "cli_run.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+QJsonObject advancedTag(const QString& file)
+{
+    const CliRun run = cli({"info", "--json", file});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    return QJsonDocument::fromJson(run.out.toUtf8()).array()[0].toObject()["AdvancedTag"].toObject();
+}
+
+// The encoding byte of the TIT2 frame of a version 2.3 tag.
+char titleEncoding(const QByteArray& file)
+{
+    const qsizetype at = file.indexOf("TIT2");
+    return at < 0 ? char(-1) : file[at + 10];
+}
+}  // namespace
+
+TEST(TagCli, SetsFieldsAndPicturesKeepsTheRestAndKills)
+{
+    SKIP_WITHOUT_FIXTURE_TOOLS();
+    if (findTool("mid3v2").isEmpty())
+        GTEST_SKIP() << "mid3v2 is not installed (scripts/setup.sh)";
+    QTemporaryDir dir;
+    const QString file = dir.filePath("a.mp3");
+    ASSERT_TRUE(QFile::copy(MediaFixtures::instance().path("vbr.mp3"), file));
+    const QByteArray audio = readFile(file);
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString picture = dir.filePath("front.png");
+    ASSERT_TRUE(image.save(picture));
+
+    CliRun run = cli({"tag", file, "--set", "Title=Hällo", "--set", "v_rating=4", "--set", "GENRE=Rock", "--cover-add",
+                      "3:" + picture});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(titleEncoding(readFile(file)), '\x01');  // Unicode by default
+    ASSERT_EQ(cli({"tag", file, "--set", "artist=Band", "--no-unicode"}).exitCode, 0);
+    EXPECT_EQ(titleEncoding(readFile(file)), '\0');
+    toolOutput("mid3v2", {"--TXXX", "Quelle:Test", file});  // a frame of another program
+
+    QJsonObject tag = advancedTag(file);
+    EXPECT_TRUE(tag["result"].toBool());
+    EXPECT_TRUE(tag["TagPresent"].toBool());
+    EXPECT_EQ(tag["Title"].toString(), "Hällo");
+    EXPECT_EQ(tag["Artist"].toString(), "Band");
+    EXPECT_EQ(tag["genre"].toString(), "Rock");
+    EXPECT_EQ(tag["v_rating"].toInt(), 4);
+    ASSERT_EQ(tag["Covers"].toArray().size(), 1);
+    EXPECT_EQ(tag["Covers"][0]["CoverType"].toInt(), 3);
+    EXPECT_EQ(tag["Covers"][0]["CoverTypeText"].toString(), "Cover (front)");
+    EXPECT_EQ(tag["Covers"][0]["CoverMime"].toString(), "image/png");
+    EXPECT_EQ(tag["Covers"][0]["size"].toInt(), readFile(picture).size());
+    EXPECT_EQ(tag["moretags"], QJsonArray{"TXXX"});
+    const CliRun text = cli({"info", file});
+    EXPECT_TRUE(text.out.contains("\n  AdvancedTag.moretags: TXXX\n")) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains("\n  AdvancedTag.Covers.0.CoverMime: image/png\n")) << text.out.toStdString();
+
+    ASSERT_EQ(cli({"tag", file, "--covers-clear"}).exitCode, 0);
+    tag = advancedTag(file);
+    EXPECT_EQ(tag["Covers"].toArray().size(), 0);
+    EXPECT_EQ(tag["Title"].toString(), "Hällo");
+
+    ASSERT_EQ(cli({"tag", file, "--kill"}).exitCode, 0);
+    EXPECT_FALSE(advancedTag(file)["TagPresent"].toBool());
+    EXPECT_EQ(readFile(file), audio);
+
+    struct Case {
+        QStringList args;
+        int exitCode;
+    };
+    const Case wrong[] = {
+        {{"tag", file}, 2},
+        {{"tag", file, "--set", "rating=5"}, 2},
+        {{"tag", file, "--set", "v_rating=viel"}, 2},
+        {{"tag", file, "--cover-add", "21:" + picture}, 2},
+        {{"tag", file, "--cover-add", picture}, 2},
+        {{"tag", file, "--set", "Title=x", "--kill"}, 2},
+        {{"tag", dir.filePath("a.ogg"), "--set", "Title=x"}, 1},
+        {{"tag", file, "--cover-add", "3:" + dir.filePath("fehlt.png")}, 1},
+        {{"tag", dir.filePath("fehlt.mp3"), "--kill"}, 1},
+    };
+    for (const Case& c : wrong) {
+        const CliRun result = cli(c.args);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+        EXPECT_FALSE(result.err.isEmpty());
+    }
+    EXPECT_EQ(readFile(file), audio);
+}
