@@ -76,24 +76,6 @@ void endFunction(const QString& aktion)
     SetFunctionInactive();
 }
 
-// Runs in a worker: the row's own share of a phase; a failure is logged and the run goes on.
-PcbExec rowWork(std::function<void(int row, Rthreadrundata& data)> work)
-{
-    return [work = std::move(work)](qint32 iexec, TExtCriticalSection&, Rthreadrundata& data, bool& dosynexec) {
-        if (!mca_mayprocessrow())
-            return false;
-        const int row = iexec - 1;
-        try {
-            work(row, data);
-        } catch (const std::exception& e) {
-            data.strpar[slotDatei] = tables().ar_Dateien.getcell(0, row);
-            data.strpar[slotMeldung] = QString::fromLocal8Bit(e.what());
-            dosynexec = true;
-        }
-        return true;
-    };
-}
-
 // Adds every pair found, in the order a one-thread comparison adds them, and ends the search.
 void addPairsAndFinish(CopySearchRun& run, bool finished)
 {
@@ -114,7 +96,7 @@ bool startComparison(const std::shared_ptr<CopySearchRun>& run)
 {
     run->sets = std::make_unique<CopySets>(run->rows, run->options.mode);
     run->pairsByRow.assign(run->rows.size(), {});
-    const PcbExec work = rowWork([run](int row, Rthreadrundata&) { run->pairsByRow[static_cast<size_t>(row)] = run->sets->pairsLedBy(row); });
+    const PcbExec work = fileListRowWork([run](int row, Rthreadrundata&) { run->pairsByRow[static_cast<size_t>(row)] = run->sets->pairsLedBy(row); });
     const PcbSynstat end = mca_standardsynstat(false, [run](bool finished, bool) { addPairsAndFinish(*run, finished); });
     return mca_start(run->options.threads, Rthreadinitdata{}, 1, QString(), end, mca_standardsynexec, work,
                      static_cast<qint32>(run->rows.size()));
@@ -152,7 +134,7 @@ bool startWithoutTags(const std::shared_ptr<CopySearchRun>& run)
     const TdynGrid& list = tables().ar_Dateien;
     run->rows.assign(static_cast<size_t>(list.rowcount()), CopyCandidate{});
     frame.pos(0, static_cast<qint32>(run->rows.size()), false, false, QString());
-    const PcbExec work = rowWork([run](int row, Rthreadrundata& data) {
+    const PcbExec work = fileListRowWork([run](int row, Rthreadrundata& data) {
         const QString path = tables().ar_Dateien.getcell(0, row);
         DebugLog(QStringLiteral("Inhalt ohne Tags vergelichen: offset ermitteln: ") + path);
         CopyCandidate candidate = statCandidate(path);

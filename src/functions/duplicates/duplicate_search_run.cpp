@@ -1,6 +1,7 @@
 #include "functions/duplicates/duplicate_search_run.h"
 
 #include "exec/executor.h"
+#include "exec/executor_glue.h"
 #include "functions/duplicates/duplicate_table.h"
 #include "platform/notifier.h"
 #include "shell/global_tables.h"
@@ -47,6 +48,23 @@ bool prepareDuplicateSearch()
     shell().settings.dpabfragepos = 1;
     ar_doppelt_clear();
     return true;
+}
+
+PcbExec fileListRowWork(std::function<void(int row, Rthreadrundata& data)> work)
+{
+    return [work = std::move(work)](qint32 iexec, TExtCriticalSection&, Rthreadrundata& data, bool& dosynexec) {
+        if (!mca_mayprocessrow())
+            return false;
+        const int row = iexec - 1;
+        try {
+            work(row, data);
+        } catch (const std::exception& e) {
+            data.strpar[slotDatei] = tables().ar_Dateien.getcell(0, row);
+            data.strpar[slotMeldung] = QString::fromLocal8Bit(e.what());
+            dosynexec = true;
+        }
+        return true;
+    };
 }
 
 void finishDuplicateSearch(bool finished)

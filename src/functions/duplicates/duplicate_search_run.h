@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exec/thread_data.h"
+
 #include <QString>
 
 #include <functional>
@@ -20,6 +22,10 @@ bool beginDuplicateSearch(bool optionsComplete, const std::function<bool()>& run
 // at group 1 again and empties the duplicate table. False (after a warning) when a file could not
 // be deleted: the search must not start.
 bool prepareDuplicateSearch();
+
+// The row callback of a search phase over the file list: stops when the user aborted, waits while
+// paused, runs the row's work and logs a failure with the row's file (the run goes on).
+PcbExec fileListRowWork(std::function<void(int row, Rthreadrundata& data)> work);
 
 // Saves the groups found (without the trailing empty row) as the pending result; warns when that
 // fails. After a finished search the result step is shown.

@@ -61,24 +61,6 @@ QString textFromTags(const QString& path, Rthreadrundata& data)
     return artist.isEmpty() && title.isEmpty() ? QString() : (artist + QLatin1Char(' ') + title).trimmed();
 }
 
-// Runs in a worker: the row's share of a phase; a failure is logged with the file and the run goes on.
-PcbExec rowWork(std::function<void(int row, Rthreadrundata& data)> work)
-{
-    return [work = std::move(work)](qint32 iexec, TExtCriticalSection&, Rthreadrundata& data, bool& dosynexec) {
-        if (!mca_mayprocessrow())
-            return false;
-        const int row = iexec - 1;
-        try {
-            work(row, data);
-        } catch (const std::exception& e) {
-            data.strpar[slotDatei] = tables().ar_Dateien.getcell(0, row);
-            data.strpar[slotMeldung] = QString::fromLocal8Bit(e.what());
-            dosynexec = true;
-        }
-        return true;
-    };
-}
-
 void nextPhase(const QString& caption, const QString& aktion, const QString& debugLine)
 {
     SetFunctionInactive();
@@ -125,7 +107,7 @@ bool startPhase3(const std::shared_ptr<SimilarSearchRun>& run)
     run->finder = std::make_unique<SimilarPairFinder>(std::move(rows), run->options.percent, words);
     run->partnersByRow.assign(static_cast<size_t>(run->rows), {});
     return start(run, true,
-                 rowWork([run](int row, Rthreadrundata&) { run->partnersByRow[static_cast<size_t>(row)] = run->finder->partnersOf(row); }),
+                 fileListRowWork([run](int row, Rthreadrundata&) { run->partnersByRow[static_cast<size_t>(row)] = run->finder->partnersOf(row); }),
                  [run](bool finished, bool) { addPairsAndFinish(*run, finished); });
 }
 
@@ -135,7 +117,7 @@ bool startPhase2(const std::shared_ptr<SimilarSearchRun>& run)
               QStringLiteral("Duplikatsuche Dateiinformationen (2/3)"));
     run->tooSmall.assign(static_cast<size_t>(run->rows), 0);
     const qint64 limit = static_cast<qint64>(run->options.minKiB) * 1024;
-    const PcbExec work = rowWork([run, limit](int row, Rthreadrundata&) {
+    const PcbExec work = fileListRowWork([run, limit](int row, Rthreadrundata&) {
         bool ok = false;
         const qint64 size = tables().ar_Dateien.getcell(2, row).toLongLong(&ok);
         run->tooSmall[static_cast<size_t>(row)] = ok && size >= 0 && size <= limit;
@@ -181,7 +163,7 @@ bool startSimilarSearch(const SimilarSearchOptions& options)
     frame.pos(0, run->rows, false, false, QString());
     DebugLog(QStringLiteral("Duplikatsuche Dateiinformationen (1/3)"));
     const bool useTags = options.useTags;
-    const PcbExec work = rowWork([useTags](int row, Rthreadrundata& data) {
+    const PcbExec work = fileListRowWork([useTags](int row, Rthreadrundata& data) {
         TdynGrid& list = tables().ar_Dateien;
         const QString path = list.getcell(0, row);
         const QFileInfo file(path);

@@ -1,8 +1,8 @@
 #include "functions/duplicates/gui/aehnliche_options_dialog.h"
 
-#include "exec/executor.h"
 #include "functions/duplicates/similar_search.h"
 #include "platform/notifier.h"
+#include "functions/duplicates/gui/search_options_footer.h"
 #include "shell/gui/form_hook.h"
 
 #include <QGroupBox>
@@ -28,7 +28,6 @@ TZusatzoptionen_doppeltesuchenaehnliche::TZusatzoptionen_doppeltesuchenaehnliche
     c_tagsverwenden->setObjectName(QStringLiteral("c_tagsverwenden"));
     c_tagsnichtverwenden->setObjectName(QStringLiteral("c_tagsnichtverwenden"));
     e_mingr->setObjectName(QStringLiteral("e_mingr"));
-    trThreads->setObjectName(QStringLiteral("trThreads"));
 
     const SimilarSearchOptions& options = similarSearchOptions();
     e_proz->setRange(75, 100);
@@ -38,8 +37,6 @@ TZusatzoptionen_doppeltesuchenaehnliche::TZusatzoptionen_doppeltesuchenaehnliche
     c_tagsnichtverwenden->setChecked(!options.useTags);
     e_mingr->setRange(1, 2048);
     e_mingr->setValue(options.minKiB);
-    trThreads->setRange(1, mca_processorcount());
-    trThreads->setValue(options.threads > 0 ? options.threads : mca_processorcount());
     connect(c_tagsnichtverwenden, &QRadioButton::clicked, this, [] {
         showWarning(QStringLiteral("Die Verwendung der Tags, die Sie grade abgeschaltet haben, erhöht erheblich die "
                                    "Trefferquote und sollte nur in Sonderfällen abgeschaltet werden!!"));
@@ -81,20 +78,7 @@ TZusatzoptionen_doppeltesuchenaehnliche::TZusatzoptionen_doppeltesuchenaehnliche
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(comparison);
     layout->addWidget(size);
-    layout->addWidget(new QLabel(QStringLiteral("% PC-Leistung verwenden"), this));
-    auto* slider = new QHBoxLayout;
-    slider->addWidget(new QLabel(QStringLiteral("Min"), this));
-    slider->addWidget(trThreads, 1);
-    slider->addWidget(new QLabel(QStringLiteral("Max"), this));
-    layout->addLayout(slider);
-    layout->addWidget(new QLabel(QStringLiteral("Bei Modifikation der Einstellungen sollten Sie stets vorsichtig vorgehen."), this));
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
-    ok->setObjectName(QStringLiteral("b_ok"));
-    connect(ok, &QPushButton::clicked, this, [this] {
-        apply();
-        accept();
-    });
-    layout->addWidget(ok, 0, Qt::AlignRight);
+    addSearchOptionsFooter(this, layout, trThreads, options.threads, [this] { apply(); });
     TFormHook::hook(this);
 }
 

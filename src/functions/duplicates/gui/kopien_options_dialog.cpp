@@ -1,7 +1,7 @@
 #include "functions/duplicates/gui/kopien_options_dialog.h"
 
-#include "exec/executor.h"
 #include "functions/duplicates/copy_search.h"
+#include "functions/duplicates/gui/search_options_footer.h"
 #include "shell/gui/form_hook.h"
 
 #include <QCheckBox>
@@ -26,14 +26,11 @@ Tzusatzoptionen_kopienfinden::Tzusatzoptionen_kopienfinden(QWidget* parent)
     c_inhaltpruefen->setObjectName(QStringLiteral("c_inhaltpruefen"));
     c_inhalt_vollst->setObjectName(QStringLiteral("c_inhalt_vollst"));
     c_inhalt_ohnetags->setObjectName(QStringLiteral("c_inhalt_ohnetags"));
-    trThreads->setObjectName(QStringLiteral("trThreads"));
 
     const CopySearchOptions& options = copySearchOptions();
     c_inhaltpruefen->setChecked(options.mode != CopySearchMode::SizeOnly);
     c_inhalt_ohnetags->setChecked(options.mode == CopySearchMode::ContentsWithoutTags);
     c_inhalt_vollst->setChecked(options.mode != CopySearchMode::ContentsWithoutTags);
-    trThreads->setRange(1, mca_processorcount());
-    trThreads->setValue(options.threads > 0 ? options.threads : mca_processorcount());
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(c_inhaltpruefen);
@@ -46,20 +43,7 @@ Tzusatzoptionen_kopienfinden::Tzusatzoptionen_kopienfinden(QWidget* parent)
     connect(c_inhaltpruefen, &QCheckBox::toggled, contents, &QWidget::setEnabled);
     contents->setEnabled(c_inhaltpruefen->isChecked());
 
-    layout->addWidget(new QLabel(QStringLiteral("% PC-Leistung verwenden"), this));
-    auto* slider = new QHBoxLayout;
-    slider->addWidget(new QLabel(QStringLiteral("Min"), this));
-    slider->addWidget(trThreads, 1);
-    slider->addWidget(new QLabel(QStringLiteral("Max"), this));
-    layout->addLayout(slider);
-    layout->addWidget(new QLabel(QStringLiteral("Bei Modifikation der Einstellungen sollten Sie stets vorsichtig vorgehen."), this));
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
-    ok->setObjectName(QStringLiteral("b_ok"));
-    connect(ok, &QPushButton::clicked, this, [this] {
-        apply();
-        accept();
-    });
-    layout->addWidget(ok, 0, Qt::AlignRight);
+    addSearchOptionsFooter(this, layout, trThreads, options.threads, [this] { apply(); });
     TFormHook::hook(this);
 }
 
