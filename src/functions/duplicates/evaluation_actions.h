@@ -37,7 +37,9 @@ public:
     // Whether any action changed a file since the evaluation started.
     bool changed() const { return changed_; }
     void forgetAnswers() { answers_.forget(); }
+    // The folder "Verschieben" last moved to; its folder dialog starts there.
     const QString& zielPfad() const { return fZielPfad_; }
+    void setZielPfad(const QString& folder) { fZielPfad_ = folder; }
 
 private:
     // True when the file exists; otherwise warns that it was not found.
