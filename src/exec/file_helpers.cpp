@@ -95,7 +95,7 @@ bool copyContents(int in, int out)
 
 // Copies source into a new, exclusively created temporary file in the target's folder, synced to
 // disk, with the source's mode and times. Returns the temporary path, empty on failure.
-QByteArray copyToTemporary(const QByteArray& source, const QByteArray& target)
+QByteArray copyToTemporary(const QByteArray& source, const QByteArray& target, const QByteArray& suffix = ".tmp")
 {
     FileDescriptor in(::open(source.constData(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
@@ -105,7 +105,7 @@ QByteArray copyToTemporary(const QByteArray& source, const QByteArray& target)
     const QByteArray folder = slash < 0 ? QByteArray(".") : target.left(slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray temp = folder + ".veltrasond-" + QByteArray::number(::getpid()) + "-"
-                                + QByteArray::number(attempt) + ".tmp";
+                                + QByteArray::number(attempt) + suffix;
         FileDescriptor out(::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
         if (!out.valid()) {
             if (errno == EEXIST)
@@ -156,6 +156,11 @@ bool MoveFileSafe(const QString& source, const QString& target, bool plainmove)
     if (temp.isEmpty() || !placeTemporary(temp, to, !plainmove))
         return false;
     return ::unlink(from.constData()) == 0;
+}
+
+QString CopyToTemporaryFile(const QString& source, const QString& target, const QString& suffix)
+{
+    return QFile::decodeName(copyToTemporary(native(source), native(target), native(suffix)));
 }
 
 bool CopyFileSafe(const QString& source, const QString& target, bool failifexists)

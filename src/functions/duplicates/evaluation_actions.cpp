@@ -1,0 +1,191 @@
+#include "functions/duplicates/evaluation_actions.h"
+
+#include "exec/debug_log.h"
+#include "exec/file_helpers.h"
+#include "exec/file_identity.h"
+#include "exec/path_helpers.h"
+#include "platform/notifier.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <exception>
+#include <unistd.h>
+
+namespace {
+const QString twoLines = QStringLiteral("\n\r\n\r");
+
+void logAction(const char* name, const QString& path) { DebugLog(QString::fromUtf8(name) + QLatin1Char(' ') + path); }
+
+bool existsOrIsLink(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString inFolder(const QString& folder, const QString& name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+}  // namespace
+
+TEvaluationActions::TEvaluationActions(const TEvaluationResult& result, TEvaluationServices services)
+    : result_(result), services_(std::move(services)), answers_(services_.messageDialog)
+{
+}
+
+bool TEvaluationActions::present(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        return true;
+    showWarning(QStringLiteral("Datei \"%1\" wurde nicht gefunden, möglicherweise wurde sie gelöscht oder verschoben!")
+                    .arg(path));
+    return false;
+}
+
+QStringList TEvaluationActions::otherCopies(const QString& path, int group) const
+{
+    QStringList others;
+    for (const REvaluationFile& member : result_.group(group))
+        if (member.path != path && QFileInfo::exists(member.path) && !SameFile(member.path, path))
+            others << member.path;
+    return others;
+}
+
+bool TEvaluationActions::deleteFile(const QString& path)
+{
+    if (::unlink(QFile::encodeName(path).constData()) != 0) {
+        showWarning(QStringLiteral("Fehler beim Löschen der Datei %1").arg(path) + QLatin1Char('\r')
+                    + SystemErrorText(errno));
+        return false;
+    }
+    changed_ = true;
+    return true;
+}
+
+bool TEvaluationActions::oeffnen(const QString& path)
+{
+    logAction("E_abspielen", path);
+    if (!present(path))
+        return false;
+    services_.openFile(path);
+    return true;
+}
+
+void TEvaluationActions::verzeichnis(const QString& path)
+{
+    logAction("E_verzeichnis", path);
+    if (present(path))
+        services_.openFolder(FolderOf(path));
+}
+
+void TEvaluationActions::zwischenablage(const QString& path)
+{
+    logAction("E_inzwischenabl", path);
+    if (present(path))
+        services_.toClipboard(path);
+}
+
+bool TEvaluationActions::loeschen(const QString& path, int group)
+{
+    logAction("E_löschen", path);
+    if (!present(path))
+        return false;
+    // The last copy of a group is always asked for, whatever the user chose to have remembered.
+    const int id = otherCopies(path, group).isEmpty() ? 0 : idLoeschen;
+    if (answers_.confirm(QStringLiteral("Wollen Sie \"%1\" wirklich unwiederruflich löschen?").arg(path) + twoLines
+                             + QStringLiteral("(Shortcut:ENTF-Taste)"),
+                         id))
+        deleteFile(path);
+    return true;
+}
+
+bool TEvaluationActions::verschieben(const QString& path)
+{
+    if (!present(path))
+        return false;
+    QString folder = fZielPfad_;
+    if (!answers_.answersAtOnce(idVerschieben)) {
+        folder = services_.chooseFolder(QStringLiteral("Bitte Verzeichnis wählen"), fZielPfad_);
+        if (folder.isEmpty())
+            return false;
+        fZielPfad_ = folder;
+    }
+    const QString target = inFolder(folder, QFileInfo(path).fileName());
+    if (target == path || SameFile(path, target)) {
+        showInformation(QStringLiteral("Datei kann nicht auf sich selbst geschoben werden, bitte wählen Sie einen anderen Ordner"));
+        return false;
+    }
+    if (!answers_.confirm(QStringLiteral("Wollen Sie die Datei wirklich nach %1 verschieben?").arg(folder), idVerschieben))
+        return false;
+    bool moved = false;
+    if (existsOrIsLink(target)) {
+        if (!answers_.confirm(QStringLiteral("Zieldatei: \"%1\" existiert bereits, wollen Sie die Datei ersetzen?").arg(target),
+                              idVerschiebenErsetzen))
+            return true;
+        moved = MoveFileSafe(path, target, false);  // one rename over the target
+    } else {
+        moved = MoveFileSafe(path, target, true);
+    }
+    if (moved)
+        changed_ = true;
+    else
+        showWarning(QStringLiteral("Datei konnte nicht verschoben werden!") + SystemErrorText(errno));
+    return true;
+}
+
+bool TEvaluationActions::behalten(const QString& path, int group)
+{
+    if (!present(path))
+        return false;
+    const QStringList others = otherCopies(path, group);
+    if (others.isEmpty()) {
+        showWarning(QStringLiteral("Es existiert bereits nurnoch diese eine Datei!"));
+        return false;
+    }
+    if (!answers_.confirm(QStringLiteral("Wollen Sie wirklich nur dieses Datei behalten und die anderen unwiederruflich "
+                                         "löschen?")
+                              + twoLines + QStringLiteral("(Shortcut:EINF-Taste)"),
+                          idBehalten))
+        return true;
+    for (const QString& other : others) {
+        if (!present(path))  // the file to keep must still be there before anything else goes
+            break;
+        if (QFileInfo::exists(other) && !SameFile(other, path))
+            deleteFile(other);
+    }
+    return true;
+}
+
+bool TEvaluationActions::ersetzen(const QString& path, int group, TErsetzenOption option, bool writeunicode)
+{
+    logAction("E_ersetzen", path);
+    const QList<REvaluationFile> members = result_.group(group);
+    const int id = members.size() == 2 ? idErsetzenZweiDateien : 0;
+    QString source;
+    for (const REvaluationFile& member : members) {
+        if (member.path == path || !QFileInfo::exists(member.path) || SameFile(member.path, path))
+            continue;
+        const QString question = QStringLiteral("Wollen Sie mit den unten angegebenen Optionen folgende Dateien ersetzen?")
+                                 + QStringLiteral("\n\r\"") + path + QStringLiteral("\"\n\rdurch\n\r\"") + member.path
+                                 + QLatin1Char('"');
+        if (answers_.confirm(question, id)) {
+            source = member.path;
+            break;
+        }
+    }
+    if (source.isEmpty())
+        return false;
+    if (option == TErsetzenOption::NurTag && !present(path))
+        return false;
+    try {
+        const RReplaceOutcome outcome = ReplaceEvaluationFile(path, source, option, writeunicode);
+        changed_ = changed_ || outcome.changed;
+        if (outcome.complete)
+            showInformation(QStringLiteral("OK !"));
+    } catch (const std::exception& e) {
+        showError(QStringLiteral("Fehler") + QString::fromLocal8Bit(e.what()));
+    }
+    return true;
+}

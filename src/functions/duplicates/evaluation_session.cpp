@@ -1,0 +1,80 @@
+#include "functions/duplicates/evaluation_session.h"
+
+#include "exec/debug_log.h"
+#include "platform/notifier.h"
+#include "shell/memory_release.h"
+#include "shell/shell_state.h"
+
+namespace {
+QString loadLine(int n, int max, int stage)
+{
+    return QStringLiteral("Auswerten: Transaktion %1/%2 laden (%3)").arg(n).arg(max).arg(stage);
+}
+}  // namespace
+
+bool TEvaluationSession::start(bool usestoredpos)
+{
+    DebugLog(QStringLiteral("Auswerten: start"));
+    DebugLog(QStringLiteral("doppelte suchen (max trnr suchen)"));
+    fmaxtrnr_ = result_.maxGroup();
+    if (fmaxtrnr_ == 0) {
+        Speicherfreigabe(false, QStringLiteral("tauswerten.start():keine daten"));
+        showInformation(QStringLiteral("Funktion abgeschlossen - keine Dateien gefunden!"));
+        return false;
+    }
+    const int stored = shell().settings.dpabfragepos;
+    ftrnr_ = usestoredpos && stored > 0 && stored <= fmaxtrnr_ ? stored : 1;
+    return true;
+}
+
+QList<REvaluationFile> TEvaluationSession::enterGroup() const
+{
+    DebugLog(loadLine(ftrnr_, fmaxtrnr_, 0));
+    shell().settings.dpabfragepos = ftrnr_;
+    DebugLog(loadLine(ftrnr_, fmaxtrnr_, 1));
+    return result_.group(ftrnr_);
+}
+
+QString TEvaluationSession::captionFor(int fileCount)
+{
+    if (fileCount == 0)
+        return QStringLiteral("Keine Daten");
+    if (fileCount == 1)
+        return QStringLiteral("Datei entsprechen Suchparametern gefunden");
+    if (fileCount <= 9999)
+        return QStringLiteral("Doppelte Dateien gefunden");
+    return {};
+}
+
+TEvaluationSession::Step TEvaluationSession::zurueck()
+{
+    if (ftrnr_ <= 1)
+        return Step::Stay;
+    --ftrnr_;
+    return Step::Load;
+}
+
+TEvaluationSession::Step TEvaluationSession::springen()
+{
+    const std::optional<QString> answer = askText(QStringLiteral("Springe zu anderer Abfrageposition"),
+                                                  QStringLiteral("Bitte neue Abfrageposition eingeben:"),
+                                                  QString::number(ftrnr_));
+    bool number = false;
+    const int position = answer ? answer->trimmed().toInt(&number) : 0;
+    if (!number || position < 1 || position > fmaxtrnr_)
+        return Step::Stay;
+    ftrnr_ = position;
+    return Step::Load;
+}
+
+TEvaluationSession::Step TEvaluationSession::naechstes()
+{
+    if (ftrnr_ < fmaxtrnr_) {
+        ++ftrnr_;
+        return Step::Load;
+    }
+    showInformation(QStringLiteral("Keine weiteren Dateien!"));
+    DebugLog(QStringLiteral("Spezialfunktionenmenü neu aufbauen nach man. Auswahl"));
+    Speicherfreigabe(false, QStringLiteral("speicherfreigabe nach man.dpAuswahl"));
+    return Step::Close;
+}
