@@ -125,18 +125,21 @@ TEST_F(ListRun, AHandEditedListIsReadAsTheUserLeftIt)
     const QString keptLeftover = file("y.mp3(D)");  // kept by the second block: the companion rule must spare it
     const QString added = file("added.mp3");
     const QString spaced = file("spaced.mp3");
-    // No byte-order mark, LF line ends, comments of the user, a kept file named as a path, a path with
-    // a leading blank (a name of its own), and a block without its kept line.
+    const QString keptErased = file("kept-erased.mp3");
+    // No byte-order mark, LF line ends, comments of the user, a kept file named as a path, a kept
+    // line whose path was erased, a path with a leading blank (a name of its own), and a block
+    // without its kept line.
     writeFile(listPath(), ("# meine Liste\n\n" + keptLeftoverSource + "\n# Behaltene Datei: " + kept + "\n\n" + kept
-                           + "\n# Behaltene Datei: " + keptLeftover + "\n   \n#" + added + "\n " + spaced + "\n" + added + "\n")
+                           + "\n# Behaltene Datei:" + keptLeftover + "\n" + keptErased + "\n# Behaltene Datei:\n   \n#" + added
+                           + "\n " + spaced + "\n" + added + "\n")
                               .toUtf8());
 
     const ListRunTally tally = deleteAfterYes();
     EXPECT_EQ(log.lines, finished({keptLeftoverSource, "Übersprungen, behaltene Datei: " + keptLeftover,
-                                   "Übersprungen, behaltene Datei: " + kept, added}));
-    EXPECT_TRUE(QFile::exists(kept) && QFile::exists(keptLeftover) && QFile::exists(spaced));
+                                   "Übersprungen, behaltene Datei: " + kept, "Gruppe übersprungen, behaltene Datei fehlt: ", added}));
+    EXPECT_TRUE(QFile::exists(kept) && QFile::exists(keptLeftover) && QFile::exists(spaced) && QFile::exists(keptErased));
     EXPECT_FALSE(QFile::exists(added) || QFile::exists(keptLeftoverSource));
-    EXPECT_EQ(log.paths, 4);
+    EXPECT_EQ(log.paths, 5);
     EXPECT_TRUE(tally.completed);
 }
 

@@ -9,7 +9,8 @@
 #include <exception>
 
 namespace {
-const QString keptFileLinePrefix = QStringLiteral("# ") + keptFileComment.arg(QString());
+// The comment naming the kept file, also when an editor took the blank after the colon away.
+const QString keptFileLinePrefix = QStringLiteral("# ") + keptFileComment.arg(QString()).trimmed();
 }
 
 AutoSelectionListWriter::AutoSelectionListWriter(const QString& path) : path_(path)
@@ -78,7 +79,7 @@ std::optional<std::vector<SelectionListBlock>> readSelectionList(const QString& 
     std::vector<SelectionListBlock> blocks;
     SelectionListBlock block;
     const auto endBlock = [&] {
-        if (!block.paths.isEmpty() || !block.kept.isEmpty())
+        if (!block.paths.isEmpty() || block.kept)
             blocks.push_back(std::move(block));
         block = SelectionListBlock{};
     };
@@ -94,7 +95,8 @@ std::optional<std::vector<SelectionListBlock>> readSelectionList(const QString& 
         if (text.trimmed().isEmpty()) {
             endBlock();
         } else if (text.startsWith(keptFileLinePrefix)) {
-            block.kept = text.mid(keptFileLinePrefix.size());
+            const QString kept = text.mid(keptFileLinePrefix.size());
+            block.kept = kept.startsWith(QLatin1Char(' ')) ? kept.mid(1) : kept;
             endBlock();
         } else if (!text.startsWith(QLatin1Char('#'))) {
             block.paths << text;

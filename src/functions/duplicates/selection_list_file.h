@@ -42,7 +42,7 @@ private:
 // blank line; a block the user has cut from its comment names no kept file.
 struct SelectionListBlock {
     QStringList paths;
-    QString kept;  // empty when the block names none
+    std::optional<QString> kept;  // as written, even when empty; none without the comment
 };
 
 // The blocks of the list as the user left it: lines blank after trimming and lines starting with '#'

@@ -32,10 +32,10 @@ public:
     explicit KeptFiles(const std::vector<SelectionListBlock>& blocks)
     {
         for (const SelectionListBlock& block : blocks) {
-            if (block.kept.isEmpty())
+            if (!block.kept)
                 continue;
-            paths_.insert(block.kept);
-            if (const std::optional<FileFacts> facts = regularFileFacts(block.kept))
+            paths_.insert(*block.kept);
+            if (const std::optional<FileFacts> facts = regularFileFacts(*block.kept))
                 identities_.insert(facts->identity);
         }
     }
@@ -64,7 +64,7 @@ public:
             for (const QString& path : block.paths) {
                 if (blockSkipped) {
                     ++tally.skipped;
-                } else if (!block.kept.isEmpty() && !keptFileStays(block.kept, path)) {
+                } else if (block.kept && !keptFileStays(*block.kept, path)) {
                     blockSkipped = true;
                     ++tally.skipped;
                 } else if (kept_.contains(path)) {
