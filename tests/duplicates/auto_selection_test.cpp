@@ -137,6 +137,17 @@ TEST_F(AutoSelection, AnEmptySelectionHasNoDataSizeAndAnOldListIsReplaced)
     EXPECT_EQ(list(), header + "\r\n# Behaltene Datei: " + a.toUtf8() + "\r\n\r\n# \r\n# Anzahl löschbare Duplikate: 0\r\n# \r\n");
 }
 
+TEST_F(AutoSelection, ANameWithALineBreakIsNeitherKeptNorListed)
+{
+    // Only a lone CR survives the table file; an editor could turn it into a line of its own.
+    const QString a = file("a", 10), broken = file("a\rb.mp3", 20), c = file("c.mp3", 5);
+    pendingResult({{a, "10", 1}, {broken, "20", 1}, {c, "5", 1}});
+    messages->expect(MessageKind::Information, "Automatische Auswahl abgeschlossen!");
+    EXPECT_EQ(startAutoSelection().count, 1);
+    EXPECT_TRUE(list().contains("\r\n" + c.toUtf8() + "\r\n# Behaltene Datei: " + a.toUtf8() + "\r\n"));
+    EXPECT_FALSE(list().contains("a\rb"));
+}
+
 namespace {
 // Aborts when the selection reaches the given group.
 class AbortingFrame : public ProcessingStatus {

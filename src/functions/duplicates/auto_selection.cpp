@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLocale>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <map>
@@ -107,6 +108,13 @@ bool markPriorities(TdynGrid& table)
                    QStringLiteral("-99"));
 }
 
+// A path with a line break or another control character would not come back from the list as the
+// same path (an editor may split it), so such a file is neither kept nor listed.
+bool fitsOnOneLine(const QString& path)
+{
+    return std::none_of(path.begin(), path.end(), [](QChar ch) { return ch.unicode() < 0x20; });
+}
+
 // The members of one group with what the disk says now; a size the table does not know is read
 // from the file and written back.
 std::vector<SelectionCandidate> candidatesOf(TdynGrid& table, const std::vector<int>& rows)
@@ -117,7 +125,7 @@ std::vector<SelectionCandidate> candidatesOf(TdynGrid& table, const std::vector<
         SelectionCandidate c;
         c.path = table.getcell(0, r);
         c.priority = table.getcell(priorityColumn, r).toInt();
-        const std::optional<FileFacts> facts = regularFileFacts(c.path);
+        const std::optional<FileFacts> facts = fitsOnOneLine(c.path) ? regularFileFacts(c.path) : std::nullopt;
         if (facts) {
             c.identity = facts->identity;
             c.links = facts->links;
