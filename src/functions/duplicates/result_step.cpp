@@ -46,23 +46,30 @@ int highestGroupNumber(const TdynGrid& table)
     return highest;
 }
 
-AutoSelectionResult startAutoSelection()
+bool loadPendingResult()
 {
-    DebugLog(QStringLiteral("Spezialfunktionenmenü: Verarbeitung fortsetzen! (manuell)"));
     if (!QFile::exists(dataFolderFile(pendingResultFile))) {
         showInformation(missingResultText);
-        return {};
+        return false;
     }
     ar_doppelt_clear();
     TdynGrid& table = tables().ar_doppelt;
     if (!table.loadfromfile(dataFolderFile(pendingResultFile), duplicateResultIdentifier)) {
         showWarning(QStringLiteral("Fehler beim Laden des Prozesses!"));
-        return {};
+        return false;
     }
-    ActiveFunction active;
     const int last = table.rowcount() - 1;
     if (last >= 0 && table.getcell(0, last).isEmpty())
         table.setrowcount(last);
+    return true;
+}
+
+AutoSelectionResult startAutoSelection()
+{
+    DebugLog(QStringLiteral("Spezialfunktionenmenü: Verarbeitung fortsetzen! (manuell)"));
+    if (!loadPendingResult())
+        return {};
+    ActiveFunction active;
     try {
         return selectOverLoadedResult();
     } catch (const std::exception& e) {

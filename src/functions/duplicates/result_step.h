@@ -25,6 +25,10 @@ ResultStepState resultStepState();
 // The largest group number of the table (cells that are no number count as 0).
 int highestGroupNumber(const TdynGrid& table);
 
+// Loads the pending result into the duplicate table, without its trailing empty row. False after
+// telling why when there is none or it cannot be read.
+bool loadPendingResult();
+
 // "Autom. Auswahl starten": loads the pending result into the duplicate table and runs the automatic
 // selection over it while the function is marked active.
 AutoSelectionResult startAutoSelection();
