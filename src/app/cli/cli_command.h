@@ -19,6 +19,8 @@ extern const CliCommand id3v1Command;
 extern const CliCommand tagCommand;
 extern const CliCommand scanCommand;
 extern const CliCommand duplicatesCommand;
+extern const CliCommand autoselectCommand;
+extern const CliCommand applyCommand;
 
 // Every subcommand, in the order --help lists them.
 const std::vector<CliCommand>& cliCommands();

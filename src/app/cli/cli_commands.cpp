@@ -2,7 +2,7 @@
 
 const std::vector<CliCommand>& cliCommands()
 {
-    static const std::vector<CliCommand> commands = {tableCommand,   infoCommand, id3v1Command,
-                                                     tagCommand,     scanCommand, duplicatesCommand};
+    static const std::vector<CliCommand> commands = {tableCommand, infoCommand,       id3v1Command,      tagCommand,
+                                                     scanCommand,  duplicatesCommand, autoselectCommand, applyCommand};
     return commands;
 }

@@ -1,6 +1,7 @@
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_file_list.h"
 #include "app/cli/cli_output.h"
+#include "app/cli/cli_shell.h"
 #include "exec/executor.h"
 #include "collection/ignore_words.h"
 #include "functions/duplicates/copy_search.h"
@@ -9,10 +10,8 @@
 #include "platform/cli_notifier.h"
 #include "shell/memory_release.h"
 #include "shell/shell_state.h"
-#include "shell/startup.h"
 #include "storage/dyn_grid.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QEventLoop>
 #include <QJsonArray>
@@ -20,7 +19,6 @@
 #include <QJsonObject>
 #include <QTimer>
 
-#include <exception>
 #include <optional>
 
 namespace {
@@ -139,13 +137,7 @@ int run(const QStringList& args)
         printError(usage);
         return 2;
     }
-    try {
-        preparePaths(QCoreApplication::applicationFilePath());
-    } catch (const std::exception& e) {
-        printError(QString::fromLocal8Bit(e.what()) + QLatin1Char('\n'));
-        return 1;
-    }
-    if (!prepareDataFolders() || !buildFileList(options->list, [](const QString& line) {
+    if (!prepareCliShell() || !buildFileList(options->list, [](const QString& line) {
             printError(messageForDisplay(line) + QLatin1Char('\n'));
         }))
         return 1;

@@ -2,6 +2,7 @@
 
 #include "collection/gui/verzeichniswahl_form.h"
 #include "functions/duplicates/gui/aehnliche_form.h"
+#include "functions/duplicates/gui/dp_auswerten_form.h"
 #include "functions/duplicates/gui/kopien_form.h"
 #include "shell/gui/content_host.h"
 #include "shell/gui/function_chooser.h"
@@ -23,4 +24,5 @@ void registerAllForms()
     add<TDI_Verzeichniswahl>();
     add<TDI_funktion_dpdateiinformationen>();
     add<TDI_funktion_dpkopien>();
+    add<TDI_dpAuswerten>();
 }

@@ -1,0 +1,176 @@
+#include "collection/gui/folder_chooser.h"
+#include "exec/gui/status_dialog.h"
+#include "functions/duplicates/auto_selection_directories.h"
+#include "functions/duplicates/gui/autowahl_options_dialog.h"
+#include "functions/duplicates/gui/dp_auswerten_form.h"
+#include "functions/duplicates/result_step.h"
+#include "shell/gui/content_host.h"
+#include "shell/gui/form_catalog.h"
+#include "shell/gui/main_window.h"
+#include "shell/gui/text_editor.h"
+#include "shell/language_store.h"
+#include "../shell/shell_test_fixture.h"
+#include "support/test_environment.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+struct ResultStep : ShellTest {
+    QTemporaryDir files;
+
+    void TearDown() override
+    {
+        setFolderChooser({});
+        autoSelectionDirectories() = AutoSelectionDirectories{};
+        ShellTest::TearDown();
+    }
+    QString file(const QString& name, int size)
+    {
+        const QString path = files.filePath(name);
+        writeFile(path, QByteArray(size, 'x'));
+        return path;
+    }
+    void pendingResult(const QStringList& paths)
+    {
+        QByteArray text = "\xEF\xBB\xBF#DOPPELT\r\n";
+        for (const QString& path : paths)
+            text += (path + "¡¡¡1¡9999¡¡\r\n").toUtf8();
+        writeFile(dataFolderFile("dp_work.tmp"), text);
+    }
+    static QStringList enabledButtons(const TDI_dpAuswerten& form)
+    {
+        QStringList names;
+        for (const QPushButton* button : form.findChildren<QPushButton*>())
+            if (button->isEnabled())
+                names << button->objectName();
+        names.sort();
+        return names;
+    }
+};
+}  // namespace
+
+TEST_F(ResultStep, ButtonsFollowThePendingResultAndTheList)
+{
+    TDI_dpAuswerten form;
+    EXPECT_FALSE(form.isFunctionCW());
+    EXPECT_EQ(form.captionText(), "Ergebnis der Duplikatsuche auswerten");
+    EXPECT_TRUE(form.cbVerschiebenMitVerzeichnissen->isChecked());
+    EXPECT_EQ(enabledButtons(form), QStringList{"b_fertig"});
+    EXPECT_EQ(form.P_Status->text(), "Es wurden keine Duplikate gefunden!");
+    EXPECT_FALSE(form.imgStatusOk->isHidden());
+    EXPECT_TRUE(form.imgStatusAchtung->isHidden());
+
+    writeFile(dataFolderFile("dp_work.tmp"), "");
+    form.statusrefresh();
+    EXPECT_EQ(enabledButtons(form), (QStringList{"auto_auswahlfortsetzen", "auto_optionen", "b_fertig", "man_auswahlfortsetzen"}));
+    EXPECT_EQ(form.P_Status->text(), "Duplikate gefunden, wählen Sie eine der folgenden Möglichkeiten:");
+    EXPECT_FALSE(form.imgStatusAchtung->isHidden());
+    EXPECT_TRUE(form.imgStatusOk->isHidden());
+
+    writeFile(dataFolderFile("dp_autowahl_log.txt"), "");
+    QFile::remove(dataFolderFile("dp_work.tmp"));
+    form.show();  // every show refreshes
+    EXPECT_EQ(enabledButtons(form), (QStringList{"auto_betrachten", "auto_loeschen", "auto_verschieben", "b_fertig"}));
+}
+
+TEST_F(ResultStep, OptionsDialogEditsTheListsKeptForTheProgramsRun)
+{
+    QString answer = files.filePath("del");
+    QDir().mkpath(answer);
+    QDir().mkpath(files.filePath("keep"));
+    setFolderChooser([&](QWidget*, const QString& prompt, const QString&) {
+        EXPECT_EQ(prompt, "Bitte Verzeichnis wählen");
+        return answer;
+    });
+    {
+        Tzusatzoptionen_autowahl dialog;
+        EXPECT_EQ(dialog.windowTitle(), "Einstellungen zur automatischen Auswahl");
+        dialog.h1->click();
+        answer = files.filePath("keep");
+        dialog.h3->click();
+        dialog.h1->click();
+        answer.clear();  // cancelled
+        dialog.h2->click();
+        EXPECT_EQ(dialog.verz_bevorzugt->count(), 2);
+        EXPECT_EQ(dialog.verz_moeglichstnicht->count(), 0);
+    }
+    const AutoSelectionDirectories& lists = autoSelectionDirectories();
+    EXPECT_EQ(lists.verz_bevorzugt, (QStringList{files.filePath("del") + "/", files.filePath("keep") + "/"}));
+    EXPECT_EQ(lists.verz_nicht, QStringList{files.filePath("keep") + "/"});
+    EXPECT_EQ(lists.lastChosenFolder, files.filePath("keep"));
+
+    Tzusatzoptionen_autowahl again;
+    EXPECT_EQ(again.verz_nicht->item(0)->text(), files.filePath("keep") + "/");
+    again.l1->click();
+    EXPECT_EQ(again.verz_bevorzugt->count(), 0);
+    EXPECT_TRUE(lists.verz_bevorzugt.isEmpty());
+    EXPECT_EQ(lists.verz_nicht.size(), 1);
+}
+
+TEST_F(ResultStep, TheSelectionIsShownThenDeletedThroughTheStatusDialog)
+{
+    const QString small = file("small.mp3", 10), large = file("large.mp3", 20);
+    pendingResult({small, large});
+    TDI_dpAuswerten form;
+
+    messages->expect(MessageKind::Information, "Automatische Auswahl abgeschlossen!");
+    QString shown;
+    QTimer closer;  // the editor opens modally at the end of the selection
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* editor = qobject_cast<TTextEditor*>(QApplication::activeModalWidget())) {
+            shown = editor->fileName();
+            editor->reject();
+        }
+    });
+    closer.start(10);
+    form.auto_auswahlfortsetzen->click();
+    closer.stop();
+    EXPECT_EQ(shown, dataFolderFile("dp_autowahl_log.txt"));
+    EXPECT_TRUE(form.auto_loeschen->isEnabled());
+
+    messages->expect(MessageKind::ConfirmYesNo, "Diese Funktion löscht alle Dateien die als doppelt erkannt worden sind. "
+                                                "(Inhalt dp_autowahl_log.txt)\n\r\n\r\n\rACHTUNG: Die Dateien werden NICHT in den "
+                                                "Papierkorb geschoben!\n\rWollen Sie jetzt diese Funktion jetzt starten?");
+    form.auto_loeschen->click();
+    EXPECT_FALSE(QFile::exists(small));
+    EXPECT_TRUE(QFile::exists(large));
+    auto* dialog = form.findChild<TStatusdlg*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->logText(), "\nVorgang läuft ...\n" + small + "\n\n*** Vorgang abgeschlossen");
+    EXPECT_EQ(dialog->Progress(), 1);
+    EXPECT_FALSE(form.auto_loeschen->isEnabled());
+    EXPECT_FALSE(IsFunctionActive());
+}
+
+TEST_F(ResultStep, StepFiveShowsThePendingResultAndFinishingPutsItAway)
+{
+    writeFile(dataFolderFile("dp_work.tmp"), "");
+    QTemporaryDir config;
+    LanguageStore languages{config.filePath("sprache.ini")};
+    registerAllForms();
+    auto window = std::make_unique<TMainform>(languages);
+    window->show();
+    QTest::qWait(250);
+    ASSERT_NE(GetCW("TDI_dpAuswerten"), nullptr) << "a pending result opens step 5 at start";
+    auto* note = window->findChild<QLabel*>("I_Schritt5_note");
+    EXPECT_FALSE(note->isHidden());
+
+    messages->expect(MessageKind::ConfirmYesNo, "Auswertung abschließen (Fortsetzen nicht mehr möglich)?\n\r"
+                                                "(wenn Sie später fortsetzen wollen, schließen Sie das Menü einfach)");
+    window->findChild<QPushButton*>("b_fertig")->click();
+    QTest::qWait(50);
+    EXPECT_EQ(GetCW("TDI_dpAuswerten"), nullptr);
+    EXPECT_FALSE(QFile::exists(dataFolderFile("dp_work.tmp")));
+    EXPECT_EQ(QDir(dataFolderFile("Backup")).entryList({"dp_work.tmp2*"}, QDir::Files).size(), 1);
+    RefreshAllCW();
+    EXPECT_TRUE(note->isHidden());
+    window.reset();
+}
