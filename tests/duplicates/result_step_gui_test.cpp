@@ -174,3 +174,27 @@ TEST_F(ResultStep, StepFiveShowsThePendingResultAndFinishingPutsItAway)
     EXPECT_TRUE(note->isHidden());
     window.reset();
 }
+
+TEST_F(ResultStep, ManualEvaluationOpensOnThePendingResult)
+{
+    TDI_dpAuswerten form;
+    messages->expect(MessageKind::Information, missingResultText);
+    form.man_auswahlfortsetzen->setEnabled(true);
+    form.man_auswahlfortsetzen->click();
+
+    pendingResult({file("a.mp3", 10), file("b.mp3", 10)});
+    form.show();  // a shown form reads the state of the data folder again
+    ASSERT_TRUE(form.man_auswahlfortsetzen->isEnabled());
+    QString opened;
+    QTimer closer;  // the evaluation window opens modally
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* window = QApplication::activeModalWidget()) {
+            opened = QString::fromLatin1(window->metaObject()->className());
+            window->close();
+        }
+    });
+    closer.start(20);
+    form.man_auswahlfortsetzen->click();
+    closer.stop();
+    EXPECT_EQ(opened, "Tauswerten");
+}

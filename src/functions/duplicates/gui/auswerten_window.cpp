@@ -59,6 +59,9 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent)
 bool Tauswerten::anzeigen(QWidget* parent)
 {
     Tauswerten window(TEvaluationResult::copyOf(tables().ar_doppelt), desktopServices(), parent);
+    // Modal from the start: start() shows the window before exec(), and a shown window would keep
+    // the modality it had then.
+    window.setWindowModality(Qt::ApplicationModal);
     if (!window.start(true))
         return false;
     window.exec();

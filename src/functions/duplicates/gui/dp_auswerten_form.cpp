@@ -1,9 +1,11 @@
 #include "functions/duplicates/gui/dp_auswerten_form.h"
 
 #include "collection/gui/folder_chooser.h"
+#include "exec/debug_log.h"
 #include "exec/gui/status_dialog.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/gui/autowahl_options_dialog.h"
+#include "functions/duplicates/gui/auswerten_window.h"
 #include "functions/duplicates/gui/status_dialog_run_log.h"
 #include "functions/duplicates/result_step.h"
 #include "functions/duplicates/selection_list_run.h"
@@ -113,7 +115,12 @@ TDI_dpAuswerten::TDI_dpAuswerten(QWidget* parent)
     });
     connect(auto_loeschen, &QPushButton::clicked, this, &TDI_dpAuswerten::deleteListed);
     connect(auto_verschieben, &QPushButton::clicked, this, &TDI_dpAuswerten::moveListed);
-    // "Man. Auswahl fortsetzen" opens the evaluation window, which is connected where that window is built.
+    connect(man_auswahlfortsetzen, &QPushButton::clicked, this, [this] {
+        DebugLog(QStringLiteral("Spezialfunktionenmenü: Verarbeitung fortsetzen (manuell)!"));
+        if (loadPendingResult())
+            Tauswerten::anzeigen(this);
+        refresh();
+    });
     connect(b_fertig, &QPushButton::clicked, this, [] {
         if (finishEvaluation(QDateTime::currentDateTime()))
             CloseCW();
