@@ -1,5 +1,6 @@
 #include "exec/debug_log.h"
 
+#include "exec/file_identity.h"
 #include "platform/notifier.h"
 
 #include <QDateTime>
@@ -7,7 +8,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <unistd.h>
@@ -35,8 +35,6 @@ DebugState& state()
     return s;
 }
 
-QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
 // One byte per character: the file is read back the same way, and only the low 8 bits matter
 // for the ASCII texts the log is made of.
 QByteArray lowBytes(const QString& text)
@@ -52,7 +50,7 @@ QString closeFile(DebugState& s)
 {
     QString error;
     if (s.fd >= 0 && ::close(s.fd) != 0)
-        error = QStringLiteral("Debug_Done Fehler!") + QLatin1Char('\r') + systemError(errno);
+        error = QStringLiteral("Debug_Done Fehler!") + QLatin1Char('\r') + SystemErrorText(errno);
     s.fd = -1;
     return error;
 }
@@ -76,7 +74,7 @@ bool DebugStart(const QString& header, const QString& folder)
             const QByteArray path = QFile::encodeName(s.folder + QLatin1String(fileName));
             s.fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
             if (s.fd < 0)
-                warning = QStringLiteral("Debug_Init Fehler!") + QLatin1Char('\r') + systemError(errno);
+                warning = QStringLiteral("Debug_Init Fehler!") + QLatin1Char('\r') + SystemErrorText(errno);
             else
                 s.enabled = started = true;
         }
@@ -154,7 +152,7 @@ void DebugDump(QString& text)
     QByteArray bytes(maxFileBytes + 1, '\0');
     const ssize_t got = ::pread(s.fd, bytes.data(), static_cast<size_t>(bytes.size()), 0);
     if (got < 0) {
-        text = QStringLiteral("debug_dump exception: ") + systemError(errno);
+        text = QStringLiteral("debug_dump exception: ") + SystemErrorText(errno);
         return;
     }
     bytes.truncate(got);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "functions/duplicates/file_identity.h"
+#include "exec/file_identity.h"
 
 #include <QString>
 

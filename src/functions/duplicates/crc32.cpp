@@ -1,9 +1,10 @@
 #include "functions/duplicates/crc32.h"
 
+#include "exec/file_identity.h"
+
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,7 +29,7 @@ bool TCRC32::GetCRC32_pos2pos(const QString& file, qint64 startoffset, qint64 en
     error_.clear();
     const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        error_ = QString::fromLocal8Bit(std::strerror(errno));
+        error_ = SystemErrorText(errno);
         return false;
     }
     struct stat info {};
@@ -53,7 +54,7 @@ bool TCRC32::GetCRC32_pos2pos(const QString& file, qint64 startoffset, qint64 en
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0) {
-            error_ = got == 0 ? QStringLiteral("unexpected end of file") : QString::fromLocal8Bit(std::strerror(errno));
+            error_ = got == 0 ? QStringLiteral("unexpected end of file") : SystemErrorText(errno);
             ok = false;
             break;
         }

@@ -6,7 +6,7 @@
 #include "functions/duplicates/active_function.h"
 #include "functions/duplicates/auto_selection_directories.h"
 #include "functions/duplicates/duplicate_search_run.h"
-#include "functions/duplicates/file_identity.h"
+#include "exec/file_identity.h"
 #include "functions/duplicates/result_step.h"
 #include "functions/duplicates/selection_list_file.h"
 #include "platform/notifier.h"
