@@ -128,8 +128,10 @@ TEST_F(MainWindowTest, ConfigurationResetEndsWithoutSavingOverTheResetFile)
                      "Das Programm hat beim nächstn Start wieder seine urprüngliche Programmkonfiguration.\n\r")
         .expect(MessageKind::Information,
                 "Konfiguration wurde entfernt, Startkonfiguration wird wiederhergestellt !\n\r\n\rBitte Anwendung neu starten !");
+    bool ended = false;
+    window->setEndProgramWithoutSaving([&] { ended = true; });
     window->action("Programmkonfiguration zurücksetzen")->trigger();
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(ended);
     IniFile fresh(settingsFilePath());
     ASSERT_TRUE(fresh.load());
     EXPECT_EQ(fresh.sectionNames(), QStringList{"KONFIG"});

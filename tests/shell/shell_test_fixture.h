@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/global_tables.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "support/scripted_notifier.h"
@@ -32,6 +33,9 @@ struct ShellTest : ::testing::Test {
         s.selectedfunction.clear();
         s.functionactive = false;
         s.host = nullptr;
+        for (TdynGrid* table : {&tables().ar_Dateien, &tables().ar_doppelt, &tables().ar_sortlist,
+                                &tables().ar_Dateien2_1, &tables().ar_Dateien2_2, &tables().ar_Dateien_copy})
+            table->clearlikestringgrid();
         qputenv("VELTRASOND_DATA", previousData);
     }
 };

@@ -132,9 +132,9 @@ void TMainform::buildMenu()
     QAction* debug = addToggle(config, QStringLiteral("Programmdebug"), s.debugstart);
     connect(debug, &QAction::triggered, this, [debug](bool on) { debug->setChecked(switchProgramDebug(on)); });
     config->addSeparator();
-    add(config, QStringLiteral("Programmkonfiguration zurücksetzen"), [] {
+    add(config, QStringLiteral("Programmkonfiguration zurücksetzen"), [this] {
         if (resetConfiguration() == ConfigResetResult::Done)
-            QCoreApplication::exit(0);  // not quit(): closing the window would save the settings again
+            endProgramWithoutSaving_();
     });
     add(config, QStringLiteral("Informationen zu den Programmverzeichnissen"), [] { showProgramFolders(); });
 

@@ -3,7 +3,10 @@
 #include "shell/gui/cw_interfaces.h"
 #include "shell/shell_state.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
+
+#include <functional>
 
 class QAction;
 class QGroupBox;
@@ -30,6 +33,9 @@ public:
     void showFormLater(const QString& formClass) override;
 
     QAction* action(const QString& text) const;
+    // How the program ends after a configuration reset; by default the event loop ends without closing
+    // the window (closing would save the settings over the reset file).
+    void setEndProgramWithoutSaving(std::function<void()> end) { endProgramWithoutSaving_ = std::move(end); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -49,4 +55,5 @@ private:
     QGroupBox* contentBox_ = nullptr;
     QToolButton* closeImage_ = nullptr;
     QList<QMenu*> settingsMenus_;  // disabled while a function runs
+    std::function<void()> endProgramWithoutSaving_ = [] { QCoreApplication::exit(0); };
 };
