@@ -5,6 +5,7 @@
 //   AddDirectory: the scan plus copying into the file list
 //   veltrasond-cli scan --all DIR > /dev/null           (the whole command, beside find)
 //   build/bench/directory_scanner_bench [folder]
+#include "bench_timing.h"
 #include "collection/add_directory.h"
 #include "collection/directory_scanner.h"
 #include "collection/file_list.h"
@@ -60,13 +61,6 @@ void generateTree(const std::string& root)
                 touch(folder + "/" + std::to_string(f) + " - Titel Nummer " + std::to_string(f) + "." + kExtensions[f % 4]);
         }
     }
-}
-
-double seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Runs a program with its output to /dev/null.

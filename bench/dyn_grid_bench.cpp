@@ -1,6 +1,7 @@
 // Times saving and loading a file-list sized table (500,000 rows x 5 columns) against a plain
 // read-and-split loop over the same file, and measures the memory the loaded table takes.
 //   build/bench/dyn_grid_bench [rows] [folder]
+#include "bench_timing.h"
 #include "storage/dyn_grid.h"
 
 #include <QFileInfo>
@@ -47,21 +48,6 @@ void fillFileList(TdynGrid& grid, int rows)
         grid.setcell(2, r, QString::number(2000000 + random.bounded(12000000)));
         grid.setcell(3, r, QString("%1").arg(random.generate(), 8, 16, QChar('0')).toUpper());
     }
-}
-
-double seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double best(int runs, const std::function<void()>& work)
-{
-    double fastest = 1e9;
-    for (int i = 0; i < runs; ++i)
-        fastest = std::min(fastest, seconds(work));
-    return fastest;
 }
 
 using Rows = std::vector<std::vector<std::string>>;

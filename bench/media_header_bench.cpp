@@ -4,6 +4,7 @@
 // The files are copies of noise encoded by lame, each with its own ID3v1 tag: one second at a
 // constant 128 kbit/s (the header reader stops after 10 frames, so the length does not matter), and
 // a fiftieth as many 30-second -V2 files (VBR is read to the end; mutagen reads the Xing frame).
+#include "bench_timing.h"
 #include "media/media_info.h"
 #include "media/simple_tag.h"
 
@@ -18,39 +19,11 @@
 #include <functional>
 
 namespace {
-double seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double best(int runs, const std::function<void()>& work)
-{
-    double fastest = seconds(work);
-    for (int i = 1; i < runs; ++i)
-        fastest = std::min(fastest, seconds(work));
-    return fastest;
-}
-
-bool run(const QString& program, const QStringList& args, QByteArray* output = nullptr)
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(-1) || process.exitCode() != 0) {
-        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), process.readAllStandardError().constData());
-        return false;
-    }
-    if (output)
-        *output = process.readAllStandardOutput();
-    return true;
-}
-
 // `count` copies of one encoding, each with its own ID3v1 tag; their names, one a line, in a list file.
 QStringList makeFiles(const QString& folder, const QString& source, const QStringList& lameOptions, int count)
 {
     const QString base = folder + "/base.mp3";
-    if (!run("lame", QStringList{"--quiet"} + lameOptions + QStringList{source, base}))
+    if (!runTool("lame", QStringList{"--quiet"} + lameOptions + QStringList{source, base}))
         return {};
     QStringList files;
     TSimpleTag tag;
@@ -95,7 +68,7 @@ void compare(const char* kind, const QString& folder, const QStringList& files, 
 {
     const double ours = readOurs(files);
     QByteArray peerOutput;
-    if (!run("/usr/bin/python3", {peerScript, folder + "/files.txt"}, &peerOutput))
+    if (!runTool("/usr/bin/python3", {peerScript, folder + "/files.txt"}, &peerOutput))
         return;
     const double peer = peerOutput.trimmed().toDouble();
     std::printf("%s, %lld files:\n", kind, static_cast<long long>(files.size()));
@@ -123,7 +96,7 @@ int main(int argc, char** argv)
         const QString folder = root + "/" + QString::fromLatin1(set.kind).section(' ', 0, 0);
         QDir().mkpath(folder);
         const QString source = folder + "/source.wav";
-        if (!run("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", source, "synth", set.seconds, "pinknoise",
+        if (!runTool("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", source, "synth", set.seconds, "pinknoise",
                          "tremolo", "0.5", "20"}))
             return 1;
         const QStringList files = makeFiles(folder, source, set.lame, set.count);

@@ -5,6 +5,7 @@
 //   build/bench/media_tags_bench [files] [folder]
 // The files are copies of one second of noise encoded by lame, each with its own title, a full set
 // of ID3v2 fields, the program's own rating and groups, a JPEG of about 300 KB and an ID3v1 tag.
+#include "bench_timing.h"
 #include "media/advanced_tag.h"
 #include "media/media_info.h"
 #include "media/simple_tag.h"
@@ -20,26 +21,6 @@
 #include <functional>
 
 namespace {
-double seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-bool run(const QString& program, const QStringList& args, QByteArray* output = nullptr)
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(-1) || process.exitCode() != 0) {
-        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), process.readAllStandardError().constData());
-        return false;
-    }
-    if (output)
-        *output = process.readAllStandardOutput();
-    return true;
-}
-
 // Bytes this process has read through read() and its kin so far.
 qint64 bytesRead()
 {
@@ -59,9 +40,9 @@ const QString titleMarker = QStringLiteral("Titel Nummer 00000");
 QStringList makeFiles(const QString& folder, int count)
 {
     const QString source = folder + "/source.wav", base = folder + "/base.mp3", cover = folder + "/cover.jpg";
-    if (!run("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", source, "synth", "1", "pinknoise"})
-        || !run("lame", {"--quiet", "-b", "128", source, base})
-        || !run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "nullsrc=s=560x560,geq=random(1)*255:random(1)*255:random(1)*255",
+    if (!runTool("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", source, "synth", "1", "pinknoise"})
+        || !runTool("lame", {"--quiet", "-b", "128", source, base})
+        || !runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "nullsrc=s=560x560,geq=random(1)*255:random(1)*255:random(1)*255",
                            "-frames:v", "1", "-q:v", "3", cover}))
         return {};
     TAdvancedTag tag;
@@ -142,7 +123,7 @@ int main(int argc, char** argv)
     const Measured ours = readOurs(files);
     QByteArray peerOutput;
     const QString peerScript = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/media_tags_peer.py";
-    if (!run("/usr/bin/python3", {peerScript, folder + "/files.txt"}, &peerOutput))
+    if (!runTool("/usr/bin/python3", {peerScript, folder + "/files.txt"}, &peerOutput))
         return 1;
     const QList<QByteArray> peer = peerOutput.trimmed().split(' ');
     const Measured mutagen{peer.value(0).toDouble(), peer.value(1).toDouble()};

@@ -3,6 +3,7 @@
 // every later row, timed on a 5,000-row subset and extrapolated quadratically; the subset's pairs
 // must be identical.
 //   build/bench/similar_pairs_bench [rows] [percent]
+#include "bench_timing.h"
 #include "functions/duplicates/similar_pairs.h"
 
 #include <QRandomGenerator>
@@ -56,12 +57,6 @@ std::vector<SimilarityRow> generate(int count)
     return rows;
 }
 
-double seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 }  // namespace
 
 int main(int argc, char** argv)
