@@ -56,8 +56,3 @@ bool TDirStream::next(std::string_view& name, Kind& kind)
     }
 }
 
-QString systemErrorText(int code)
-{
-    char buffer[256];
-    return QString::fromLocal8Bit(::strerror_r(code, buffer, sizeof buffer));
-}

@@ -33,5 +33,3 @@ private:
     int error_ = 0;
 };
 
-// The system's text for an errno value.
-QString systemErrorText(int code);

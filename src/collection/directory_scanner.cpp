@@ -5,6 +5,7 @@
 #include "collection/scan_filter.h"
 #include "collection/scanner_tables.h"
 #include "collection/storable_name.h"
+#include "exec/file_identity.h"
 
 #include <QDir>
 
@@ -177,7 +178,7 @@ private:
             .arg(printableName(name), dirText);
     }
 
-    static QString errorSuffix(int code) { return systemErrorText(code) + QStringLiteral(" (%1)").arg(code); }
+    static QString errorSuffix(int code) { return SystemErrorText(code) + QStringLiteral(" (%1)").arg(code); }
 
     const ScanRequest& request_;
     const TScanFilter filter_;

@@ -1,6 +1,7 @@
 #include "exec/process_runner.h"
 
 #include "exec/command_line.h"
+#include "exec/file_identity.h"
 
 #include <QFile>
 
@@ -54,12 +55,6 @@ public:
 private:
     int fd_;
 };
-
-QString systemErrorText(int error)
-{
-    char buffer[256];
-    return QString::fromLocal8Bit(strerror_r(error, buffer, sizeof buffer));
-}
 
 // One captured output: the parent reads its pipe without blocking and copies into the device.
 struct Capture {
@@ -259,7 +254,7 @@ QString failureText(const Outcome& outcome, int timeoutMs)
 {
     switch (outcome.kind) {
     case Outcome::NotStarted:
-        return systemErrorText(outcome.code);
+        return SystemErrorText(outcome.code);
     case Outcome::TimedOut:
         return QStringLiteral("processtimeout after %1 ms").arg(timeoutMs);
     case Outcome::Exited:

@@ -1,7 +1,7 @@
-#include "collection/dir_stream.h"
+#include "../shell/shell_test_fixture.h"
+#include "exec/file_identity.h"
 #include "functions/duplicates/result_step.h"
 #include "functions/duplicates/selection_list_run.h"
-#include "../shell/shell_test_fixture.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -179,7 +179,7 @@ TEST_F(ListRun, MovingWithoutStructureNumbersTakenNamesUpTo25)
     writeList(block({x, y, bare}, kept));
 
     const ListRunTally tally = moveAfterYes(target.path(), false);
-    EXPECT_EQ(log.lines, finished({x, "Fehler beim Verschieben/Umbenennen " + systemErrorText(EEXIST) + " " + y, bare}));
+    EXPECT_EQ(log.lines, finished({x, "Fehler beim Verschieben/Umbenennen " + SystemErrorText(EEXIST) + " " + y, bare}));
     EXPECT_EQ(readFile(target.filePath("x(2).mp3")), "moved x");
     EXPECT_EQ(readFile(target.filePath("README(2)")), "bare");
     EXPECT_EQ(readFile(target.filePath("x.mp3")), "there before");
@@ -201,7 +201,7 @@ TEST_F(ListRun, MovingWithStructureRecreatesTheFoldersAndNeverReplaces)
     writeList(block({x, y}, kept));
 
     moveAfterYes(target.path(), true);
-    EXPECT_EQ(log.lines, finished({x, "Fehler beim Verschieben/Umbenennen " + systemErrorText(EEXIST) + " " + y}));
+    EXPECT_EQ(log.lines, finished({x, "Fehler beim Verschieben/Umbenennen " + SystemErrorText(EEXIST) + " " + y}));
     EXPECT_EQ(readFile(xTarget), "moved x");
     EXPECT_EQ(readFile(yTarget), "there before");
     EXPECT_EQ(readFile(y), "moved y");

@@ -2,6 +2,7 @@
 
 #include "collection/dir_stream.h"
 #include "exec/debug_log.h"
+#include "exec/file_identity.h"
 #include "exec/status_frame.h"
 #include "functions/duplicates/auto_selection_directories.h"
 #include "functions/duplicates/duplicate_search_run.h"
@@ -189,7 +190,7 @@ AutoSelectionResult autowahl_starten(int maxgruppe)
     AutoSelectionResult result;
     const QString listPath = shell().startpfad_write + QLatin1Char('/') + autoSelectionListFile;
     if (::unlink(QFile::encodeName(listPath).constData()) != 0 && errno != ENOENT) {
-        showWarning(QStringLiteral("Fehler beim Löschen der Datei %1").arg(autoSelectionListFile) + "\r" + systemErrorText(errno) + "\r"
+        showWarning(QStringLiteral("Fehler beim Löschen der Datei %1").arg(autoSelectionListFile) + "\r" + SystemErrorText(errno) + "\r"
                     + "Automatische Auswahl konnte nicht gestartet werden!");
         return result;
     }

@@ -1,12 +1,11 @@
 #include "functions/duplicates/selection_list_run.h"
 
-#include "collection/dir_stream.h"
 #include "exec/debug_log.h"
 #include "exec/file_helpers.h"
+#include "exec/file_identity.h"
 #include "functions/duplicates/active_function.h"
 #include "functions/duplicates/auto_selection_directories.h"
 #include "functions/duplicates/duplicate_search_run.h"
-#include "exec/file_identity.h"
 #include "functions/duplicates/result_step.h"
 #include "functions/duplicates/selection_list_file.h"
 #include "platform/notifier.h"
@@ -143,7 +142,7 @@ private:
             log_.AddLog(path);
             ++tally.done;
         } else {
-            log_.AddLog(failure + " " + systemErrorText(error) + " " + path);
+            log_.AddLog(failure + " " + SystemErrorText(error) + " " + path);
             ++tally.failed;
         }
     }
@@ -213,7 +212,7 @@ ListRunTally applyList(iListRunLog& log, const QString& debugText, const QString
         return run.tally;
     }
     if (::unlink(QFile::encodeName(listPath).constData()) != 0)
-        showWarning(QStringLiteral("Fehler beim Löschen der Prozessdatei/Logdatei!") + "\r" + systemErrorText(errno));
+        showWarning(QStringLiteral("Fehler beim Löschen der Prozessdatei/Logdatei!") + "\r" + SystemErrorText(errno));
     log.AddLog(QString());
     log.AddLog(QStringLiteral("*** Vorgang abgeschlossen"));
     run.tally.completed = true;
