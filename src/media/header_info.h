@@ -83,5 +83,15 @@ struct RHeaderinf {
     RHeaderInfWav Wave;
 };
 
+// The start of every reader: the format it reads, and nothing read yet.
+inline void beginHeaderRead(RHeaderinf& Headerinf, RHeaderInfFormat format)
+{
+    Headerinf.Format = format;
+    Headerinf.FormatReadOk = false;
+    Headerinf.TimeSec = 0;
+    Headerinf.isScan = false;
+    Headerinf.isVBR = false;
+}
+
 // Progress of a long read ("Framescan: 35%"); may be empty.
 using PcbStatus = std::function<void(const QString& Status)>;

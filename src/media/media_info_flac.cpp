@@ -64,11 +64,7 @@ std::optional<qint64> audioStart(QFile& file, qint64 fileSize)
 
 bool TMediaInfoFLAC::ReadFrameHeaderFLAC(const QString& Filename, RHeaderinf& Headerinf)
 {
-    Headerinf.Format = HIF_FLAC;
-    Headerinf.FormatReadOk = false;
-    Headerinf.TimeSec = 0;
-    Headerinf.isScan = false;
-    Headerinf.isVBR = false;
+    beginHeaderRead(Headerinf, HIF_FLAC);
     if (Filename.isEmpty())
         return false;
     if (!IsFileType(Filename, ft_flac))

@@ -178,11 +178,7 @@ ScanResult scanFrames(QFile& file, qint64 fileSize, qint64 start, bool doalwaysf
 bool TMediaInfoMP3::ReadFrameHeaderMP3(const QString& Filename, bool doalwaysframescan, bool donotframescan,
                                        const PcbStatus& cb_status, RHeaderinf& Headerinf)
 {
-    Headerinf.Format = HIF_MPEG;
-    Headerinf.FormatReadOk = false;
-    Headerinf.TimeSec = 0;
-    Headerinf.isScan = false;
-    Headerinf.isVBR = false;
+    beginHeaderRead(Headerinf, HIF_MPEG);
     if (Filename.isEmpty())
         return false;
     if (!IsFileType(Filename, ft_mp3))

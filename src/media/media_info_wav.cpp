@@ -78,11 +78,7 @@ bool TMediaInfoWAV::ReadFrameHeaderWAV(const QString& Filename, RHeaderinf& Head
 
 bool TMediaInfoWAV::ReadFrameHeaderWAV(QIODevice& FileStream, RHeaderinf& Headerinf)
 {
-    Headerinf.Format = HIF_WAV;
-    Headerinf.FormatReadOk = false;
-    Headerinf.TimeSec = 0;
-    Headerinf.isScan = false;
-    Headerinf.isVBR = false;
+    beginHeaderRead(Headerinf, HIF_WAV);
     if (!FileStream.isOpen() || FileStream.isSequential())
         return false;
     const qint64 base = FileStream.pos();

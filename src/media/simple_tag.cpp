@@ -90,6 +90,19 @@ void TSimpleTag::tagsupport(const QString& filename, bool& supportread, bool& su
     supportread = supportwrite = supported(filename);
 }
 
+bool TSimpleTag::mayWrite(const QString& filename)
+{
+    fError.clear();
+    if (!QFileInfo::exists(filename)) {
+        fError = notFound(filename);
+        return false;
+    }
+    RemoveReadOnly(filename);
+    if (!supported(filename))
+        return false;
+    return true;
+}
+
 bool TSimpleTag::taginfile(const QString& filename)
 {
     fError.clear();
@@ -140,13 +153,7 @@ bool TSimpleTag::loadfromfile(const QString& filename)
 
 bool TSimpleTag::savetofile(const QString& filename)
 {
-    fError.clear();
-    if (!QFileInfo::exists(filename)) {
-        fError = notFound(filename);
-        return false;
-    }
-    RemoveReadOnly(filename);
-    if (!supported(filename))
+    if (!mayWrite(filename))
         return false;
 
     const QString suffix = QStringLiteral(" (savetofile)");
@@ -191,13 +198,7 @@ bool TSimpleTag::savetofile(const QString& filename)
 
 bool TSimpleTag::kill(const QString& filename)
 {
-    fError.clear();
-    if (!QFileInfo::exists(filename)) {
-        fError = notFound(filename);
-        return false;
-    }
-    RemoveReadOnly(filename);
-    if (!supported(filename))
+    if (!mayWrite(filename))
         return false;
     cleanup();
     return savetofile(filename);

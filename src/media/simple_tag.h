@@ -73,6 +73,8 @@ public:
 
 private:
     bool supported(const QString& filename) const;
+    // Before a write: the file exists (its read-only mark is taken off) and carries an ID3v1 tag.
+    bool mayWrite(const QString& filename);
 
     RSimpleTags fTags;
 };
