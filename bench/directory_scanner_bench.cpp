@@ -9,10 +9,10 @@
 #include "collection/add_directory.h"
 #include "collection/directory_scanner.h"
 #include "collection/file_list.h"
-#include "collection/file_types.h"
+#include "media/file_types.h"
 #include "collection/scan_runner.h"
 #include "collection/scanner_tables.h"
-#include "shell/global_tables.h"
+#include "session/global_tables.h"
 
 #include <QDir>
 #include <QFile>

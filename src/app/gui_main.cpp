@@ -6,15 +6,15 @@
 #include "platform/notifier.h"
 #include "platform/processor_affinity.h"
 #include "platform/single_instance.h"
-#include "shell/global_tables.h"
-#include "shell/gui/form_catalog.h"
-#include "shell/gui/form_hook.h"
+#include "session/global_tables.h"
+#include "app/composition/form_catalog.h"
+#include "session/gui/form_hook.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/veltrasond_application.h"
 #include "shell/language_store.h"
 #include "shell/menu_actions.h"
-#include "shell/shell_state.h"
-#include "shell/startup.h"
+#include "session/shell_state.h"
+#include "session/startup.h"
 
 #include <QFileInfo>
 #include <QTranslator>

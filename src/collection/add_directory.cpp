@@ -7,7 +7,7 @@
 #include "collection/scanner_tables.h"
 #include "exec/debug_log.h"
 #include "platform/notifier.h"
-#include "shell/shell_state.h"
+#include "session/shell_state.h"
 
 #include <QFileInfo>
 

@@ -4,13 +4,13 @@
 #include "collection/composition_entry.h"
 #include "collection/directory_scanner.h"
 #include "collection/file_list.h"
-#include "collection/file_types.h"
+#include "media/file_types.h"
 #include "collection/scan_runner.h"
 #include "collection/storable_name.h"
 #include "exec/debug_log.h"
 #include "platform/notifier.h"
-#include "shell/global_tables.h"
-#include "shell/shell_state.h"
+#include "session/global_tables.h"
+#include "session/shell_state.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "collection/scan_filter.h"
 
-#include "collection/file_types.h"
+#include "media/file_types.h"
 
 #include <algorithm>
 #include <cstring>

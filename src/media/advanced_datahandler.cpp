@@ -1,6 +1,6 @@
 #include "media/advanced_datahandler.h"
 
-#include "exec/file_replacement.h"
+#include "platform/file_replacement.h"
 #include "media/device_reads.h"
 #include "storage/text_file_error.h"
 

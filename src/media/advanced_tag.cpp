@@ -1,6 +1,6 @@
 #include "media/advanced_tag.h"
 
-#include "collection/file_types.h"
+#include "media/file_types.h"
 #include "media/remove_read_only.h"
 
 #include <QFileInfo>

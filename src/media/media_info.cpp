@@ -1,6 +1,6 @@
 #include "media/media_info.h"
 
-#include "collection/file_types.h"
+#include "media/file_types.h"
 #include "media/media_info_flac.h"
 #include "media/media_info_mp3.h"
 #include "media/media_info_wav.h"

@@ -1,6 +1,6 @@
 #include "media/media_info_mp3.h"
 
-#include "collection/file_types.h"
+#include "media/file_types.h"
 #include "media/device_reads.h"
 #include "media/tag_integers.h"
 #include "media/tag_text.h"

@@ -1,6 +1,6 @@
 #include "media/media_info_wav.h"
 
-#include "collection/file_types.h"
+#include "media/file_types.h"
 #include "media/device_reads.h"
 #include "media/tag_text.h"
 

@@ -1,6 +1,6 @@
 #include "media/simple_tag.h"
 
-#include "collection/file_types.h"
+#include "media/file_types.h"
 #include "media/code_pages.h"
 #include "media/device_reads.h"
 #include "media/id3v1_genres.h"

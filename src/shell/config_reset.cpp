@@ -2,9 +2,9 @@
 
 #include "exec/file_helpers.h"
 #include "platform/notifier.h"
-#include "shell/ini_file.h"
-#include "shell/shell_state.h"
-#include "shell/startup.h"
+#include "storage/ini_file.h"
+#include "session/shell_state.h"
+#include "session/startup.h"
 
 #include <QFile>
 

@@ -4,9 +4,9 @@
 #include "exec/shell_open.h"
 #include "exec/system_info.h"
 #include "platform/notifier.h"
-#include "shell/app_settings.h"
+#include "session/app_settings.h"
 #include "shell/product_links.h"
-#include "shell/shell_state.h"
+#include "session/shell_state.h"
 
 #include <QDate>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "shell/function_catalog.h"
 
-#include "shell/shell_state.h"
+#include "session/shell_state.h"
 
 const std::vector<FunctionGroup>& functionGroups()
 {

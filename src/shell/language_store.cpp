@@ -1,6 +1,6 @@
 #include "shell/language_store.h"
 
-#include "shell/ini_file.h"
+#include "storage/ini_file.h"
 
 #include <QDir>
 #include <QFileInfo>

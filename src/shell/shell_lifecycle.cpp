@@ -2,9 +2,9 @@
 
 #include "exec/debug_log.h"
 #include "platform/notifier.h"
-#include "shell/memory_release.h"
-#include "shell/shell_state.h"
-#include "shell/startup.h"
+#include "session/memory_release.h"
+#include "session/shell_state.h"
+#include "session/startup.h"
 
 bool mayCloseProgram()
 {

@@ -1,6 +1,6 @@
 #include "storage/replacement_file.h"
 
-#include "exec/file_replacement.h"
+#include "platform/file_replacement.h"
 #include "storage/text_file_error.h"
 
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 #include "collection/directory_scanner.h"
 #include "collection/excluded_folders.h"
-#include "collection/file_types.h"
+#include "media/file_types.h"
 #include "collection/scan_filter.h"
 #include "collection/scanner_tables.h"
 #include "collection/storable_name.h"

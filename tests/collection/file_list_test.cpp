@@ -1,6 +1,6 @@
 #include "collection/file_list.h"
-#include "shell/global_tables.h"
-#include "shell/shell_state.h"
+#include "session/global_tables.h"
+#include "session/shell_state.h"
 
 #include <gtest/gtest.h>
 

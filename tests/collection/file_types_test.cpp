@@ -1,4 +1,4 @@
-#include "collection/file_types.h"
+#include "media/file_types.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include "collection/gui/verzeichniswahl_form.h"
 #include "collection/scan_runner.h"
 #include "collection/storable_name.h"
-#include "shell/global_tables.h"
-#include "shell/gui/content_host.h"
-#include "shell/gui/form_catalog.h"
+#include "session/global_tables.h"
+#include "session/gui/content_host.h"
+#include "app/composition/form_catalog.h"
 #include "shell/gui/main_window.h"
 #include "shell/language_store.h"
-#include "shell/shell_test_fixture.h"
+#include "support/shell_test_fixture.h"
 #include "test_tree.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 #include "functions/duplicates/auto_selection.h"
 #include "functions/duplicates/auto_selection_directories.h"
 #include "functions/duplicates/result_step.h"
-#include "shell/global_tables.h"
-#include "../shell/shell_test_fixture.h"
+#include "session/global_tables.h"
+#include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
 
 #include <QDir>

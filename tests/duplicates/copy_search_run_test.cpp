@@ -2,7 +2,7 @@
 #include "exec/executor.h"
 #include "functions/duplicates/copy_search.h"
 #include "functions/duplicates/duplicate_search_run.h"
-#include "../shell/shell_test_fixture.h"
+#include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
 
 #include <QCoreApplication>

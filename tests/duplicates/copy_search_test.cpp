@@ -1,6 +1,6 @@
 #include "functions/duplicates/copy_search.h"
 #include "functions/duplicates/duplicate_table.h"
-#include "shell/global_tables.h"
+#include "session/global_tables.h"
 #include "support/test_environment.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "functions/duplicates/gui/kopien_form.h"
 #include "functions/duplicates/gui/kopien_options_dialog.h"
 #include "functions/duplicates/similar_search.h"
-#include "../shell/shell_test_fixture.h"
+#include "support/shell_test_fixture.h"
 
 #include <QCheckBox>
 #include <QPushButton>

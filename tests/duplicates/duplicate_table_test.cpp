@@ -1,5 +1,5 @@
 #include "functions/duplicates/duplicate_table.h"
-#include "shell/global_tables.h"
+#include "session/global_tables.h"
 
 #include <QRandomGenerator>
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "functions/duplicates/duplicate_table.h"
 #include "functions/duplicates/evaluation_session.h"
-#include "shell/global_tables.h"
-#include "../shell/shell_test_fixture.h"
+#include "session/global_tables.h"
+#include "support/shell_test_fixture.h"
 
 namespace {
 struct EvaluationSession : ShellTest {

@@ -2,9 +2,9 @@
 #include "functions/duplicates/gui/auswerten_window.h"
 #include "functions/duplicates/gui/message_dialog.h"
 #include "media/advanced_tag.h"
-#include "shell/global_tables.h"
+#include "session/global_tables.h"
 #include "support/test_environment.h"
-#include "../shell/shell_test_fixture.h"
+#include "support/shell_test_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>

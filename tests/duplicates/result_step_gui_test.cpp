@@ -4,12 +4,12 @@
 #include "functions/duplicates/gui/autowahl_options_dialog.h"
 #include "functions/duplicates/gui/dp_auswerten_form.h"
 #include "functions/duplicates/result_step.h"
-#include "shell/gui/content_host.h"
-#include "shell/gui/form_catalog.h"
+#include "session/gui/content_host.h"
+#include "app/composition/form_catalog.h"
 #include "shell/gui/main_window.h"
-#include "shell/gui/text_editor.h"
+#include "exec/gui/text_editor.h"
 #include "shell/language_store.h"
-#include "../shell/shell_test_fixture.h"
+#include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
 
 #include <QApplication>

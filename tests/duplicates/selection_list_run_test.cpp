@@ -1,4 +1,4 @@
-#include "../shell/shell_test_fixture.h"
+#include "support/shell_test_fixture.h"
 #include "exec/file_identity.h"
 #include "functions/duplicates/result_step.h"
 #include "functions/duplicates/selection_list_run.h"

@@ -5,7 +5,7 @@
 #include "functions/duplicates/similar_search.h"
 #include "media/advanced_tag.h"
 #include "media/simple_tag.h"
-#include "../shell/shell_test_fixture.h"
+#include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "exec/executor.h"
-#include "exec/executor_glue.h"
+#include "session/executor_glue.h"
 #include "exec/executor_signal.h"
 #include "exec/ext_critical_section.h"
 #include "exec/mca_wait_window.h"
 #include "exec/multicore_executer.h"
 #include "exec/status_frame.h"
-#include "shell/shell_state.h"
+#include "session/shell_state.h"
 #include "support/scripted_notifier.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "shell/config_reset.h"
-#include "shell/ini_file.h"
-#include "shell_test_fixture.h"
+#include "storage/ini_file.h"
+#include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
 
 #include <QDir>

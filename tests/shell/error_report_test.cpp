@@ -1,6 +1,6 @@
 #include "exec/debug_log.h"
 #include "shell/error_report.h"
-#include "shell_test_fixture.h"
+#include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
 
 #include <QDir>

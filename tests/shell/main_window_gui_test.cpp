@@ -1,9 +1,9 @@
 #include "platform/gui/qt_notifier.h"
-#include "shell/gui/content_host.h"
+#include "session/gui/content_host.h"
 #include "shell/gui/main_window.h"
-#include "shell/gui/text_editor.h"
+#include "exec/gui/text_editor.h"
 #include "shell/language_store.h"
-#include "shell_test_fixture.h"
+#include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #include "shell/language_store.h"
 #include "shell/menu_actions.h"
 #include "shell/shell_lifecycle.h"
-#include "shell_test_fixture.h"
+#include "support/shell_test_fixture.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
-#include "shell/gui/content_host.h"
-#include "shell/gui/form_catalog.h"
-#include "shell/gui/form_hook.h"
+#include "session/gui/content_host.h"
+#include "app/composition/form_catalog.h"
+#include "session/gui/form_hook.h"
 #include "shell/gui/function_chooser.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/wizard_menu.h"
 #include "shell/language_store.h"
-#include "shell_test_fixture.h"
+#include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
 
 #include <QGroupBox>

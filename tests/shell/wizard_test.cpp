@@ -1,8 +1,8 @@
 #include "collection/file_list.h"
 #include "shell/function_catalog.h"
-#include "shell/global_tables.h"
+#include "session/global_tables.h"
 #include "shell/wizard.h"
-#include "shell_test_fixture.h"
+#include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
 
 namespace {

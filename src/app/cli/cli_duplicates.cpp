@@ -8,8 +8,8 @@
 #include "functions/duplicates/similar_search.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "platform/cli_notifier.h"
-#include "shell/memory_release.h"
-#include "shell/shell_state.h"
+#include "session/memory_release.h"
+#include "session/shell_state.h"
 #include "storage/dyn_grid.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "exec/system_info.h"
 #include "platform/cli_notifier.h"
 #include "platform/gui_thread.h"
-#include "shell/shell_state.h"
+#include "session/shell_state.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "app/cli/cli_shell.h"
 
 #include "app/cli/cli_output.h"
-#include "shell/startup.h"
+#include "session/startup.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "collection/gui/dateien_ignorieren_dialog.h"
 
 #include "collection/ignore_words.h"
-#include "shell/gui/form_hook.h"
+#include "session/gui/form_hook.h"
 
 #include <QGridLayout>
 #include <QLabel>

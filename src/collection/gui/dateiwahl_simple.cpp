@@ -4,7 +4,7 @@
 #include "collection/storable_name.h"
 #include "exec/debug_log.h"
 #include "platform/notifier.h"
-#include "shell/gui/form_hook.h"
+#include "session/gui/form_hook.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

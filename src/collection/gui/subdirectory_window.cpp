@@ -4,8 +4,8 @@
 #include "collection/scanner_tables.h"
 #include "platform/cli_notifier.h"
 #include "platform/notifier.h"
-#include "shell/gui/form_hook.h"
-#include "shell/gui/form_placement.h"
+#include "session/gui/form_hook.h"
+#include "session/gui/form_placement.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

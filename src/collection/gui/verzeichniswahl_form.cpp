@@ -7,9 +7,9 @@
 #include "collection/scan_runner.h"
 #include "exec/debug_log.h"
 #include "platform/notifier.h"
-#include "shell/gui/content_host.h"
-#include "shell/gui/form_hook.h"
-#include "shell/shell_state.h"
+#include "session/gui/content_host.h"
+#include "session/gui/form_hook.h"
+#include "session/shell_state.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

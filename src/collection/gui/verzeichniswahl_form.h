@@ -1,7 +1,7 @@
 #pragma once
 
 #include "collection/directory_selection.h"
-#include "shell/gui/cw_interfaces.h"
+#include "session/gui/cw_interfaces.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "exec/gui/status_dialog.h"
 
-#include "shell/gui/form_hook.h"
+#include "session/gui/form_hook.h"
 
 #include <QPlainTextEdit>
 #include <QProgressBar>

@@ -1,6 +1,6 @@
 #include "exec/gui/status_frame_window.h"
 
-#include "shell/gui/form_hook.h"
+#include "session/gui/form_hook.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -8,9 +8,9 @@
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/selection_list_file.h"
 #include "platform/notifier.h"
-#include "shell/global_tables.h"
-#include "shell/memory_release.h"
-#include "shell/shell_state.h"
+#include "session/global_tables.h"
+#include "session/memory_release.h"
+#include "session/shell_state.h"
 
 #include <QFile>
 #include <QLocale>

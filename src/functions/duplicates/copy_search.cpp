@@ -2,7 +2,7 @@
 
 #include "exec/debug_log.h"
 #include "exec/executor.h"
-#include "exec/executor_glue.h"
+#include "session/executor_glue.h"
 #include "exec/ext_critical_section.h"
 #include "exec/status_frame.h"
 #include "functions/duplicates/duplicate_search_run.h"
@@ -10,9 +10,9 @@
 #include "functions/duplicates/identical_ranges.h"
 #include "media/media_info.h"
 #include "media/simple_tag.h"
-#include "shell/global_tables.h"
-#include "shell/memory_release.h"
-#include "shell/shell_state.h"
+#include "session/global_tables.h"
+#include "session/memory_release.h"
+#include "session/shell_state.h"
 
 #include <QCoreApplication>
 #include <QFile>

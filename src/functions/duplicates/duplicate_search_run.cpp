@@ -1,12 +1,12 @@
 #include "functions/duplicates/duplicate_search_run.h"
 
 #include "exec/executor.h"
-#include "exec/executor_glue.h"
+#include "session/executor_glue.h"
 #include "functions/duplicates/duplicate_table.h"
 #include "platform/notifier.h"
-#include "shell/global_tables.h"
-#include "shell/memory_release.h"
-#include "shell/shell_state.h"
+#include "session/global_tables.h"
+#include "session/memory_release.h"
+#include "session/shell_state.h"
 
 #include <QFile>
 

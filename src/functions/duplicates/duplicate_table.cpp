@@ -1,6 +1,6 @@
 #include "functions/duplicates/duplicate_table.h"
 
-#include "shell/global_tables.h"
+#include "session/global_tables.h"
 
 #include <QHash>
 

@@ -2,7 +2,7 @@
 
 #include "exec/file_helpers.h"
 #include "exec/file_identity.h"
-#include "exec/file_replacement.h"
+#include "platform/file_replacement.h"
 #include "media/advanced_tag.h"
 #include "media/simple_tag.h"
 #include "platform/notifier.h"

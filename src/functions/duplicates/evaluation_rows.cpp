@@ -1,6 +1,6 @@
 #include "functions/duplicates/evaluation_rows.h"
 
-#include "collection/file_types.h"
+#include "media/file_types.h"
 
 #include <QFileInfo>
 

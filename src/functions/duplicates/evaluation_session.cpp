@@ -2,8 +2,8 @@
 
 #include "exec/debug_log.h"
 #include "platform/notifier.h"
-#include "shell/memory_release.h"
-#include "shell/shell_state.h"
+#include "session/memory_release.h"
+#include "session/shell_state.h"
 
 namespace {
 QString loadLine(int n, int max, int stage)

@@ -2,13 +2,13 @@
 
 #include "exec/debug_log.h"
 #include "exec/file_helpers.h"
-#include "functions/duplicates/active_function.h"
+#include "session/active_function.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/duplicate_table.h"
 #include "platform/notifier.h"
-#include "shell/global_tables.h"
-#include "shell/memory_release.h"
-#include "shell/shell_state.h"
+#include "session/global_tables.h"
+#include "session/memory_release.h"
+#include "session/shell_state.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "exec/debug_log.h"
 #include "exec/file_helpers.h"
 #include "exec/file_identity.h"
-#include "functions/duplicates/active_function.h"
+#include "session/active_function.h"
 #include "functions/duplicates/auto_selection_directories.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/result_step.h"

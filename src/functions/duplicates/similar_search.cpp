@@ -1,10 +1,10 @@
 #include "functions/duplicates/similar_search.h"
 
-#include "collection/file_types.h"
+#include "media/file_types.h"
 #include "collection/ignore_words.h"
 #include "exec/debug_log.h"
 #include "exec/executor.h"
-#include "exec/executor_glue.h"
+#include "session/executor_glue.h"
 #include "exec/path_helpers.h"
 #include "exec/status_frame.h"
 #include "exec/text_helpers.h"
@@ -14,9 +14,9 @@
 #include "media/advanced_tag.h"
 #include "media/simple_tag.h"
 #include "media/tag_text.h"
-#include "shell/global_tables.h"
-#include "shell/memory_release.h"
-#include "shell/shell_state.h"
+#include "session/global_tables.h"
+#include "session/memory_release.h"
+#include "session/shell_state.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #include "shell/gui/function_chooser.h"
 
-#include "shell/gui/content_host.h"
-#include "shell/gui/form_hook.h"
-#include "shell/shell_state.h"
+#include "session/gui/content_host.h"
+#include "session/gui/form_hook.h"
+#include "session/shell_state.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "shell/gui/info_dialog.h"
 
 #include "exec/shell_open.h"
-#include "shell/gui/form_hook.h"
+#include "session/gui/form_hook.h"
 #include "shell/menu_actions.h"
 #include "shell/product_links.h"
-#include "shell/shell_state.h"
+#include "session/shell_state.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

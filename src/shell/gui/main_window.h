@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/gui/cw_interfaces.h"
-#include "shell/shell_state.h"
+#include "session/gui/cw_interfaces.h"
+#include "session/shell_state.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>

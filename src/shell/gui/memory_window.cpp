@@ -1,6 +1,6 @@
 #include "shell/gui/memory_window.h"
 
-#include "shell/gui/form_hook.h"
+#include "session/gui/form_hook.h"
 #include "shell/memory_info.h"
 
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "shell/gui/shell_navigation.h"
 
-#include "shell/gui/content_host.h"
+#include "session/gui/content_host.h"
 
 #include <QWidget>
 

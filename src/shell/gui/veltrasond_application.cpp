@@ -1,7 +1,7 @@
 #include "shell/gui/veltrasond_application.h"
 
 #include "shell/error_report.h"
-#include "shell/gui/content_host.h"
+#include "session/gui/content_host.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 #include "shell/gui/wizard_menu.h"
 
 #include "collection/file_list.h"
-#include "shell/gui/content_host.h"
-#include "shell/gui/form_hook.h"
+#include "session/gui/content_host.h"
+#include "session/gui/form_hook.h"
 #include "shell/gui/step_pictures.h"
-#include "shell/shell_state.h"
+#include "session/shell_state.h"
 
 #include <QGridLayout>
 #include <QLabel>

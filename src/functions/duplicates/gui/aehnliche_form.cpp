@@ -4,8 +4,8 @@
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/gui/aehnliche_options_dialog.h"
 #include "functions/duplicates/similar_search.h"
-#include "shell/gui/form_hook.h"
-#include "shell/shell_state.h"
+#include "session/gui/form_hook.h"
+#include "session/shell_state.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

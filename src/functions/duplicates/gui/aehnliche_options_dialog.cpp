@@ -3,7 +3,7 @@
 #include "functions/duplicates/similar_search.h"
 #include "platform/notifier.h"
 #include "functions/duplicates/gui/search_options_footer.h"
-#include "shell/gui/form_hook.h"
+#include "session/gui/form_hook.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -7,11 +7,11 @@
 #include "functions/duplicates/gui/evaluation_grid_delegate.h"
 #include "functions/duplicates/gui/message_dialog.h"
 #include "platform/notifier.h"
-#include "shell/global_tables.h"
-#include "shell/gui/form_hook.h"
-#include "shell/gui/form_placement.h"
-#include "shell/memory_release.h"
-#include "shell/shell_state.h"
+#include "session/global_tables.h"
+#include "session/gui/form_hook.h"
+#include "session/gui/form_placement.h"
+#include "session/memory_release.h"
+#include "session/shell_state.h"
 
 #include <QApplication>
 #include <QCheckBox>

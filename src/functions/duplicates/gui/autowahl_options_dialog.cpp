@@ -2,7 +2,7 @@
 
 #include "collection/gui/folder_chooser.h"
 #include "functions/duplicates/auto_selection_directories.h"
-#include "shell/gui/form_hook.h"
+#include "session/gui/form_hook.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -9,9 +9,9 @@
 #include "functions/duplicates/gui/status_dialog_run_log.h"
 #include "functions/duplicates/result_step.h"
 #include "functions/duplicates/selection_list_run.h"
-#include "shell/gui/content_host.h"
-#include "shell/gui/form_hook.h"
-#include "shell/gui/text_editor.h"
+#include "session/gui/content_host.h"
+#include "session/gui/form_hook.h"
+#include "exec/gui/text_editor.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -3,8 +3,8 @@
 #include "functions/duplicates/copy_search.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/gui/kopien_options_dialog.h"
-#include "shell/gui/form_hook.h"
-#include "shell/shell_state.h"
+#include "session/gui/form_hook.h"
+#include "session/shell_state.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

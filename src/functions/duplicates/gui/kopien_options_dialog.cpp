@@ -2,7 +2,7 @@
 
 #include "functions/duplicates/copy_search.h"
 #include "functions/duplicates/gui/search_options_footer.h"
-#include "shell/gui/form_hook.h"
+#include "session/gui/form_hook.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "functions/duplicates/gui/message_dialog.h"
 
-#include "shell/gui/form_hook.h"
+#include "session/gui/form_hook.h"
 
 #include <QApplication>
 #include <QCheckBox>

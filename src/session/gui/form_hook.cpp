@@ -1,4 +1,4 @@
-#include "shell/gui/form_hook.h"
+#include "session/gui/form_hook.h"
 
 #include <QPushButton>
 #include <QToolButton>

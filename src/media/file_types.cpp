@@ -1,4 +1,4 @@
-#include "collection/file_types.h"
+#include "media/file_types.h"
 
 const QString ft_wav = QStringLiteral(".WAV,");
 const QString ft_mp2 = QStringLiteral(".MP2,");

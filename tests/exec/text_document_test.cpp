@@ -1,5 +1,5 @@
 #include "shell/memory_info.h"
-#include "shell/text_document.h"
+#include "exec/text_document.h"
 #include "support/test_environment.h"
 
 #include <QTemporaryDir>

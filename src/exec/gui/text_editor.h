@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/text_document.h"
+#include "exec/text_document.h"
 
 #include <QDialog>
 

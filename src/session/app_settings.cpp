@@ -1,6 +1,6 @@
-#include "shell/app_settings.h"
+#include "session/app_settings.h"
 
-#include "shell/ini_file.h"
+#include "storage/ini_file.h"
 
 #include <QDate>
 

@@ -1,9 +1,9 @@
-#include "shell/startup.h"
+#include "session/startup.h"
 
 #include "exec/text_helpers.h"
 #include "platform/notifier.h"
-#include "shell/app_settings.h"
-#include "shell/shell_state.h"
+#include "session/app_settings.h"
+#include "session/shell_state.h"
 #include "exec/system_info.h"
 
 #include <QDate>

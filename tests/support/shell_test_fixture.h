@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/global_tables.h"
-#include "shell/shell_state.h"
-#include "shell/startup.h"
+#include "session/global_tables.h"
+#include "session/shell_state.h"
+#include "session/startup.h"
 #include "support/scripted_notifier.h"
 
 #include <QTemporaryDir>

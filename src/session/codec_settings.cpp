@@ -1,6 +1,6 @@
-#include "shell/codec_settings.h"
+#include "session/codec_settings.h"
 
-#include "shell/ini_file.h"
+#include "storage/ini_file.h"
 
 namespace {
 struct StringKey {

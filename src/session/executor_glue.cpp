@@ -1,9 +1,9 @@
-#include "exec/executor_glue.h"
+#include "session/executor_glue.h"
 
 #include "exec/executor.h"
 #include "exec/status_frame.h"
-#include "shell/memory_release.h"
-#include "shell/shell_state.h"
+#include "session/memory_release.h"
+#include "session/shell_state.h"
 
 #include <chrono>
 #include <thread>

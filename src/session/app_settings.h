@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/codec_settings.h"
+#include "session/codec_settings.h"
 
 #include <QChar>
 #include <QDate>

@@ -1,5 +1,5 @@
-#include "shell/ini_file.h"
-#include "shell/window_placement.h"
+#include "storage/ini_file.h"
+#include "session/window_placement.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/single_instance.h"
-#include "shell/startup.h"
-#include "shell_test_fixture.h"
+#include "session/startup.h"
+#include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
 
 #include <QDir>

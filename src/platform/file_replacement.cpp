@@ -1,4 +1,4 @@
-#include "exec/file_replacement.h"
+#include "platform/file_replacement.h"
 
 #include <QFile>
 #include <QFileInfo>

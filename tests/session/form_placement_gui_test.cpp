@@ -1,5 +1,5 @@
-#include "shell/gui/form_placement.h"
-#include "shell_test_fixture.h"
+#include "session/gui/form_placement.h"
+#include "support/shell_test_fixture.h"
 
 #include <QGuiApplication>
 #include <QScreen>

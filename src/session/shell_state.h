@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/app_settings.h"
-#include "shell/ini_file.h"
+#include "session/app_settings.h"
+#include "storage/ini_file.h"
 
 #include <QMap>
 #include <QString>

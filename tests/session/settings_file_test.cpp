@@ -1,5 +1,5 @@
-#include "shell/app_settings.h"
-#include "shell/ini_file.h"
+#include "session/app_settings.h"
+#include "storage/ini_file.h"
 #include "support/test_environment.h"
 
 #include <QDate>

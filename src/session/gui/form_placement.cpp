@@ -1,8 +1,8 @@
-#include "shell/gui/form_placement.h"
+#include "session/gui/form_placement.h"
 
-#include "shell/gui/form_hook.h"
-#include "shell/shell_state.h"
-#include "shell/window_placement.h"
+#include "session/gui/form_hook.h"
+#include "session/shell_state.h"
+#include "session/window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "shell/gui/content_host.h"
+#include "session/gui/content_host.h"
 
 #include <QLayout>
 #include <QMap>

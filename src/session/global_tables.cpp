@@ -1,4 +1,4 @@
-#include "shell/global_tables.h"
+#include "session/global_tables.h"
 
 namespace {
 void prepare(TdynGrid& table, int columns)

@@ -1,4 +1,4 @@
-#include "shell/shell_state.h"
+#include "session/shell_state.h"
 
 #include <QCoreApplication>
 #include <QThread>

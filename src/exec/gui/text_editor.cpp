@@ -1,7 +1,7 @@
-#include "shell/gui/text_editor.h"
+#include "exec/gui/text_editor.h"
 
 #include "platform/notifier.h"
-#include "shell/gui/form_hook.h"
+#include "session/gui/form_hook.h"
 
 #include <QFileDialog>
 #include <QFontDatabase>

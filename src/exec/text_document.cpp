@@ -1,4 +1,4 @@
-#include "shell/text_document.h"
+#include "exec/text_document.h"
 
 #include <QFile>
 #include <QSaveFile>

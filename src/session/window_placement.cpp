@@ -1,6 +1,6 @@
-#include "shell/window_placement.h"
+#include "session/window_placement.h"
 
-#include "shell/ini_file.h"
+#include "storage/ini_file.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "shell/ini_file.h"
+#include "storage/ini_file.h"
 
 #include <QFile>
 #include <QSaveFile>

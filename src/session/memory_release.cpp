@@ -1,10 +1,10 @@
-#include "shell/memory_release.h"
+#include "session/memory_release.h"
 
 #include "collection/scan_runner.h"
 #include "collection/scanner_tables.h"
 #include "exec/debug_log.h"
-#include "shell/global_tables.h"
-#include "shell/shell_state.h"
+#include "session/global_tables.h"
+#include "session/shell_state.h"
 
 void Speicherfreigabe(bool full, const QString& reason)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/gui/cw_interfaces.h"
+#include "session/gui/cw_interfaces.h"
 
 #include <QString>
 

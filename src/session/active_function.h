@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/memory_release.h"
-#include "shell/shell_state.h"
+#include "session/memory_release.h"
+#include "session/shell_state.h"
 
 #include <QString>
 
