@@ -29,6 +29,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     startGuiThreadDispatcher();
     const PcbExec empty = [](qint32, TExtCriticalSection&, Rthreadrundata&, bool&) { return true; };
+    TExecutor executor;
 
     double bestExecutor = 1e9;
     double bestLoop = 1e9;
@@ -37,15 +38,17 @@ int main(int argc, char** argv)
         bool finished = false;
         const auto start = std::chrono::steady_clock::now();
         auto end = start;
-        const bool started = mca_start(kThreads, {}, 1, QStringLiteral("bench"),
-                                       [&](qint32, qint32, const QString&, bool done, bool failed, const QString&) {
-                                           if (!done && !failed)
-                                               return;
-                                           end = std::chrono::steady_clock::now();
-                                           finished = done;
-                                           loop.quit();
-                                       },
-                                       {}, empty, kRows);
+        const bool started = executor.start({.threads = kThreads,
+                                             .istop = kRows,
+                                             .inftext = QStringLiteral("bench"),
+                                             .cbsynstat = [&](qint32, qint32, const QString&, bool done, bool failed, const QString&) {
+                                                 if (!done && !failed)
+                                                     return;
+                                                 end = std::chrono::steady_clock::now();
+                                                 finished = done;
+                                                 loop.quit();
+                                             },
+                                             .cbexec = empty});
         if (!started)
             return 1;
         loop.exec();
@@ -74,6 +77,6 @@ int main(int argc, char** argv)
     std::printf("best: executor %.2f ns/row on %d threads (%.2f ns of thread time per row), plain loop %.2f ns/row, "
                 "ratio %.2f, overhead %.2f ns/row\n",
                 executorNs, kThreads, executorNs * kThreads, loopNs, executorNs / loopNs, executorNs - loopNs);
-    mca_stopall();
+    executor.stopAll();
     return 0;
 }

@@ -13,9 +13,3 @@ void ScannerTables::clear()
     sd_verzeichnisse.clearlikestringgrid();
     sd_dateien.clearlikestringgrid();
 }
-
-ScannerTables& scannerTables()
-{
-    static ScannerTables tables;
-    return tables;
-}

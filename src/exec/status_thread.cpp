@@ -51,7 +51,10 @@ void inGuiThread(const std::function<void()>& call)
 }
 }  // namespace
 
-Tstatusthread::Tstatusthread(ExecutorSignal& signal) : signal_(signal), thread_([this] { threadLoop(); }) {}
+Tstatusthread::Tstatusthread(ExecutorSignal& signal, const std::atomic<iMcaWaitWindow*>& waitWindow)
+    : signal_(signal), waitWindow_(waitWindow), thread_([this] { threadLoop(); })
+{
+}
 
 Tstatusthread::~Tstatusthread()
 {
@@ -181,7 +184,7 @@ void Tstatusthread::waitUntilStopped(const std::vector<Tmulticoreexecuter*>& wor
         if (!anyRunning(workers))
             return;
     }
-    iMcaWaitWindow* window = mcaWaitWindow();
+    iMcaWaitWindow* window = waitWindow_.load();
     if (window)
         inGuiThread([window] { window->showWait(); });
     {

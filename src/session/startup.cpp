@@ -3,7 +3,7 @@
 #include "exec/text_helpers.h"
 #include "platform/notifier.h"
 #include "session/app_settings.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 #include "exec/system_info.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 #include "exec/file_helpers.h"
 #include "platform/notifier.h"
 #include "storage/ini_file.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 #include "session/startup.h"
 
 #include <QFile>

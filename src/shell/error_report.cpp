@@ -6,7 +6,7 @@
 #include "platform/notifier.h"
 #include "session/app_settings.h"
 #include "shell/product_links.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 
 #include <QDate>
 #include <QUrl>

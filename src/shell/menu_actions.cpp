@@ -4,7 +4,7 @@
 #include "exec/text_helpers.h"
 #include "platform/notifier.h"
 #include "shell/language_store.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 
 #include <QFileInfo>
 #include <QUrl>

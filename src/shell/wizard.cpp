@@ -3,7 +3,7 @@
 #include "collection/file_list.h"
 #include "platform/notifier.h"
 #include "session/memory_release.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 
 #include <QFile>
 
@@ -98,7 +98,7 @@ bool wizardRestart(WizardStates& states, WizardNavigation& navigation)
     navigation.closeContent();
     SetSelectedFunction(QString());
     shell().cwvalues.clear();
-    VerzeichniswahlZuruecksetzen();
+    VerzeichniswahlZuruecksetzen(session().collection);
     Speicherfreigabe(true, QStringLiteral("neustart"));
     return true;
 }

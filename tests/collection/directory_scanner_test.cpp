@@ -46,7 +46,7 @@ struct ScannerTest : ::testing::Test {
     QTemporaryDir dir;
     QString root = QFileInfo(dir.path()).canonicalFilePath() + '/';
     TTestTree tree{QFileInfo(dir.path()).canonicalFilePath()};
-    ScannerTables& tables = scannerTables();
+    ScannerTables tables;
     TLog log;
 
     void SetUp() override

@@ -7,7 +7,7 @@
 #include "collection/gui/verzeichniswahl_form.h"
 #include "collection/scan_runner.h"
 #include "collection/storable_name.h"
-#include "session/global_tables.h"
+#include "session/session.h"
 #include "session/gui/content_host.h"
 #include "app/composition/form_catalog.h"
 #include "shell/gui/main_window.h"
@@ -67,7 +67,6 @@ struct StepTwoFormTest : ShellTest {
     void SetUp() override
     {
         ShellTest::SetUp();
-        VerzeichniswahlZuruecksetzen();
         registerAllForms();
         registerForm("TTestFunctionForm", [](QWidget* parent) { return new TTestFunctionForm(parent); });
         // The window's start timer ends with SetFunctionInactive; it and the calls it queues (the
@@ -85,10 +84,7 @@ struct StepTwoFormTest : ShellTest {
     }
     void TearDown() override
     {
-        setFolderChooser({});
         window.reset();
-        VerzeichniswahlZuruecksetzen();
-        TDirectorySelection::handPickFolder().clear();
         ShellTest::TearDown();
     }
     void answerFolderDialog(const QString& folder)
@@ -147,7 +143,7 @@ TEST_F(StepTwoFormTest, AddingAFolderFillsTheListAndTheCount)
     EXPECT_EQ(form->Dateicountlabel->text(), "=> 3 Datei(n)");
     EXPECT_EQ(items(form->LB_verzgewaehlt), QStringList{root + "music/"});
     EXPECT_FALSE(form->scanWindow()->isVisible());
-    EXPECT_FALSE(isDirectoryScanActive());
+    EXPECT_FALSE(isDirectoryScanActive(session().collection));
 
     tree.add("more/d.jpg");
     answerFolderDialog(root + "more");
@@ -184,7 +180,7 @@ TEST_F(StepTwoFormTest, WhileTheScanWindowIsOpenNothingElseTouchesTheList)
         drop({QUrl::fromLocalFile(root + "other/b.mp3")});
         form->btnfertig->click();
         EXPECT_EQ(GetCW(), form);
-        EXPECT_TRUE(isFileListEmpty());
+        EXPECT_TRUE(isFileListEmpty(tables().ar_Dateien));
         checked = true;
         scan->abbrechen->click();
     });
@@ -232,7 +228,7 @@ TEST_F(StepTwoFormTest, HandPickedFilesAreAppended)
     EXPECT_EQ(tables().ar_Dateien.getcell(0, 0), root + "d/a.mp3");
     EXPECT_EQ(tables().ar_Dateien.getcell(0, 1), root + "d/c.flac");
     EXPECT_EQ(items(form->LB_verzgewaehlt), QStringList{"[manuelle Dateiauswahl]"});
-    EXPECT_EQ(TDirectorySelection::handPickFolder(), root + "d");
+    EXPECT_EQ(session().collection.handPickFolder, root + "d");
 }
 
 TEST_F(StepTwoFormTest, ContinueShowsTheSelectedFunction)
@@ -246,6 +242,7 @@ TEST_F(StepTwoFormTest, ContinueShowsTheSelectedFunction)
 
 TEST(DateienAusschliessenGui, PresetsAndOk)
 {
+    Session testSession;
     Tzusatzoptionen_dateienignorieren dialog;
     EXPECT_EQ(dialog.windowTitle(), "Dateien ausschließen");
     EXPECT_NE(dialog.findChild<QLabel*>()->text().indexOf("Dateien ignorieren, die folgende Tags beinhalten:"), -1);

@@ -2,7 +2,7 @@
 #include "functions/duplicates/auto_selection.h"
 #include "functions/duplicates/auto_selection_directories.h"
 #include "functions/duplicates/result_step.h"
-#include "session/global_tables.h"
+#include "session/session.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
 
@@ -64,7 +64,7 @@ struct AutoSelection : ShellTest {
 
     void TearDown() override
     {
-        autoSelectionDirectories() = AutoSelectionDirectories{};
+        session().state<AutoSelectionDirectories>() = AutoSelectionDirectories{};
         QLocale::setDefault(QLocale::c());
         ShellTest::TearDown();
     }
@@ -110,8 +110,8 @@ TEST_F(AutoSelection, WritesTheListByteForByte)
     const QString e1 = file("keep/e.mp3", 1000), e2 = file("music/e.mp3", 1000), e3 = file("music/e2.mp3", 1000);
     pendingResult({{a, "", 1}, {b, "5000", 1}, {e1, "1000", 4}, {d1, "0", 2}, {d2, "2000", 2}, {only, "100", 3},
                    {files.filePath("gone.mp3"), "100", 3}, {e2, "1000", 4}, {e3, "x", 4}});
-    autoSelectionDirectories().verz_bevorzugt = {folder("del")};
-    autoSelectionDirectories().verz_nicht = {folder("keep")};
+    session().state<AutoSelectionDirectories>().verz_bevorzugt = {folder("del")};
+    session().state<AutoSelectionDirectories>().verz_nicht = {folder("keep")};
 
     messages->expect(MessageKind::Information, "Automatische Auswahl abgeschlossen!");
     const AutoSelectionResult result = startAutoSelection();
@@ -131,7 +131,7 @@ TEST_F(AutoSelection, AnEmptySelectionHasNoDataSizeAndAnOldListIsReplaced)
     const QString a = file("keep/a.mp3", 10), b = file("keep/b.mp3", 10);
     pendingResult({{a, "10", 1}, {b, "10", 1}});
     writeFile(dataFolderFile("dp_autowahl_log.txt"), "\xEF\xBB\xBF/old/list/entry\r\n");
-    autoSelectionDirectories().verz_nicht = {folder("keep")};
+    session().state<AutoSelectionDirectories>().verz_nicht = {folder("keep")};
     messages->expect(MessageKind::Information, "Automatische Auswahl abgeschlossen!");
     EXPECT_EQ(startAutoSelection().count, 0);
     EXPECT_EQ(list(), header + "\r\n# Behaltene Datei: " + a.toUtf8() + "\r\n\r\n# \r\n# Anzahl löschbare Duplikate: 0\r\n# \r\n");
@@ -153,10 +153,10 @@ namespace {
 class AbortingFrame : public ProcessingStatus {
 public:
     explicit AbortingFrame(int group) : group_(group) {}
-    bool pos(qint32 akt, qint32 max, bool handlemessages, bool exp, const QString& datei) override
+    bool pos(const StatusPosition& position) override
     {
-        const bool visible = ProcessingStatus::pos(akt, max, handlemessages, exp, datei);
-        if (datei == QStringLiteral("Position: %1").arg(group_))
+        const bool visible = ProcessingStatus::pos(position);
+        if (position.datei == QStringLiteral("Position: %1").arg(group_))
             closedByUser();
         return visible;
     }
@@ -171,9 +171,9 @@ TEST_F(AutoSelection, AnAbortLeavesTheGroupsDoneWithoutSummary)
     const QString a = file("a.mp3", 10), b = file("b.mp3", 20), c = file("c.mp3", 10), d = file("d.mp3", 20);
     pendingResult({{a, "10", 1}, {b, "20", 1}, {c, "10", 2}, {d, "20", 2}});
     AbortingFrame frame(2);
-    installStatusFrame(&frame);
+    session().installStatusFrame(&frame);
     const AutoSelectionResult result = startAutoSelection();
-    installStatusFrame(nullptr);
+    session().installStatusFrame(nullptr);
     EXPECT_EQ(result.outcome, AutoSelectionOutcome::Aborted);
     EXPECT_EQ(list(), header + "\r\n" + a.toUtf8() + "\r\n# Behaltene Datei: " + b.toUtf8() + "\r\n");
     EXPECT_FALSE(IsFunctionActive());

@@ -1,6 +1,6 @@
 #include "functions/duplicates/copy_search.h"
 #include "functions/duplicates/duplicate_table.h"
-#include "session/global_tables.h"
+#include "session/session.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -79,6 +79,7 @@ QStringList fastGroups(const std::vector<CopyCandidate>& rows, CopySearchMode mo
 
 TEST(CopySearch, PairsGiveTheGroupsOfThePlainComparison)
 {
+    Session testSession;
     QTemporaryDir dir;
     QRandomGenerator random(5);
     QStringList paths;
@@ -121,6 +122,7 @@ TEST(CopySearch, PairsGiveTheGroupsOfThePlainComparison)
 
 TEST(CopySearch, SecondNamesOfOneFileAndEmptyFiles)
 {
+    Session testSession;
     QTemporaryDir dir;
     writeFile(dir.filePath("a"), "same");
     writeFile(dir.filePath("b"), "same");

@@ -6,6 +6,7 @@
 #include "functions/duplicates/gui/kopien_options_dialog.h"
 #include "functions/duplicates/similar_search.h"
 #include "support/shell_test_fixture.h"
+#include "session/session.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -28,7 +29,7 @@ TEST_F(DuplicateForms, FormsAreStepThreeAndRefuseToStartWithoutFiles)
     copies.dateigroessenvergleichen_start->click();
     similar.doppeltefinden_start->click();
 
-    appendToFileList("/music/a.mp3");
+    appendToFileList(tables().ar_Dateien, "/music/a.mp3");
     messages->expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?", Reply{false, {}});
     similar.doppeltefinden_start->click();
     EXPECT_FALSE(IsFunctionActive());
@@ -45,13 +46,13 @@ TEST_F(DuplicateForms, OptionDialogsKeepTheirValuesForTheNextSearch)
         dialog.trThreads->setValue(1);
         dialog.apply();
     }
-    EXPECT_EQ(copySearchOptions().mode, CopySearchMode::ContentsWithoutTags);
-    EXPECT_EQ(copySearchOptions().threads, 1);
+    EXPECT_EQ(session().state<CopySearchOptions>().mode, CopySearchMode::ContentsWithoutTags);
+    EXPECT_EQ(session().state<CopySearchOptions>().threads, 1);
     Tzusatzoptionen_kopienfinden again;
     EXPECT_TRUE(again.c_inhalt_ohnetags->isChecked());
     again.c_inhaltpruefen->setChecked(false);
     again.apply();
-    EXPECT_EQ(copySearchOptions().mode, CopySearchMode::SizeOnly);
+    EXPECT_EQ(session().state<CopySearchOptions>().mode, CopySearchMode::SizeOnly);
 
     TZusatzoptionen_doppeltesuchenaehnliche similar;
     EXPECT_EQ(similar.e_proz->value(), 90);
@@ -63,8 +64,8 @@ TEST_F(DuplicateForms, OptionDialogsKeepTheirValuesForTheNextSearch)
     similar.c_tagsnichtverwenden->click();
     similar.e_proz->setValue(80);
     similar.apply();
-    EXPECT_FALSE(similarSearchOptions().useTags);
-    EXPECT_EQ(similarSearchOptions().percent, 80);
-    similarSearchOptions() = SimilarSearchOptions{};
-    copySearchOptions() = CopySearchOptions{};
+    EXPECT_FALSE(session().state<SimilarSearchOptions>().useTags);
+    EXPECT_EQ(session().state<SimilarSearchOptions>().percent, 80);
+    session().state<SimilarSearchOptions>() = SimilarSearchOptions{};
+    session().state<CopySearchOptions>() = CopySearchOptions{};
 }

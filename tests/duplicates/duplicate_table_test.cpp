@@ -1,5 +1,5 @@
 #include "functions/duplicates/duplicate_table.h"
-#include "session/global_tables.h"
+#include "session/session.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -59,6 +59,7 @@ void referenceAdd(TdynGrid& t, const QString& d1, const QString& d2)
 
 TEST(DuplicateTable, NewGroupJoinNoMergeNoSelfPair)
 {
+    Session testSession;
     ar_doppelt_init();
     ar_doppelt_add("/a", "A", "10", "/b", "B", "11");
     ar_doppelt_add("/c", "C", "12", "", "", "");     // a file alone opens a group
@@ -86,6 +87,7 @@ TEST(DuplicateTable, NewGroupJoinNoMergeNoSelfPair)
 
 TEST(DuplicateTable, IndexedAddGivesTheSameTableAsTheFullScan)
 {
+    Session testSession;
     TdynGrid reference("reference");
     reference.setcolcount(6);
     reference.clearlikestringgrid();
@@ -102,6 +104,7 @@ TEST(DuplicateTable, IndexedAddGivesTheSameTableAsTheFullScan)
 
 TEST(DuplicateTable, ConcurrentAddsKeepGroupsUniqueAndFilesOnce)
 {
+    Session testSession;
     ar_doppelt_clear();
     std::vector<std::thread> workers;
     for (int t = 0; t < 4; ++t)

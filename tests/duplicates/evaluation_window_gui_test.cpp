@@ -2,7 +2,7 @@
 #include "functions/duplicates/gui/auswerten_window.h"
 #include "functions/duplicates/gui/message_dialog.h"
 #include "media/advanced_tag.h"
-#include "session/global_tables.h"
+#include "session/session.h"
 #include "support/test_environment.h"
 #include "support/shell_test_fixture.h"
 
@@ -200,6 +200,7 @@ TEST_F(EvaluationWindow, EntryPointAsksThroughItsOwnDialogAndReportsAChange)
 
 TEST(MessageDialogWindow, ShowsTheBoxOnlyForQuestionsWithAnId)
 {
+    Session testSession;
     Tmessagedlgform question({mdBestaetigung, mbJa | mbNein, "Wollen Sie?\n\r\n\r(Shortcut:ENTF-Taste)", 101});
     EXPECT_EQ(question.text->text(), "Wollen Sie?\n\n(Shortcut:ENTF-Taste)");
     EXPECT_EQ(question.size(), QSize(450, 200));

@@ -11,6 +11,7 @@
 #include "shell/language_store.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
+#include "session/session.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,7 +30,7 @@ struct ResultStep : ShellTest {
     void TearDown() override
     {
         setFolderChooser({});
-        autoSelectionDirectories() = AutoSelectionDirectories{};
+        session().state<AutoSelectionDirectories>() = AutoSelectionDirectories{};
         ShellTest::TearDown();
     }
     QString file(const QString& name, int size)
@@ -102,7 +103,7 @@ TEST_F(ResultStep, OptionsDialogEditsTheListsKeptForTheProgramsRun)
         EXPECT_EQ(dialog.verz_bevorzugt->count(), 2);
         EXPECT_EQ(dialog.verz_moeglichstnicht->count(), 0);
     }
-    const AutoSelectionDirectories& lists = autoSelectionDirectories();
+    const AutoSelectionDirectories& lists = session().state<AutoSelectionDirectories>();
     EXPECT_EQ(lists.verz_bevorzugt, (QStringList{files.filePath("del") + "/", files.filePath("keep") + "/"}));
     EXPECT_EQ(lists.verz_nicht, QStringList{files.filePath("keep") + "/"});
     EXPECT_EQ(lists.lastChosenFolder, files.filePath("keep"));

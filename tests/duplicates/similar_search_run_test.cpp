@@ -7,6 +7,7 @@
 #include "media/simple_tag.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
+#include "session/session.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -38,7 +39,7 @@ struct SimilarSearchRun : ShellTest {
             tag.setTitle(title);
             EXPECT_TRUE(tag.savetofile(path, {}, true)) << tag.Error().toStdString();
         }
-        appendToFileList(path);
+        appendToFileList(tables().ar_Dateien, path);
         return path;
     }
     QByteArray search(int threads, bool useTags = true)
@@ -47,7 +48,7 @@ struct SimilarSearchRun : ShellTest {
         SimilarSearchOptions options;
         options.threads = threads;
         options.useTags = useTags;
-        EXPECT_TRUE(beginDuplicateSearch(true, [&] { return startSimilarSearch(options); }));
+        EXPECT_TRUE(beginDuplicateSearch(true, [&](const auto& run) { return startSimilarSearch(run, options); }));
         QElapsedTimer clock;
         clock.start();
         while ((IsFunctionActive() || mca_runactive()) && clock.elapsed() < 30000)
@@ -83,7 +84,7 @@ TEST_F(SimilarSearchRun, TagsSizesKindsAndIgnoreWords)
     const QByteArray oneThread = search(1);
     EXPECT_EQ(groups(oneThread), (QStringList{"small.mp3|1", "nena.mp3|1", "a.mp3|2", "b.mp3|2"}));
     EXPECT_EQ(search(2), oneThread);
-    EXPECT_EQ(ignoreWordFields()[0], "VARIOUS");  // the words are upper-cased by the search
+    EXPECT_EQ(session().state<IgnoreWordFields>().words[0], "VARIOUS");  // the words are upper-cased by the search
 }
 
 TEST_F(SimilarSearchRun, WithoutTagsTheFileNamesAreCompared)

@@ -1,11 +1,11 @@
 #include "exec/executor.h"
-#include "session/executor_glue.h"
 #include "exec/executor_signal.h"
 #include "exec/ext_critical_section.h"
 #include "exec/mca_wait_window.h"
 #include "exec/multicore_executer.h"
 #include "exec/status_frame.h"
-#include "session/shell_state.h"
+#include "session/function_run.h"
+#include "session/session.h"
 #include "support/scripted_notifier.h"
 
 #include <QCoreApplication>
@@ -27,9 +27,9 @@ public:
     void showframe(const QString&, StatusLog) override {}
     void setaktion(const QString& aktion) override { actions << aktion; }
     void addlog(const QString& datei, const QString& meldung) override { log << datei + " | " + meldung; }
-    bool pos(qint32 akt, qint32 max, bool, bool, const QString&) override
+    bool pos(const StatusPosition& position) override
     {
-        positions.emplace_back(akt, max);
+        positions.emplace_back(position.akt, position.max);
         return true;
     }
     bool checkpaused() const override { return paused; }
@@ -70,6 +70,7 @@ struct Helper {
 };
 
 struct ExecutorTest : ::testing::Test {
+    Session testSession;
     RecordingStatusFrame frame;
     QStringList events;  // GUI-thread events in order
     std::mutex lock;
@@ -79,14 +80,12 @@ struct ExecutorTest : ::testing::Test {
     std::vector<FinalCall> finals;
     int progressCalls = 0;
 
-    void SetUp() override { installStatusFrame(&frame); }
+    void SetUp() override { testSession.installStatusFrame(&frame); }
     void TearDown() override
     {
         EXPECT_FALSE(mca_runactive());
         mca_stopall();
-        installStatusFrame(nullptr);
-        installMcaWaitWindow(nullptr);
-        SetFunctionInactive();
+        testSession.installStatusFrame(nullptr);
     }
 
     PcbSynstat recordStatus()
@@ -118,7 +117,8 @@ struct ExecutorTest : ::testing::Test {
     bool start(int threads, qint32 istop, PcbExec exec, PcbSynstat status = {}, PcbSynExec synexec = {},
                const Rthreadinitdata& init = {})
     {
-        return mca_start(threads, init, 1, "Test", status ? status : recordStatus(), synexec, exec, istop);
+        return mca_start({.threads = threads, .initdata = init, .istart = 1, .istop = istop, .inftext = "Test",
+                          .cbsynstat = status ? status : recordStatus(), .cbsynexec = synexec, .cbexec = exec});
     }
     // Serves the GUI-thread calls of the run until the condition holds (or 30 s passed).
     template <typename Condition>
@@ -144,7 +144,7 @@ struct ExecutorTest : ::testing::Test {
     static PcbExec guarded(PcbExec exec)
     {
         return [exec](qint32 iexec, TExtCriticalSection& cs, Rthreadrundata& data, bool& dosynexec) {
-            return mca_mayprocessrow() && exec(iexec, cs, data, dosynexec);
+            return FunctionRun::mayProcessRow() && exec(iexec, cs, data, dosynexec);
         };
     }
     std::set<std::thread::id> workerThreads() const
@@ -234,7 +234,7 @@ TEST_F(ExecutorTest, AFailedRowStopsEveryWorkerAfterItsCurrentRowAndEndsOnce)
 TEST_F(ExecutorTest, WaitWindowShowsOnlyWhileAWorkerIsStillBusy)
 {
     RecordingWaitWindow window(events);
-    installMcaWaitWindow(&window);
+    testSession.executor.installWaitWindow(&window);
     // Row 1 fails while the other worker is inside its long row 2.
     std::atomic<bool> secondBusy{false};
     ASSERT_TRUE(start(2, 10, recordRows([&](qint32 iexec, Rthreadrundata&, bool&) {
@@ -266,8 +266,11 @@ TEST_F(ExecutorTest, StartDuringARunIsRefusedAndChangesNothing)
     })));
     std::atomic<int> otherRows{0};
     bool otherStatus = false;
-    EXPECT_FALSE(mca_start(1, {}, 1, "Zweiter", [&](qint32, qint32, const QString&, bool, bool, const QString&) { otherStatus = true; }, {},
-                           [&](qint32, TExtCriticalSection&, Rthreadrundata&, bool&) { return ++otherRows > 0; }, 50));
+    EXPECT_FALSE(mca_start({.threads = 1,
+                            .istop = 50,
+                            .inftext = "Zweiter",
+                            .cbsynstat = [&](qint32, qint32, const QString&, bool, bool, const QString&) { otherStatus = true; },
+                            .cbexec = [&](qint32, TExtCriticalSection&, Rthreadrundata&, bool&) { return ++otherRows > 0; }}));
     release = true;
     waitForEnd();
     EXPECT_EQ(otherRows, 0);
@@ -294,15 +297,15 @@ TEST_F(ExecutorTest, PauseHoldsTheWorkersWhileProgressIsReported)
 
 TEST_F(ExecutorTest, AbortInTheStatusFrameFailsTheRunAndEndsTheFunction)
 {
-    SetFunctionActive();
+    const std::shared_ptr<FunctionRun> run = FunctionRun::begin({.atStart = {}, .atEnd = {}});
     std::vector<std::pair<bool, bool>> ends;
-    ASSERT_TRUE(start(3, 1000, guarded(recordRows([&](qint32 iexec, Rthreadrundata&, bool&) {
-                          std::this_thread::sleep_for(1ms);
-                          if (iexec == 20)
-                              frame.aborted = true;
-                          return true;
-                      })),
-                      mca_standardsynstat(false, [&](bool finished, bool failed) { ends.emplace_back(finished, failed); })));
+    ASSERT_TRUE(run->runPhase({.threads = 3, .istop = 1000, .cbexec = guarded(recordRows([&](qint32 iexec, Rthreadrundata&, bool&) {
+                                   std::this_thread::sleep_for(1ms);
+                                   if (iexec == 20)
+                                       frame.aborted = true;
+                                   return true;
+                               }))},
+                              RemainingTime::Linear, [&](bool finished, bool failed) { ends.emplace_back(finished, failed); }));
     serveUntil([&] { return !ends.empty() && !mca_runactive(); });
     EXPECT_EQ(ends, (std::vector<std::pair<bool, bool>>{{false, true}}));
     EXPECT_LT(rowsDone, 100);
@@ -328,7 +331,7 @@ TEST_F(ExecutorTest, ReportsAreLoggedOnceAndAnEscapingExceptionFailsTheRunCleanl
                               throw std::runtime_error("kaputt");
                           return true;
                       }),
-                      {}, mca_standardsynexec));
+                      {}, FunctionRun::logReports));
     waitForEnd();
     EXPECT_EQ(frame.log, QStringList({"/musik/a.mp3 | Tag defekt", "Zeile 3 | kaputt"}));
     EXPECT_EQ(frame.actions, QStringList({"Vergleiche"}));
@@ -368,19 +371,20 @@ TEST_F(ExecutorTest, WorkersKeepTheirHelpersForOneRunAndServeLaterRuns)
 
 TEST_F(ExecutorTest, TheFinalReportOfAPhaseStartsTheNextPhase)
 {
-    SetFunctionActive();
+    const std::shared_ptr<FunctionRun> run = FunctionRun::begin({.atStart = {}, .atEnd = {}});
     bool secondStarted = false;
     bool activeAtSecondEnd = false;
     std::vector<std::pair<bool, bool>> ends;
-    const PcbSynstat second = mca_standardsynstat(false, [&](bool finished, bool failed) {
+    const FunctionRun::PhaseEnd second = [&](bool finished, bool failed) {
         ends.emplace_back(finished, failed);
         activeAtSecondEnd = IsFunctionActive();
-    });
-    const PcbSynstat first = mca_standardsynstat(false, [&](bool finished, bool failed) {
+    };
+    const FunctionRun::PhaseEnd first = [&](bool finished, bool failed) {
         ends.emplace_back(finished, failed);
-        secondStarted = mca_start(2, {}, 1, "Phase 2", second, mca_standardsynexec, recordRows(), 6);
-    });
-    ASSERT_TRUE(mca_start(2, {}, 1, "Phase 1", first, mca_standardsynexec, recordRows(), 4));
+        secondStarted = run->runPhase({.threads = 2, .istop = 6, .inftext = "Phase 2", .cbexec = recordRows()},
+                                      RemainingTime::Linear, second);
+    };
+    ASSERT_TRUE(run->runPhase({.threads = 2, .istop = 4, .inftext = "Phase 1", .cbexec = recordRows()}, RemainingTime::Linear, first));
     serveUntil([&] { return ends.size() == 2 && !mca_runactive(); });
     EXPECT_TRUE(secondStarted);
     EXPECT_EQ(ends, (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}}));
@@ -393,12 +397,12 @@ TEST_F(ExecutorTest, TheFinalReportOfAPhaseStartsTheNextPhase)
 
 TEST_F(ExecutorTest, AFailingEndWorkStillEndsTheFunction)
 {
-    SetFunctionActive();
+    const std::shared_ptr<FunctionRun> run = FunctionRun::begin({.atStart = {}, .atEnd = {}});
     bool endCalled = false;
-    ASSERT_TRUE(start(2, 4, recordRows(), mca_standardsynstat(false, [&](bool, bool) {
+    ASSERT_TRUE(run->runPhase({.threads = 2, .istop = 4, .cbexec = recordRows()}, RemainingTime::Linear, [&](bool, bool) {
         endCalled = true;
         throw std::runtime_error("Speichern fehlgeschlagen");
-    })));
+    }));
     serveUntil([&] { return endCalled && !mca_runactive(); });
     EXPECT_FALSE(IsFunctionActive());
     EXPECT_EQ(frame.actions, QStringList({"Abgebrochen"}));

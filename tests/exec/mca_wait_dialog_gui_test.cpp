@@ -1,10 +1,12 @@
 #include "exec/gui/mca_wait_dialog.h"
+#include "session/session.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
 
 TEST(McaWaitDialog, ShowsItsTextsWhileTheExecutorWaits)
 {
+    Session testSession;
     Tmcawaitdlg dialog;
     dialog.showWait();
     EXPECT_TRUE(dialog.isVisible());

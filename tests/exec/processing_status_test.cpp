@@ -26,7 +26,8 @@ struct ProcessingStatusTest : ::testing::Test {
     void posAt(double seconds, qint32 akt, qint32 max, bool exp = false)
     {
         status.now = seconds;
-        status.pos(akt, max, true, exp, QStringLiteral("/musik/a/lied %1.mp3").arg(akt));
+        status.pos({.akt = akt, .max = max, .datei = QStringLiteral("/musik/a/lied %1.mp3").arg(akt),
+                    .estimate = exp ? RemainingTime::Pairwise : RemainingTime::Linear, .serveEvents = true});
     }
     const StatusView& view() const { return status.view(); }
 };
@@ -190,12 +191,12 @@ TEST_F(ProcessingStatusTest, RunStartsOnceSoAbortPauseAndLogSurviveTheFirstRow)
     EXPECT_TRUE(status.checkabbruch());
     EXPECT_FALSE(view().visible);
     EXPECT_TRUE(status.log.isEmpty());
-    EXPECT_FALSE(status.pos(1, 5, false, false, QString()));  // loops see the closed frame
+    EXPECT_FALSE(status.pos({.akt = 1, .max = 5}));  // loops see the closed frame
     EXPECT_TRUE(status.checkabbruch());
     status.closeframe();
     EXPECT_TRUE(status.checkabbruch());
     status.showframe("Neu");
-    EXPECT_TRUE(status.pos(0, 5, false, false, QString()));
+    EXPECT_TRUE(status.pos({.akt = 0, .max = 5}));
     EXPECT_FALSE(status.checkabbruch());
     EXPECT_FALSE(view().ended);
 }
@@ -258,7 +259,7 @@ TEST_F(ProcessingStatusTest, EventLoopAndWindowRunAtLimitedRates)
     posAt(0.26, 3, 1000);
     EXPECT_EQ(status.messageRounds, 2);
     status.now = 1;
-    status.pos(4, 1000, false, false, QString());  // the caller keeps its own loop
+    status.pos({.akt = 4, .max = 1000});  // the caller keeps its own loop
     EXPECT_EQ(status.messageRounds, 2);
 
     // A loop reporting every item refreshes the window ten times a second, and at its last item.

@@ -2,6 +2,7 @@
 #include "session/startup.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
+#include "session/session.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +39,7 @@ TEST(StartupPaths, DataFolderChoice)
 
 TEST(StartupPaths, UncreatableDataFolderRaises)
 {
+    Session testSession;
     const QByteArray saved = qgetenv("VELTRASOND_DATA");
     qputenv("VELTRASOND_DATA", "/proc/veltrasond/DATA");
     try {

@@ -2,6 +2,7 @@
 #include "storage/ini_file.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
+#include "session/session.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,6 +2,7 @@
 #include "shell/error_report.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
+#include "session/session.h"
 
 #include <QDir>
 #include <QUrl>

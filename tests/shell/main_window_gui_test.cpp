@@ -206,6 +206,7 @@ TEST(QtNotifierGui, MessageBoxShowsTheDisplayTextAndReturnsTheAnswer)
 
 TEST(TextEditorGui, OpensSearchesAndSavesKeepingTheFileForm)
 {
+    Session testSession;
     QTemporaryDir dir;
     const QString path = dir.filePath("liste.txt");
     writeFile(path, "\xEF\xBB\xBF" "eins\r\nzwei\r\ndrei zwei\r\n");
@@ -223,3 +224,4 @@ TEST(TextEditorGui, OpensSearchesAndSavesKeepingTheFileForm)
 }
 
 #include "main_window_gui_test.moc"
+#include "session/session.h"

@@ -2,6 +2,7 @@
 #include "shell/menu_actions.h"
 #include "shell/shell_lifecycle.h"
 #include "support/shell_test_fixture.h"
+#include "session/session.h"
 
 #include <functional>
 

@@ -7,6 +7,7 @@
 #include "shell/language_store.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
+#include "session/session.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "collection/file_list.h"
-#include "shell/function_catalog.h"
-#include "session/global_tables.h"
+#include "app/composition/function_table.h"
+#include "session/session.h"
 #include "shell/wizard.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
@@ -109,16 +109,16 @@ TEST_F(Wizard, RestartForgetsFunctionFilesAndComposition)
     nav.content = "TDI_funktion_dpkopien";
     SetSelectedFunction("TDI_funktion_dpkopien");
     SetCWValue("TDI_funktion_dpkopien", "modus", "2");
-    appendToFileList("/m/a.mp3");
-    shell().verzeichnisliste = {"!/m/"};
+    appendToFileList(tables().ar_Dateien, "/m/a.mp3");
+    session().collection.verzeichnisliste = {"!/m/"};
     WizardStates states{2, 2, 3, 3, 2};
     EXPECT_TRUE(wizardRestart(states, nav));
     EXPECT_EQ(states, (WizardStates{0, 0, 0, 0, 0}));
     EXPECT_EQ(nav.shown, QStringList{"<close>"});
     EXPECT_TRUE(GetSelectedFunction().isEmpty());
     EXPECT_TRUE(GetCWValue("TDI_funktion_dpkopien", "modus").isEmpty());
-    EXPECT_TRUE(isFileListEmpty());
-    EXPECT_TRUE(shell().verzeichnisliste.isEmpty());
+    EXPECT_TRUE(isFileListEmpty(tables().ar_Dateien));
+    EXPECT_TRUE(session().collection.verzeichnisliste.isEmpty());
     // After the restart nothing is shown, so every indicator is hidden.
     for (int state : updateWizardStates(states, inputs(false, false, true, "")))
         EXPECT_EQ(indicatorFor(state), StepIndicator::Hidden);

@@ -5,6 +5,7 @@
 #include "functions/duplicates/auto_selection_directories.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/result_step.h"
+#include "session/session.h"
 
 #include <QFileInfo>
 
@@ -39,7 +40,7 @@ bool parse(const QStringList& args, AutoSelectionDirectories& lists)
 
 int run(const QStringList& args)
 {
-    AutoSelectionDirectories& lists = autoSelectionDirectories();
+    AutoSelectionDirectories& lists = session().state<AutoSelectionDirectories>();
     if (!parse(args, lists))
         return 2;
     if (!prepareCliShell())

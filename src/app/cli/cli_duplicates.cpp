@@ -8,8 +8,8 @@
 #include "functions/duplicates/similar_search.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "platform/cli_notifier.h"
-#include "session/memory_release.h"
-#include "session/shell_state.h"
+#include "session/function_run.h"
+#include "session/session.h"
 #include "storage/dyn_grid.h"
 
 #include <QFile>
@@ -142,13 +142,12 @@ int run(const QStringList& args)
         }))
         return 1;
     if (!options->ignoreWords.isEmpty()) {
-        IgnoreWordFields& words = ignoreWordFields();
+        std::array<QString, 12>& words = session().state<IgnoreWordFields>().words;
         words.fill(QString());
         std::copy(options->ignoreWords.begin(), options->ignoreWords.end(), words.begin());
     }
-    SetFunctionActive();
-    Speicherfreigabe(false, QStringLiteral("Funktionsstart"));
-    if (!(options->copies ? startCopySearch(options->copy) : startSimilarSearch(options->similarity)))
+    const std::shared_ptr<FunctionRun> function = FunctionRun::begin();
+    if (!function || !(options->copies ? startCopySearch(function, options->copy) : startSimilarSearch(function, options->similarity)))
         return 1;
     waitForTheEnd();
     return printResult(options->json);

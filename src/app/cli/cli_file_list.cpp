@@ -2,6 +2,7 @@
 
 #include "app/cli/cli_output.h"
 #include "collection/scan_runner.h"
+#include "session/session.h"
 
 #include <QFileInfo>
 
@@ -46,8 +47,8 @@ bool buildFileList(const CliFileListOptions& options, const std::function<void(c
             printError(QStringLiteral("Kein Verzeichnis: %1\n").arg(folder));
             return false;
         }
-    TDirectScanRunner scanner(logSink);
-    TDirectorySelection selection(scanner);
+    TDirectScanRunner scanner(session().collection, logSink);
+    TDirectorySelection selection(scanner, shell().settings.letztezusammenstellung);
     selection.options = options.selection;
     for (const QString& folder : options.folders)
         selection.addChosenDirectory(QFileInfo(folder).absoluteFilePath());

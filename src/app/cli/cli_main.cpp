@@ -3,7 +3,7 @@
 #include "exec/system_info.h"
 #include "platform/cli_notifier.h"
 #include "platform/gui_thread.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 
 #include <QCoreApplication>
 
@@ -30,6 +30,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     startGuiThreadDispatcher();
+    Session session;
     QStringList args = app.arguments().mid(1);
     const bool yes = args.removeAll(QStringLiteral("--yes")) > 0;
     CliNotifier notifier(yes ? CliNotifier::Answer::Yes : CliNotifier::Answer::No);

@@ -2,7 +2,7 @@
 #include "app/cli/cli_output.h"
 #include "app/cli/cli_file_list.h"
 #include "platform/cli_notifier.h"
-#include "session/global_tables.h"
+#include "session/session.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_output.h"
 #include "media/advanced_tag.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 
 #include <optional>
 

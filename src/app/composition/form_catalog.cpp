@@ -4,6 +4,7 @@
 #include "functions/duplicates/gui/aehnliche_form.h"
 #include "functions/duplicates/gui/dp_auswerten_form.h"
 #include "functions/duplicates/gui/kopien_form.h"
+#include "app/composition/function_table.h"
 #include "session/gui/content_host.h"
 #include "shell/gui/function_chooser.h"
 #include "shell/gui/wizard_menu.h"
@@ -20,7 +21,8 @@ void add()
 void registerAllForms()
 {
     add<TDI_Menue>();
-    add<TDI_aktionsauswahl>();
+    registerForm(QStringLiteral("TDI_aktionsauswahl"),
+                 [](QWidget* container) -> QWidget* { return new TDI_aktionsauswahl(functionGroups(), container); });
     add<TDI_Verzeichniswahl>();
     add<TDI_funktion_dpdateiinformationen>();
     add<TDI_funktion_dpkopien>();

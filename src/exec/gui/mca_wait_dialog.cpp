@@ -1,6 +1,7 @@
 #include "exec/gui/mca_wait_dialog.h"
 
 #include "session/gui/form_hook.h"
+#include "session/session.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,8 +59,8 @@ Tmcawaitdlg::Tmcawaitdlg(QWidget* parent) : QDialog(parent)
 
 Tmcawaitdlg::~Tmcawaitdlg()
 {
-    if (mcaWaitWindow() == this)
-        installMcaWaitWindow(nullptr);
+    if (session().executor.waitWindow() == this)
+        session().executor.installWaitWindow(nullptr);
 }
 
 void Tmcawaitdlg::showWait()

@@ -1,6 +1,7 @@
 #include "exec/gui/status_frame_window.h"
 
 #include "session/gui/form_hook.h"
+#include "session/session.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -79,8 +80,8 @@ Tstatusframe::Tstatusframe(QWidget* parent, StatusClock clock)
 
 Tstatusframe::~Tstatusframe()
 {
-    if (&statusframe() == this)
-        installStatusFrame(nullptr);
+    if (&session().statusframe() == this)
+        session().installStatusFrame(nullptr);
 }
 
 QLabel* Tstatusframe::addValueRow(const QString& caption, const QString& name, const QString& prefix)

@@ -3,14 +3,13 @@
 #include "collection/dir_stream.h"
 #include "exec/debug_log.h"
 #include "exec/file_identity.h"
-#include "exec/status_frame.h"
+#include "session/function_run.h"
 #include "functions/duplicates/auto_selection_directories.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/selection_list_file.h"
 #include "platform/notifier.h"
-#include "session/global_tables.h"
+#include "session/session.h"
 #include "session/memory_release.h"
-#include "session/shell_state.h"
 
 #include <QFile>
 #include <QLocale>
@@ -42,24 +41,16 @@ const QStringList listHeader = {
     QString(),
 };
 
-// Waits while the user pauses; false when the user aborts.
-bool goOn(iStatusFrame& frame)
-{
-    while (frame.checkpaused() && !frame.checkabbruch())
-        Wait(50, true);
-    return !frame.checkabbruch();
-}
-
 // One pass over every row that gives column 4 a value from one directory list. False when aborted.
-bool markRows(TdynGrid& table, const QString& aktion, const QString& abortText, const std::function<void(int row)>& mark)
+bool markRows(FunctionRun& run, TdynGrid& table, const QString& aktion, const QString& abortText,
+              const std::function<void(int row)>& mark)
 {
     iStatusFrame& frame = statusframe();
     frame.showframe(caption);
     frame.setaktion(aktion);
     const int rows = table.rowcount();
     for (int r = 0; r < rows; ++r) {
-        frame.pos(r + 1, rows, true, false, table.getcell(0, r));
-        if (!goOn(frame)) {
+        if (!run.step({.akt = r + 1, .max = rows, .datei = table.getcell(0, r)})) {
             frame.closeframe();
             Speicherfreigabe(false, abortText);
             return false;
@@ -78,16 +69,16 @@ int firstMatchingEntry(const QString& path, const QStringList& entries)
     return -1;
 }
 
-bool markPriorities(TdynGrid& table)
+bool markPriorities(FunctionRun& run, TdynGrid& table)
 {
     const QString none = QStringLiteral("0");
     for (int r = 0; r < table.rowcount(); ++r)
         table.setcell(priorityColumn, r, none);
-    const AutoSelectionDirectories& lists = autoSelectionDirectories();
+    const AutoSelectionDirectories& lists = session().state<AutoSelectionDirectories>();
     if (!lists.verz_bevorzugt.isEmpty()) {
         DebugLog(QStringLiteral("doppelte suchen (autom. Auswahl vorbereiten (Verzeichnisse 2))"));
         const auto n = lists.verz_bevorzugt.size();
-        if (!markRows(table, QStringLiteral("vorbereiten 1"), QStringLiteral("autowahl abgebrochen (vorbereiten 1)"), [&](int r) {
+        if (!markRows(run, table, QStringLiteral("vorbereiten 1"), QStringLiteral("autowahl abgebrochen (vorbereiten 1)"), [&](int r) {
                 const int e = firstMatchingEntry(table.getcell(0, r), lists.verz_bevorzugt);
                 if (e >= 0)
                     table.setcell(priorityColumn, r, QString::number(n - e));
@@ -95,7 +86,7 @@ bool markPriorities(TdynGrid& table)
             return false;
     }
     const auto markAll = [&](const QStringList& entries, const QString& aktion, const QString& abortText, const QString& value) {
-        return entries.isEmpty() || markRows(table, aktion, abortText, [&](int r) {
+        return entries.isEmpty() || markRows(run, table, aktion, abortText, [&](int r) {
                    if (firstMatchingEntry(table.getcell(0, r), entries) >= 0)
                        table.setcell(priorityColumn, r, value);
                });
@@ -185,7 +176,7 @@ GroupSelection selectInGroup(const std::vector<SelectionCandidate>& members)
     return selection;
 }
 
-AutoSelectionResult autowahl_starten(int maxgruppe)
+AutoSelectionResult autowahl_starten(FunctionRun& run, int maxgruppe)
 {
     AutoSelectionResult result;
     const QString listPath = shell().startpfad_write + QLatin1Char('/') + autoSelectionListFile;
@@ -208,7 +199,7 @@ AutoSelectionResult autowahl_starten(int maxgruppe)
 
     TdynGrid& table = tables().ar_doppelt;
     result.outcome = AutoSelectionOutcome::Aborted;
-    if (!markPriorities(table)) {
+    if (!markPriorities(run, table)) {
         closeList();
         return result;
     }
@@ -227,8 +218,7 @@ AutoSelectionResult autowahl_starten(int maxgruppe)
     DebugLog(QStringLiteral("doppelte suchen (autom. Auswahl druchführen:01)"));
     for (const auto& [g, rows] : groups) {
         frame.setaktion(caption);
-        frame.pos(g, maxgruppe, true, false, QStringLiteral("Position:") + " " + QString::number(g));
-        if (!goOn(frame)) {
+        if (!run.step({.akt = g, .max = maxgruppe, .datei = QStringLiteral("Position:") + " " + QString::number(g)})) {
             frame.closeframe();
             closeList();
             Speicherfreigabe(false, QStringLiteral("doppelte finden abgebrochen (3)"));

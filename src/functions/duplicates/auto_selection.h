@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <optional>
+
+class FunctionRun;
 #include <vector>
 
 // The automatic selection: in every group of the duplicate table it keeps the one best file and
@@ -46,6 +48,7 @@ struct AutoSelectionResult {
     qint64 total = 0; // their bytes
 };
 
-// Runs the selection over groups 1..maxgruppe of the duplicate table (loaded, without its trailing
-// empty row), with the status frame showing progress and offering pause and abort.
-AutoSelectionResult autowahl_starten(int maxgruppe);
+// Runs the selection in the function's run over groups 1..maxgruppe of the duplicate table (loaded,
+// without its trailing empty row), with the status frame showing progress and offering pause and
+// abort.
+AutoSelectionResult autowahl_starten(FunctionRun& run, int maxgruppe);

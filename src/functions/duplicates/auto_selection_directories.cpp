@@ -1,11 +1,5 @@
 #include "functions/duplicates/auto_selection_directories.h"
 
-AutoSelectionDirectories& autoSelectionDirectories()
-{
-    static AutoSelectionDirectories lists;
-    return lists;
-}
-
 QString directoryEntry(const QString& folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');

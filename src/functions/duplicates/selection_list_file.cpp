@@ -1,6 +1,6 @@
 #include "functions/duplicates/selection_list_file.h"
 
-#include "exec/status_frame.h"
+#include "session/session.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "storage/text_file_writer.h"
 

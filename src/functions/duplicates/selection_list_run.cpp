@@ -3,7 +3,7 @@
 #include "exec/debug_log.h"
 #include "exec/file_helpers.h"
 #include "exec/file_identity.h"
-#include "session/active_function.h"
+#include "session/function_run.h"
 #include "functions/duplicates/auto_selection_directories.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/result_step.h"
@@ -192,7 +192,9 @@ ListRunTally applyList(iListRunLog& log, const QString& debugText, const QString
     const QString target = chooseTarget ? chooseTarget() : QString();
     if (chooseTarget && target.isEmpty())
         return {};
-    ActiveFunction active(QStringLiteral("dpauswertung abgeschlossen"));
+    const std::shared_ptr<FunctionRun> active = FunctionRun::begin({.atStart = {}, .atEnd = QStringLiteral("dpauswertung abgeschlossen")});
+    if (!active)
+        return {};
     QString error;
     const std::optional<std::vector<SelectionListBlock>> blocks = readSelectionList(listPath, &error);
     if (!blocks) {

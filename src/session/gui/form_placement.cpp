@@ -1,7 +1,7 @@
 #include "session/gui/form_placement.h"
 
 #include "session/gui/form_hook.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 #include "session/window_placement.h"
 
 #include <QGuiApplication>

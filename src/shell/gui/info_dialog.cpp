@@ -4,7 +4,7 @@
 #include "session/gui/form_hook.h"
 #include "shell/menu_actions.h"
 #include "shell/product_links.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -15,6 +15,7 @@
 #include "shell/menu_actions.h"
 #include "shell/product_links.h"
 #include "shell/shell_lifecycle.h"
+#include "session/session.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 #include "session/gui/content_host.h"
 #include "session/gui/form_hook.h"
 #include "shell/gui/step_pictures.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -113,7 +113,7 @@ void TDI_Menue::statusdynrefresh()
     WizardInputs inputs;
     inputs.functionSelected = !GetSelectedFunction().isEmpty();
     inputs.functionRunning = IsFunctionActive();
-    inputs.fileListEmpty = isFileListEmpty();
+    inputs.fileListEmpty = isFileListEmpty(tables().ar_Dateien);
     inputs.contentForm = navigation_.contentForm();
     if (iCWInterface* content = GetCW())
         inputs.contentIsFunctionForm = content->isFunctionCW();

@@ -5,7 +5,7 @@
 #include "functions/duplicates/gui/aehnliche_options_dialog.h"
 #include "functions/duplicates/similar_search.h"
 #include "session/gui/form_hook.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,8 +44,8 @@ TDI_funktion_dpdateiinformationen::TDI_funktion_dpdateiinformationen(QWidget* pa
     connect(doppelte_optionen, &QPushButton::clicked, this, [this] { TZusatzoptionen_doppeltesuchenaehnliche(this).exec(); });
     connect(doppelte_einschraenkungen, &QPushButton::clicked, this, [this] { Tzusatzoptionen_dateienignorieren(this).exec(); });
     connect(doppeltefinden_start, &QPushButton::clicked, this, [] {
-        beginDuplicateSearch(similarSearchOptionsComplete(similarSearchOptions()),
-                             [] { return startSimilarSearch(similarSearchOptions()); });
+        beginDuplicateSearch(similarSearchOptionsComplete(session().state<SimilarSearchOptions>()),
+                             [](const auto& run) { return startSimilarSearch(run, session().state<SimilarSearchOptions>()); });
     });
     TFormHook::hook(this);
     QMetaObject::invokeMethod(this, [] { RefreshAllCW(); }, Qt::QueuedConnection);

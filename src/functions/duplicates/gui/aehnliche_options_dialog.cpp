@@ -4,6 +4,7 @@
 #include "platform/notifier.h"
 #include "functions/duplicates/gui/search_options_footer.h"
 #include "session/gui/form_hook.h"
+#include "session/session.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ TZusatzoptionen_doppeltesuchenaehnliche::TZusatzoptionen_doppeltesuchenaehnliche
     c_tagsnichtverwenden->setObjectName(QStringLiteral("c_tagsnichtverwenden"));
     e_mingr->setObjectName(QStringLiteral("e_mingr"));
 
-    const SimilarSearchOptions& options = similarSearchOptions();
+    const SimilarSearchOptions& options = session().state<SimilarSearchOptions>();
     e_proz->setRange(75, 100);
     e_proz->setValue(options.percent);
     e_proz->setToolTip(QStringLiteral("Mindestübereinstimmung in Prozent"));
@@ -84,7 +85,7 @@ TZusatzoptionen_doppeltesuchenaehnliche::TZusatzoptionen_doppeltesuchenaehnliche
 
 void TZusatzoptionen_doppeltesuchenaehnliche::apply()
 {
-    SimilarSearchOptions& options = similarSearchOptions();
+    SimilarSearchOptions& options = session().state<SimilarSearchOptions>();
     options.percent = e_proz->value();
     options.useTags = c_tagsverwenden->isChecked();
     options.minKiB = e_mingr->value();

@@ -7,11 +7,10 @@
 #include "functions/duplicates/gui/evaluation_grid_delegate.h"
 #include "functions/duplicates/gui/message_dialog.h"
 #include "platform/notifier.h"
-#include "session/global_tables.h"
+#include "session/session.h"
 #include "session/gui/form_hook.h"
 #include "session/gui/form_placement.h"
 #include "session/memory_release.h"
-#include "session/shell_state.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,12 +39,12 @@ constexpr int tableIndexColumn = 2;
 constexpr int kindColumn = 3;
 constexpr int timerMilliseconds = 100;
 
-// The folder "Verschieben" went to last, kept while the program runs.
-QString& lastTargetFolder()
-{
-    static QString folder;
-    return folder;
-}
+// The folder "Verschieben" went to last, kept for the session.
+struct EvaluationTargetFolder {
+    QString folder;
+};
+
+QString& lastTargetFolder() { return session().state<EvaluationTargetFolder>().folder; }
 
 QPushButton* button(const QString& caption, const char* name, QWidget* parent)
 {

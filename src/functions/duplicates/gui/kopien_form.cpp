@@ -4,7 +4,7 @@
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/gui/kopien_options_dialog.h"
 #include "session/gui/form_hook.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,7 +40,7 @@ TDI_funktion_dpkopien::TDI_funktion_dpkopien(QWidget* parent)
 
     connect(kopien_optionen, &QPushButton::clicked, this, [this] { Tzusatzoptionen_kopienfinden(this).exec(); });
     connect(dateigroessenvergleichen_start, &QPushButton::clicked, this,
-            [] { beginDuplicateSearch(true, [] { return startCopySearch(copySearchOptions()); }); });
+            [] { beginDuplicateSearch(true, [](const auto& run) { return startCopySearch(run, session().state<CopySearchOptions>()); }); });
     TFormHook::hook(this);
     QMetaObject::invokeMethod(this, [] { RefreshAllCW(); }, Qt::QueuedConnection);
 }

@@ -3,6 +3,7 @@
 #include "functions/duplicates/copy_search.h"
 #include "functions/duplicates/gui/search_options_footer.h"
 #include "session/gui/form_hook.h"
+#include "session/session.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -27,7 +28,7 @@ Tzusatzoptionen_kopienfinden::Tzusatzoptionen_kopienfinden(QWidget* parent)
     c_inhalt_vollst->setObjectName(QStringLiteral("c_inhalt_vollst"));
     c_inhalt_ohnetags->setObjectName(QStringLiteral("c_inhalt_ohnetags"));
 
-    const CopySearchOptions& options = copySearchOptions();
+    const CopySearchOptions& options = session().state<CopySearchOptions>();
     c_inhaltpruefen->setChecked(options.mode != CopySearchMode::SizeOnly);
     c_inhalt_ohnetags->setChecked(options.mode == CopySearchMode::ContentsWithoutTags);
     c_inhalt_vollst->setChecked(options.mode != CopySearchMode::ContentsWithoutTags);
@@ -49,7 +50,7 @@ Tzusatzoptionen_kopienfinden::Tzusatzoptionen_kopienfinden(QWidget* parent)
 
 void Tzusatzoptionen_kopienfinden::apply()
 {
-    CopySearchOptions& options = copySearchOptions();
+    CopySearchOptions& options = session().state<CopySearchOptions>();
     options.mode = !c_inhaltpruefen->isChecked()   ? CopySearchMode::SizeOnly
                    : c_inhalt_vollst->isChecked() ? CopySearchMode::CompleteContents
                                                   : CopySearchMode::ContentsWithoutTags;
