@@ -1,4 +1,5 @@
 #include "app/cli/cli_advanced_tag_fields.h"
+#include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_output.h"
 #include "media/advanced_tag.h"
@@ -10,7 +11,6 @@
 #include <QJsonObject>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 QString hex(const auto& bytes) { return QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()).toHex(); }
@@ -136,46 +136,17 @@ void appendLines(QString& text, const QJsonObject& object, const QString& prefix
     }
 }
 
-struct InfoOptions {
-    bool scan = false;
-    bool json = false;
-    QStringList files;
-};
-
-std::optional<InfoOptions> parse(const QStringList& args)
+int run(const CliArguments& args)
 {
-    InfoOptions options;
-    for (const QString& arg : args) {
-        if (arg == QLatin1String("--scan"))
-            options.scan = true;
-        else if (arg == QLatin1String("--json"))
-            options.json = true;
-        else if (!arg.isEmpty() && !arg.startsWith(QLatin1String("--")))
-            options.files << arg;
-        else
-            return std::nullopt;
-    }
-    if (options.files.isEmpty())
-        return std::nullopt;
-    return options;
-}
-
-int run(const QStringList& args)
-{
-    const std::optional<InfoOptions> options = parse(args);
-    if (!options) {
-        printError(QStringLiteral("Aufruf: veltrasond-cli info [--scan] [--json] DATEI...\n"));
-        return 2;
-    }
-    const bool scan = options->scan;
-    const bool json = options->json;
+    const bool scan = args.isSet(QStringLiteral("scan"));
+    const bool json = args.isSet(QStringLiteral("json"));
     const PcbStatus progress = [](const QString& status) { printError(status + QLatin1Char('\n')); };
     int exitCode = 0;
     QJsonArray results;
     QString text;
     TSimpleTag tag;
     TAdvancedTag advanced;
-    for (const QString& file : options->files) {
+    for (const QString& file : args.positionals()) {
         RHeaderinf info;
         const bool headerOk = TMediaInfo::ReadFrameHeader(file, scan, false, scan ? progress : PcbStatus(), info);
         const bool tagOk = tag.loadfromfile(file);
@@ -214,7 +185,12 @@ int run(const QStringList& args)
 }
 }  // namespace
 
-const CliCommand infoCommand = {"info", "[--scan] [--json] DATEI...",
-                                "Zeigt die Stream-Informationen (MPEG, FLAC, WAV), das ID3v1-Tag und das erweiterte "
-                                "Tag (Felder, weitere Frames, Bilder) jeder Datei; --scan liest alle MPEG-Frames.",
-                                run};
+const CliCommand infoCommand = {
+    "info",
+    "[--scan] [--json] DATEI...",
+    "Zeigt die Stream-Informationen (MPEG, FLAC, WAV), das ID3v1-Tag und das erweiterte Tag (Felder, weitere Frames, "
+    "Bilder) jeder Datei; --scan liest alle MPEG-Frames.",
+    {{"scan", {}, "liest alle MPEG-Frames, nicht nur die ersten; der Fortschritt steht auf der Fehlerausgabe"},
+     {"json", {}, "gibt JSON aus: eine Liste mit einem Eintrag je Datei, Schlüssel wie die Felder der Datensätze"}},
+    {{"DATEI", "die Mediendateien", true}},
+    run};
