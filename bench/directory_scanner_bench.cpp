@@ -8,11 +8,11 @@
 #include "bench_timing.h"
 #include "collection/add_directory.h"
 #include "collection/directory_scanner.h"
+#include "collection/file_collection.h"
 #include "collection/file_list.h"
-#include "media/file_types.h"
 #include "collection/scan_runner.h"
 #include "collection/scanner_tables.h"
-#include "collection/file_collection.h"
+#include "media/file_types.h"
 #include "storage/dyn_grid.h"
 
 #include <QDir>
@@ -20,17 +20,16 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
+#include <spawn.h>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -59,7 +58,8 @@ void generateTree(const std::string& root)
         for (const std::string& folder : folders) {
             ::mkdir(folder.c_str(), 0755);
             for (int f = 0; f < kFilesPerFolder; ++f)
-                touch(folder + "/" + std::to_string(f) + " - Titel Nummer " + std::to_string(f) + "." + kExtensions[f % 4]);
+                touch(folder + "/" + std::to_string(f) + " - Titel Nummer " + std::to_string(f) + "."
+                      + kExtensions[f % 4]);
         }
     }
 }
@@ -98,7 +98,8 @@ int main(int argc, char** argv)
 {
     QTemporaryDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/scanner_bench-XXXXXX" : QString());
     const std::string root = dir.path().toStdString();
-    const std::string cli = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString() + "/../veltrasond-cli";
+    const std::string cli =
+        QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString() + "/../veltrasond-cli";
     const bool haveCli = ::access(cli.c_str(), X_OK) == 0;
     std::printf("generating %d files in %d folders in %s ...\n", kTopFolders * (1 + kSubfoldersEach) * kFilesPerFolder,
                 kTopFolders * (1 + kSubfoldersEach), root.c_str());

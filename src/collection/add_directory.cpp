@@ -33,7 +33,8 @@ void copyScannedFiles(FileCollection& files)
 {
     const ScannerTables& scanned = files.scanner;
     if (scanned.sd_verzeichnisse.getcell(0, 0).isEmpty())
-        showWarning(emptyTableWarning("Keine Verzeichnisse gefunden, gescannte Verzeichnisliste leer", scanned.sd_verzeichnisse));
+        showWarning(emptyTableWarning("Keine Verzeichnisse gefunden, gescannte Verzeichnisliste leer",
+                                      scanned.sd_verzeichnisse));
     if (scanned.sd_dateien.getcell(0, 0).isEmpty())
         showWarning(emptyTableWarning("Keine Dateien gefunden, gescannte Dateiliste leer", scanned.sd_dateien));
     DebugLog(QStringLiteral("Dateien u. Unterverzeichnisse kopieren [1]"));
@@ -41,7 +42,8 @@ void copyScannedFiles(FileCollection& files)
 }
 }  // namespace
 
-const QString scanBusyText = QStringLiteral("Bitte warten Sie, bis der Verzeichnisscan abgeschlossen ist bevor Sie fortsetzen");
+const QString scanBusyText =
+    QStringLiteral("Bitte warten Sie, bis der Verzeichnisscan abgeschlossen ist bevor Sie fortsetzen");
 
 QString canonicalFolder(const QString& path)
 {
@@ -60,8 +62,9 @@ void AddDirectory(TDirectoryScanRunner& scanner, const QString& path, bool mitun
     const QString folder = canonicalFolder(path);
     if (leereverzentfernen && folder == QLatin1String("/")) {
         leereverzentfernen = false;
-        showWarning(QStringLiteral("Sie haben die Funktion \"Leere Verzeichnisse entfernen\" in der Systemroot gewählt,")
-                    + QStringLiteral("\n\r") + QStringLiteral("Funktion wurde aus sicherheitsgründen deaktiviert!"));
+        showWarning(
+            QStringLiteral("Sie haben die Funktion \"Leere Verzeichnisse entfernen\" in der Systemroot gewählt,")
+            + QStringLiteral("\n\r") + QStringLiteral("Funktion wurde aus sicherheitsgründen deaktiviert!"));
     }
     if (alreadyInComposition(files, folder)) {
         showWarning(QStringLiteral("Diesen Pfad wurde schon hinzugefügt!"));

@@ -5,10 +5,10 @@
 #include "collection/directory_scanner.h"
 #include "collection/file_collection.h"
 #include "collection/file_list.h"
-#include "media/file_types.h"
 #include "collection/scan_runner.h"
 #include "collection/storable_name.h"
 #include "exec/debug_log.h"
+#include "media/file_types.h"
 #include "platform/notifier.h"
 
 #include <QFileInfo>
@@ -24,9 +24,10 @@ bool isRegularFile(const QString& path)
 }  // namespace
 
 TDirectorySelection::TDirectorySelection(TDirectoryScanRunner& scanner, QStringList& savedComposition)
-    : scanner_(scanner), files_(scanner.files()), savedComposition_(savedComposition)
-{
-}
+    : scanner_(scanner),
+      files_(scanner.files()),
+      savedComposition_(savedComposition)
+{}
 
 QString TDirectorySelection::kindFilter() const
 {
@@ -155,9 +156,11 @@ bool TDirectorySelection::confirmContinue()
     if (refusedWhileScanning())
         return false;
     if (!options.audio && !options.video && !options.image && !options.allFiles
-        && !askYesNo(QStringLiteral("Es wurden keine Dateitypen gewählt, trotzdem schließen (die Standardeinstellung wird angewendet)?")))
+        && !askYesNo(QStringLiteral(
+            "Es wurden keine Dateitypen gewählt, trotzdem schließen (die Standardeinstellung wird angewendet)?")))
         return false;
-    if (chosenDirectories().isEmpty() && !askYesNo(QStringLiteral("Es wurden keine Verzeichnisse gewählt, trotzdem schließen?")))
+    if (chosenDirectories().isEmpty()
+        && !askYesNo(QStringLiteral("Es wurden keine Verzeichnisse gewählt, trotzdem schließen?")))
         return false;
     savedComposition_ = files_.verzeichnisliste;
     return true;
@@ -167,7 +170,8 @@ QString TDirectorySelection::fileCountText() const
 {
     if (isFileListEmpty(files_.ar_Dateien))
         return QStringLiteral("=> ") + QStringLiteral("keine Dateien gewählt");
-    return QStringLiteral("=> ") + QString::number(files_.ar_Dateien.rowcount()) + QLatin1Char(' ') + QStringLiteral("Datei(n)");
+    return QStringLiteral("=> ") + QString::number(files_.ar_Dateien.rowcount()) + QLatin1Char(' ')
+        + QStringLiteral("Datei(n)");
 }
 
 QStringList TDirectorySelection::chosenDirectories() const

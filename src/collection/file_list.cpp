@@ -38,7 +38,8 @@ void appendToFileList(TdynGrid& list, const TdynGrid& paths)
             cells.push_back(std::move(cell));
     const int first = reserveRows(list, static_cast<int>(cells.size()));
     for (std::size_t i = 0; i < cells.size(); ++i)
-        list.setcellRaw(0, first + static_cast<int>(i), {cells[i].constData(), static_cast<std::size_t>(cells[i].size())});
+        list.setcellRaw(0, first + static_cast<int>(i),
+                        {cells[i].constData(), static_cast<std::size_t>(cells[i].size())});
 }
 
 void VerzeichniswahlZuruecksetzen(FileCollection& files)

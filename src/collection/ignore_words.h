@@ -8,8 +8,16 @@
 // files whose comparison text holds one of them. Preset when the session starts and kept until it
 // ends (the session keeps one as its state).
 struct IgnoreWordFields {
-    std::array<QString, 12> words = {QStringLiteral("Various"),   QStringLiteral("Track"),   QStringLiteral("Artist"),
-                                     QStringLiteral("Audiotrack"), QStringLiteral("Title"),   QStringLiteral("Titel"),
-                                     QStringLiteral("untitled"),  QStringLiteral("unbekannt"), QStringLiteral("unknown"),
-                                     QString(),                   QString(),                 QString()};
+    std::array<QString, 12> words = {QStringLiteral("Various"),
+                                     QStringLiteral("Track"),
+                                     QStringLiteral("Artist"),
+                                     QStringLiteral("Audiotrack"),
+                                     QStringLiteral("Title"),
+                                     QStringLiteral("Titel"),
+                                     QStringLiteral("untitled"),
+                                     QStringLiteral("unbekannt"),
+                                     QStringLiteral("unknown"),
+                                     QString(),
+                                     QString(),
+                                     QString()};
 };

@@ -26,9 +26,9 @@ TScanActivity::TScanActivity(FileCollection& files) : files_(files) { ++files_.a
 TScanActivity::~TScanActivity() { --files_.activeScans; }
 
 TDirectScanRunner::TDirectScanRunner(FileCollection& files, std::function<void(const QString&)> logSink)
-    : TDirectoryScanRunner(files), logSink_(std::move(logSink))
-{
-}
+    : TDirectoryScanRunner(files),
+      logSink_(std::move(logSink))
+{}
 
 void TDirectScanRunner::Leseverzeichnis(const QString& verz, const QString& scanextfilter, bool unterverz,
                                         bool leereverzentfernen, bool debugaktiv)
@@ -36,7 +36,8 @@ void TDirectScanRunner::Leseverzeichnis(const QString& verz, const QString& scan
     const TScanActivity active(files());
     TLogForwarder observer(logSink_);
     const std::atomic<bool> never{false};
-    if (scanDirectoryTree({verz, scanextfilter, unterverz, leereverzentfernen, debugaktiv}, files().scanner, observer, never)
+    if (scanDirectoryTree({verz, scanextfilter, unterverz, leereverzentfernen, debugaktiv}, files().scanner, observer,
+                          never)
         == ScanOutcome::StartMissing)
         showWarning(startDirectoryMissingText);
 }

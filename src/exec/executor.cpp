@@ -124,15 +124,9 @@ bool TExecutor::start(McaRun run)
     return true;
 }
 
-int mca_processorcount()
-{
-    return GetProcessorCount();
-}
+int mca_processorcount() { return GetProcessorCount(); }
 
-bool TExecutor::runActive()
-{
-    return pool_->runActive();
-}
+bool TExecutor::runActive() { return pool_->runActive(); }
 
 void TExecutor::stopAll()
 {

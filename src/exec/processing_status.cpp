@@ -212,7 +212,4 @@ void ProcessingStatus::clearLog()
     logCleared();
 }
 
-void ProcessingStatus::processMessages()
-{
-    QCoreApplication::processEvents();
-}
+void ProcessingStatus::processMessages() { QCoreApplication::processEvents(); }

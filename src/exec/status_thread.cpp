@@ -13,10 +13,7 @@
 namespace {
 constexpr std::chrono::milliseconds reportInterval{100};
 
-bool running(int status)
-{
-    return status == mcaRun || status == mcaStopRequested;
-}
+bool running(int status) { return status == mcaRun || status == mcaStopRequested; }
 
 bool anyRunning(const std::vector<Tmulticoreexecuter*>& workers)
 {
@@ -52,9 +49,10 @@ void inGuiThread(const std::function<void()>& call)
 }  // namespace
 
 Tstatusthread::Tstatusthread(ExecutorSignal& signal, const std::atomic<iMcaWaitWindow*>& waitWindow)
-    : signal_(signal), waitWindow_(waitWindow), thread_([this] { threadLoop(); })
-{
-}
+    : signal_(signal),
+      waitWindow_(waitWindow),
+      thread_([this] { threadLoop(); })
+{}
 
 Tstatusthread::~Tstatusthread()
 {

@@ -34,7 +34,7 @@ struct ShellState {
     QString programdate;
     AppSettings settings;
     std::unique_ptr<IniFile> settingsFile;  // loaded at start, written at close
-    QString selectedfunction;      // class name of the function form chosen in step 1
+    QString selectedfunction;               // class name of the function form chosen in step 1
     QMap<QString, QString> cwvalues;
     std::atomic<bool> functionactive{false};
     ShellHost* host = nullptr;

@@ -28,8 +28,8 @@ const HelpCase helpCases[] = {
     {"tag", {"--set FELD=WERT", "--cover-add TYP:BILD", "--covers-clear", "--no-unicode", "--kill"}, {"DATEI"}},
     {"scan", {"--kinds LISTE", "--all", "--no-recursive", "--json"}, {"VERZEICHNIS..."}},
     {"duplicates",
-     {"--similar", "--percent N", "--min-kb N", "--no-tags", "--ignore WORT", "--copies", "--size-only", "--without-tags",
-      "--threads N", "--kinds LISTE", "--all", "--no-recursive", "--json"},
+     {"--similar", "--percent N", "--min-kb N", "--no-tags", "--ignore WORT", "--copies", "--size-only",
+      "--without-tags", "--threads N", "--kinds LISTE", "--all", "--no-recursive", "--json"},
      {"VERZEICHNIS..."}},
     {"autoselect", {"--prefer-delete VERZEICHNIS", "--avoid-delete VERZEICHNIS", "--never-delete VERZEICHNIS"}, {}},
     {"apply", {"--delete", "--move ZIEL", "--keep-structure"}, {}},
@@ -51,7 +51,8 @@ TEST(CliUsage, EveryCommandExplainsItselfAndEveryOption)
         const CliRun help = cli({c.command, "--help"});
         EXPECT_EQ(help.exitCode, 0);
         EXPECT_EQ(help.err, "");
-        EXPECT_TRUE(help.out.startsWith(QStringLiteral("Aufruf: veltrasond-cli %1 ").arg(c.command))) << help.out.toStdString();
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("Aufruf: veltrasond-cli %1 ").arg(c.command)))
+            << help.out.toStdString();
         const QStringList lines = help.out.split('\n');
         ASSERT_GT(lines.size(), 2);
         EXPECT_FALSE(lines.at(1).isEmpty()) << "the summary follows the usage line";
@@ -65,8 +66,9 @@ TEST(CliUsage, HelpWinsOverEverythingElseAndRunsNothing)
 {
     QTemporaryDir dir;
     qputenv("VELTRASOND_DATA", dir.filePath("data").toUtf8());
-    for (const QStringList& args : {QStringList{"--yes", "apply", "--delete", "--help"}, QStringList{"apply", "--bogus", "-h"},
-                                    QStringList{"duplicates", "--copies", dir.path(), "--help"}}) {
+    for (const QStringList& args :
+         {QStringList{"--yes", "apply", "--delete", "--help"}, QStringList{"apply", "--bogus", "-h"},
+          QStringList{"duplicates", "--copies", dir.path(), "--help"}}) {
         const CliRun run = cli(args);
         EXPECT_EQ(run.exitCode, 0) << args.join(' ').toStdString();
         EXPECT_TRUE(run.out.startsWith("Aufruf: veltrasond-cli " + args.at(args.at(0) == "--yes" ? 1 : 0) + " "));
@@ -114,7 +116,8 @@ TEST(CliUsage, WrongCallsAreRefusedAlikeInEveryCommand)
         // Values of the wrong form.
         {{"table", "--columns", "abc", file}, "Ungültiger Wert für --columns: abc (erwartet 0..1000)"},
         {{"table", "--columns", "2000000000", file}, "Ungültiger Wert für --columns: 2000000000 (erwartet 0..1000)"},
-        {{"duplicates", "--similar", "--percent", "abc", folder}, "Ungültiger Wert für --percent: abc (erwartet 75..100)"},
+        {{"duplicates", "--similar", "--percent", "abc", folder},
+         "Ungültiger Wert für --percent: abc (erwartet 75..100)"},
         {{"duplicates", "--similar", "--percent=74", folder}, "Ungültiger Wert für --percent: 74 (erwartet 75..100)"},
         {{"duplicates", "--similar", "--min-kb", "0", folder}, "Ungültiger Wert für --min-kb: 0 (erwartet 1..2048)"},
         {{"duplicates", "--copies", "--threads", "-1", folder}, "Ungültiger Wert für --threads: -1 (erwartet 0..128)"},
@@ -125,10 +128,12 @@ TEST(CliUsage, WrongCallsAreRefusedAlikeInEveryCommand)
         {{"tag", file, "--set", "Title"},
          "Ungültiger Wert für --set: Title (erwartet FELD=WERT, FELD: Track, Title, Artist, Album, Year, genre, comment, "
          "orgartist, composer, url, copyright, encoder, bpm, v_groups, v_rating, v_synchpos)"},
-        {{"tag", file, "--set", "v_rating=viel"}, "Ungültiger Wert für --set: v_rating=viel (erwartet eine ganze Zahl für v_rating)"},
+        {{"tag", file, "--set", "v_rating=viel"},
+         "Ungültiger Wert für --set: v_rating=viel (erwartet eine ganze Zahl für v_rating)"},
         {{"tag", file, "--cover-add", "21:b.png"},
          "Ungültiger Wert für --cover-add: 21:b.png (erwartet TYP:BILD, TYP: Bildtyp 0..20, 3 = Cover (front))"},
-        {{"tag", file, "--cover-add", "3:"}, "Ungültiger Wert für --cover-add: 3: (erwartet TYP:BILD, TYP: Bildtyp 0..20, 3 = Cover (front))"},
+        {{"tag", file, "--cover-add", "3:"},
+         "Ungültiger Wert für --cover-add: 3: (erwartet TYP:BILD, TYP: Bildtyp 0..20, 3 = Cover (front))"},
         {twelveWords, "--ignore darf höchstens 11-mal stehen"},
         // Options that need or exclude each other.
         {{"id3v1", file}, "Eine dieser Optionen fehlt: --set, --kill"},
@@ -138,7 +143,8 @@ TEST(CliUsage, WrongCallsAreRefusedAlikeInEveryCommand)
         {{"id3v1", file, "--set", "title=x", "--kill"}, "--kill und --set schließen sich aus"},
         {{"tag", file, "--kill", "--covers-clear"}, "--kill und --covers-clear schließen sich aus"},
         {{"duplicates", "--similar", "--copies", folder}, "--similar und --copies schließen sich aus"},
-        {{"duplicates", "--copies", "--size-only", "--without-tags", folder}, "--size-only und --without-tags schließen sich aus"},
+        {{"duplicates", "--copies", "--size-only", "--without-tags", folder},
+         "--size-only und --without-tags schließen sich aus"},
         {{"apply", "--delete", "--move", folder}, "--delete und --move schließen sich aus"},
         {{"apply", "--delete", "--keep-structure"}, "--delete und --keep-structure schließen sich aus"},
     };
@@ -178,7 +184,8 @@ struct SimilarPair : ::testing::Test {
 TEST_F(SimilarPair, RepeatedIgnoreWordsAllCountAndOptionsMayFollowTheFolders)
 {
     EXPECT_EQ(groups({music, "--similar", "--no-tags", "--json"}).size(), 1);
-    EXPECT_EQ(groups({music, "--similar", "--no-tags", "--json", "--ignore", "holiday", "--ignore", "anderes"}).size(), 0)
+    EXPECT_EQ(groups({music, "--similar", "--no-tags", "--json", "--ignore", "holiday", "--ignore", "anderes"}).size(),
+              0)
         << "the first word is lost";
     EXPECT_EQ(groups({"--ignore", "anderes", "--similar", "--ignore=holiday", music, "--no-tags", "--json"}).size(), 0)
         << "the last word is lost";
@@ -193,7 +200,8 @@ TEST_F(SimilarPair, RepeatedFoldersToDeleteFirstKeepTheirOrder)
                                 "--prefer-delete=" + music + second});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         const QString list = QString::fromUtf8(readFile(dir.filePath("data/dp_autowahl_log.txt")));
-        return list.contains("\r\n" + music + first + "/Holiday.mp3\r\n") && list.contains("Behaltene Datei: " + music + second);
+        return list.contains("\r\n" + music + first + "/Holiday.mp3\r\n")
+            && list.contains("Behaltene Datei: " + music + second);
     };
     EXPECT_TRUE(listed("/a", "/b"));
     EXPECT_TRUE(listed("/b", "/a"));

@@ -1,14 +1,15 @@
-#include "collection/add_directory.h"
 #include "collection/directory_selection.h"
+
+#include "collection/add_directory.h"
 #include "collection/file_list.h"
-#include "media/file_types.h"
 #include "collection/scan_runner.h"
 #include "collection/scanner_tables.h"
 #include "collection/storable_name.h"
+#include "media/file_types.h"
 #include "session/app_settings.h"
+#include "session/memory_release.h"
 #include "session/session.h"
 #include "storage/ini_file.h"
-#include "session/memory_release.h"
 #include "support/scripted_notifier.h"
 #include "test_tree.h"
 
@@ -193,7 +194,8 @@ TEST_F(StepTwoTest, CompositionRoundTripThroughTheSettings)
 
 TEST_F(StepTwoTest, ContinueAsksWhenNoKindsOrNoFoldersAreChosen)
 {
-    const QString noKinds = "Es wurden keine Dateitypen gewählt, trotzdem schließen (die Standardeinstellung wird angewendet)?";
+    const QString noKinds =
+        "Es wurden keine Dateitypen gewählt, trotzdem schließen (die Standardeinstellung wird angewendet)?";
     const QString noFolders = "Es wurden keine Verzeichnisse gewählt, trotzdem schließen?";
     shell().settings.letztezusammenstellung = {"/old/"};
     selection.options.audio = selection.options.video = false;

@@ -1,5 +1,6 @@
-#include "collection/file_collection.h"
 #include "collection/file_list.h"
+
+#include "collection/file_collection.h"
 #include "storage/dyn_grid.h"
 
 #include <gtest/gtest.h>

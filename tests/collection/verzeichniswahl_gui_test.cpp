@@ -1,3 +1,4 @@
+#include "app/composition/form_catalog.h"
 #include "collection/directory_selection.h"
 #include "collection/file_list.h"
 #include "collection/gui/dateien_ignorieren_dialog.h"
@@ -7,9 +8,8 @@
 #include "collection/gui/verzeichniswahl_form.h"
 #include "collection/scan_runner.h"
 #include "collection/storable_name.h"
-#include "session/session.h"
 #include "session/gui/content_host.h"
-#include "app/composition/form_catalog.h"
+#include "session/session.h"
 #include "shell/gui/main_window.h"
 #include "shell/language_store.h"
 #include "support/shell_test_fixture.h"
@@ -122,8 +122,10 @@ TEST_F(StepTwoFormTest, ControlsAndDefaults)
     EXPECT_TRUE(form->cbmitUnterverz->isChecked());
     EXPECT_EQ(form->cbleereunterverzloeschen->text(), "leere Verzeichnisse löschen");
     EXPECT_FALSE(form->cbleereunterverzloeschen->isChecked());
-    for (auto [box, text, on] : {std::tuple{form->cbAudio, "Audio", true}, {form->cbVideo, "Video", true},
-                                 {form->cbImage, "Bild", false}, {form->cbAllFiles, "Alle (auch nicht registrierte)", false}}) {
+    for (auto [box, text, on] : {std::tuple{form->cbAudio, "Audio", true},
+                                 {form->cbVideo, "Video", true},
+                                 {form->cbImage, "Bild", false},
+                                 {form->cbAllFiles, "Alle (auch nicht registrierte)", false}}) {
         EXPECT_EQ(box->text(), text);
         EXPECT_EQ(box->isChecked(), on) << text;
     }
@@ -164,9 +166,10 @@ TEST_F(StepTwoFormTest, WhileTheScanWindowIsOpenNothingElseTouchesTheList)
     for (const char* name : {"music/a.mp3", "music/x\xC2\xA1.mp3", "other/b.mp3"})
         tree.add(name);
     answerFolderDialog(root + "music");
-    messages->expect(MessageKind::Information,
-                     "Verzeichnisse und Dateien wurden erfasst.\n\r"
-                     "Aufgrund von Berechtigungsbeschränkungen nicht eingelesene Verzeichnisse werden angezeigt!")
+    messages
+        ->expect(MessageKind::Information,
+                 "Verzeichnisse und Dateien wurden erfasst.\n\r"
+                 "Aufgrund von Berechtigungsbeschränkungen nicht eingelesene Verzeichnisse werden angezeigt!")
         .expect(MessageKind::Warning, busy)
         .expect(MessageKind::Warning, busy);
     bool checked = false;
@@ -195,7 +198,8 @@ TEST_F(StepTwoFormTest, DropsOntoTheMainWindowReachTheList)
 {
     for (const char* name : {"d/a.mp3", "d/b.txt", "e/c.txt"})
         tree.add(name);
-    drop({QUrl::fromLocalFile(root + "d/a.mp3"), QUrl::fromLocalFile(root + "d/a.mp3"), QUrl::fromLocalFile(root + "e")});
+    drop({QUrl::fromLocalFile(root + "d/a.mp3"), QUrl::fromLocalFile(root + "d/a.mp3"),
+          QUrl::fromLocalFile(root + "e")});
     EXPECT_EQ(form->Dateicountlabel->text(), "=> 2 Datei(n)");
     EXPECT_EQ(items(form->LB_verzgewaehlt), (QStringList{root + "e/", "[manuelle Dateiauswahl]"}));
 }
@@ -224,7 +228,8 @@ TEST_F(StepTwoFormTest, HandPickedFilesAreAppended)
     });
     form->btnDateien->click();
     ASSERT_TRUE(picked);
-    EXPECT_EQ(prompts, QStringList{"Bitte wählen Sie zunächst das Verzeichnis, die Dateiauswahl folgt im Anschluss: | "});
+    EXPECT_EQ(prompts,
+              QStringList{"Bitte wählen Sie zunächst das Verzeichnis, die Dateiauswahl folgt im Anschluss: | "});
     EXPECT_EQ(tables().ar_Dateien.getcell(0, 0), root + "d/a.mp3");
     EXPECT_EQ(tables().ar_Dateien.getcell(0, 1), root + "d/c.flac");
     EXPECT_EQ(items(form->LB_verzgewaehlt), QStringList{"[manuelle Dateiauswahl]"});
@@ -246,8 +251,8 @@ TEST(DateienAusschliessenGui, PresetsAndOk)
     Tzusatzoptionen_dateienignorieren dialog;
     EXPECT_EQ(dialog.windowTitle(), "Dateien ausschließen");
     EXPECT_NE(dialog.findChild<QLabel*>()->text().indexOf("Dateien ignorieren, die folgende Tags beinhalten:"), -1);
-    const QStringList expected = {"Various", "Track", "Artist", "Audiotrack", "Title", "Titel", "untitled",
-                                  "unbekannt", "unknown", "", "", ""};
+    const QStringList expected = {"Various",  "Track",     "Artist",  "Audiotrack", "Title", "Titel",
+                                  "untitled", "unbekannt", "unknown", "",           "",      ""};
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(dialog.E[i]->objectName(), QString("E%1").arg(i + 1));
         EXPECT_EQ(dialog.E[i]->text(), expected[i]);

@@ -2,13 +2,13 @@
 #include "exec/executor.h"
 #include "functions/duplicates/copy_search.h"
 #include "functions/duplicates/duplicate_search_run.h"
+#include "session/session.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
-#include "session/session.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace {
@@ -47,14 +47,18 @@ TEST_F(CopySearchRun, FindsCopiesSavesThePendingResultAndEnds)
     writeFile(shell().startpfad_write + "/dp_autowahl_log.txt", "old list");
 
     messages->expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?");
-    ASSERT_TRUE(beginDuplicateSearch(true, [](const auto& run) { return startCopySearch(run, {CopySearchMode::CompleteContents, 2}); }));
+    ASSERT_TRUE(beginDuplicateSearch(true, [](const auto& run) {
+        return startCopySearch(run, {CopySearchMode::CompleteContents, 2});
+    }));
     waitForTheEnd();
     EXPECT_EQ(result(), bom + "#DOPPELT\r\n" + a.toUtf8() + "¡¡5000¡1¡9999¡¡\r\n" + b.toUtf8() + "¡¡5000¡1¡9999¡¡\r\n");
     EXPECT_FALSE(QFile::exists(shell().startpfad_write + "/dp_autowahl_log.txt"));
 
     // Size only: the empty files form a group too, and so do the same-size files.
     messages->expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?");
-    ASSERT_TRUE(beginDuplicateSearch(true, [](const auto& run) { return startCopySearch(run, {CopySearchMode::SizeOnly, 1}); }));
+    ASSERT_TRUE(beginDuplicateSearch(true, [](const auto& run) {
+        return startCopySearch(run, {CopySearchMode::SizeOnly, 1});
+    }));
     waitForTheEnd();
     EXPECT_EQ(result().count("¡1¡9999¡"), 3);
     EXPECT_EQ(result().count("¡2¡9999¡"), 2);

@@ -5,8 +5,8 @@
 #include "functions/duplicates/gui/kopien_form.h"
 #include "functions/duplicates/gui/kopien_options_dialog.h"
 #include "functions/duplicates/similar_search.h"
-#include "support/shell_test_fixture.h"
 #include "session/session.h"
+#include "support/shell_test_fixture.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -59,8 +59,9 @@ TEST_F(DuplicateForms, OptionDialogsKeepTheirValuesForTheNextSearch)
     EXPECT_EQ(similar.e_proz->minimum(), 75);
     EXPECT_EQ(similar.e_mingr->value(), 3);
     EXPECT_TRUE(similar.c_tagsverwenden->isChecked());
-    messages->expect(MessageKind::Warning, "Die Verwendung der Tags, die Sie grade abgeschaltet haben, erhöht erheblich "
-                                           "die Trefferquote und sollte nur in Sonderfällen abgeschaltet werden!!");
+    messages->expect(MessageKind::Warning,
+                     "Die Verwendung der Tags, die Sie grade abgeschaltet haben, erhöht erheblich "
+                     "die Trefferquote und sollte nur in Sonderfällen abgeschaltet werden!!");
     similar.c_tagsnichtverwenden->click();
     similar.e_proz->setValue(80);
     similar.apply();

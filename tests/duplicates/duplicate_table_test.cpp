@@ -1,4 +1,5 @@
 #include "functions/duplicates/duplicate_table.h"
+
 #include "session/session.h"
 
 #include <QRandomGenerator>
@@ -62,14 +63,15 @@ TEST(DuplicateTable, NewGroupJoinNoMergeNoSelfPair)
     Session testSession;
     ar_doppelt_init();
     ar_doppelt_add("/a", "A", "10", "/b", "B", "11");
-    ar_doppelt_add("/c", "C", "12", "", "", "");     // a file alone opens a group
-    ar_doppelt_add("/b", "B", "11", "/d", "D", "13"); // d joins b's group
-    ar_doppelt_add("/e", "E", "14", "/c", "C", "12"); // e joins c's group
-    ar_doppelt_add("/a", "A", "10", "/c", "C", "12"); // both known: groups are not merged
-    ar_doppelt_add("/f", "F", "15", "/f", "F", "15"); // never paired with itself
-    ar_doppelt_add("/a", "A", "10", "", "", "");      // known file alone: nothing
-    EXPECT_EQ(rowsOf(table()), (QStringList{"/a|A|10|1|9999|", "/b|B|11|1|9999|", "/c|C|12|2|9999|",
-                                            "/d|D|13|1|9999|", "/e|E|14|2|9999|", "|||||"}));
+    ar_doppelt_add("/c", "C", "12", "", "", "");       // a file alone opens a group
+    ar_doppelt_add("/b", "B", "11", "/d", "D", "13");  // d joins b's group
+    ar_doppelt_add("/e", "E", "14", "/c", "C", "12");  // e joins c's group
+    ar_doppelt_add("/a", "A", "10", "/c", "C", "12");  // both known: groups are not merged
+    ar_doppelt_add("/f", "F", "15", "/f", "F", "15");  // never paired with itself
+    ar_doppelt_add("/a", "A", "10", "", "", "");       // known file alone: nothing
+    EXPECT_EQ(rowsOf(table()),
+              (QStringList{"/a|A|10|1|9999|", "/b|B|11|1|9999|", "/c|C|12|2|9999|", "/d|D|13|1|9999|",
+                           "/e|E|14|2|9999|", "|||||"}));
 
     // A table that got rows elsewhere (a loaded result) is read again before the next add.
     table().setcell(0, 5, "/loaded");
@@ -110,7 +112,8 @@ TEST(DuplicateTable, ConcurrentAddsKeepGroupsUniqueAndFilesOnce)
     for (int t = 0; t < 4; ++t)
         workers.emplace_back([t] {
             for (int i = 0; i < 500; ++i)
-                ar_doppelt_add(QStringLiteral("/p%1").arg(i), "x", "1", QStringLiteral("/q%1_%2").arg(i).arg(t), "y", "1");
+                ar_doppelt_add(QStringLiteral("/p%1").arg(i), "x", "1", QStringLiteral("/q%1_%2").arg(i).arg(t), "y",
+                               "1");
         });
     for (std::thread& w : workers)
         w.join();

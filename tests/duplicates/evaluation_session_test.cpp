@@ -1,5 +1,6 @@
-#include "functions/duplicates/duplicate_table.h"
 #include "functions/duplicates/evaluation_session.h"
+
+#include "functions/duplicates/duplicate_table.h"
 #include "session/session.h"
 #include "support/shell_test_fixture.h"
 

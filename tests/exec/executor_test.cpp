@@ -1,4 +1,5 @@
 #include "exec/executor.h"
+
 #include "exec/executor_signal.h"
 #include "exec/ext_critical_section.h"
 #include "exec/mca_wait_window.h"
@@ -117,8 +118,14 @@ struct ExecutorTest : ::testing::Test {
     bool start(int threads, qint32 istop, PcbExec exec, PcbSynstat status = {}, PcbSynExec synexec = {},
                const Rthreadinitdata& init = {})
     {
-        return mca_start({.threads = threads, .initdata = init, .istart = 1, .istop = istop, .inftext = "Test",
-                          .cbsynstat = status ? status : recordStatus(), .cbsynexec = synexec, .cbexec = exec});
+        return mca_start({.threads = threads,
+                          .initdata = init,
+                          .istart = 1,
+                          .istop = istop,
+                          .inftext = "Test",
+                          .cbsynstat = status ? status : recordStatus(),
+                          .cbsynexec = synexec,
+                          .cbexec = exec});
     }
     // Serves the GUI-thread calls of the run until the condition holds (or 30 s passed).
     template <typename Condition>
@@ -191,8 +198,8 @@ TEST_F(ExecutorTest, RowsAreInterleavedOverTheWorkers)
 
 TEST_F(ExecutorTest, ThreadCountDefaultsToTheProcessorsAndStopsAt128)
 {
-    for (const auto& [threads, workers] : {std::pair{0, mca_processorcount()}, std::pair{-3, mca_processorcount()},
-                                           std::pair{500, 128}}) {
+    for (const auto& [threads, workers] :
+         {std::pair{0, mca_processorcount()}, std::pair{-3, mca_processorcount()}, std::pair{500, 128}}) {
         rowsByThread.clear();
         finals.clear();
         ASSERT_TRUE(start(threads, 1000, recordRows()));
@@ -216,9 +223,9 @@ TEST_F(ExecutorTest, EmptyRangeFinishesAtOnce)
 TEST_F(ExecutorTest, AFailedRowStopsEveryWorkerAfterItsCurrentRowAndEndsOnce)
 {
     ASSERT_TRUE(start(4, 1000, recordRows([](qint32 iexec, Rthreadrundata&, bool&) {
-        std::this_thread::sleep_for(2ms);
-        return iexec != 5;
-    })));
+                          std::this_thread::sleep_for(2ms);
+                          return iexec != 5;
+                      })));
     waitForEnd();
     ASSERT_EQ(finals.size(), 1u);
     EXPECT_TRUE(finals[0].failed);
@@ -238,14 +245,14 @@ TEST_F(ExecutorTest, WaitWindowShowsOnlyWhileAWorkerIsStillBusy)
     // Row 1 fails while the other worker is inside its long row 2.
     std::atomic<bool> secondBusy{false};
     ASSERT_TRUE(start(2, 10, recordRows([&](qint32 iexec, Rthreadrundata&, bool&) {
-        if (iexec == 2) {
-            secondBusy = true;
-            std::this_thread::sleep_for(300ms);
-        }
-        while (iexec == 1 && !secondBusy)
-            std::this_thread::sleep_for(1ms);
-        return iexec != 1;
-    })));
+                          if (iexec == 2) {
+                              secondBusy = true;
+                              std::this_thread::sleep_for(300ms);
+                          }
+                          while (iexec == 1 && !secondBusy)
+                              std::this_thread::sleep_for(1ms);
+                          return iexec != 1;
+                      })));
     waitForEnd();
     EXPECT_EQ(events, QStringList({"zeigen", "schließen", "Ende"}));
 
@@ -260,17 +267,18 @@ TEST_F(ExecutorTest, StartDuringARunIsRefusedAndChangesNothing)
 {
     std::atomic<bool> release{false};
     ASSERT_TRUE(start(2, 4, recordRows([&](qint32, Rthreadrundata&, bool&) {
-        while (!release)
-            std::this_thread::sleep_for(1ms);
-        return true;
-    })));
+                          while (!release)
+                              std::this_thread::sleep_for(1ms);
+                          return true;
+                      })));
     std::atomic<int> otherRows{0};
     bool otherStatus = false;
-    EXPECT_FALSE(mca_start({.threads = 1,
-                            .istop = 50,
-                            .inftext = "Zweiter",
-                            .cbsynstat = [&](qint32, qint32, const QString&, bool, bool, const QString&) { otherStatus = true; },
-                            .cbexec = [&](qint32, TExtCriticalSection&, Rthreadrundata&, bool&) { return ++otherRows > 0; }}));
+    EXPECT_FALSE(
+        mca_start({.threads = 1,
+                   .istop = 50,
+                   .inftext = "Zweiter",
+                   .cbsynstat = [&](qint32, qint32, const QString&, bool, bool, const QString&) { otherStatus = true; },
+                   .cbexec = [&](qint32, TExtCriticalSection&, Rthreadrundata&, bool&) { return ++otherRows > 0; }}));
     release = true;
     waitForEnd();
     EXPECT_EQ(otherRows, 0);
@@ -299,13 +307,14 @@ TEST_F(ExecutorTest, AbortInTheStatusFrameFailsTheRunAndEndsTheFunction)
 {
     const std::shared_ptr<FunctionRun> run = FunctionRun::begin({.atStart = {}, .atEnd = {}});
     std::vector<std::pair<bool, bool>> ends;
-    ASSERT_TRUE(run->runPhase({.threads = 3, .istop = 1000, .cbexec = guarded(recordRows([&](qint32 iexec, Rthreadrundata&, bool&) {
-                                   std::this_thread::sleep_for(1ms);
-                                   if (iexec == 20)
-                                       frame.aborted = true;
-                                   return true;
-                               }))},
-                              RemainingTime::Linear, [&](bool finished, bool failed) { ends.emplace_back(finished, failed); }));
+    ASSERT_TRUE(run->runPhase(
+        {.threads = 3, .istop = 1000, .cbexec = guarded(recordRows([&](qint32 iexec, Rthreadrundata&, bool&) {
+                                          std::this_thread::sleep_for(1ms);
+                                          if (iexec == 20)
+                                              frame.aborted = true;
+                                          return true;
+                                      }))},
+        RemainingTime::Linear, [&](bool finished, bool failed) { ends.emplace_back(finished, failed); }));
     serveUntil([&] { return !ends.empty() && !mca_runactive(); });
     EXPECT_EQ(ends, (std::vector<std::pair<bool, bool>>{{false, true}}));
     EXPECT_LT(rowsDone, 100);
@@ -384,7 +393,8 @@ TEST_F(ExecutorTest, TheFinalReportOfAPhaseStartsTheNextPhase)
         secondStarted = run->runPhase({.threads = 2, .istop = 6, .inftext = "Phase 2", .cbexec = recordRows()},
                                       RemainingTime::Linear, second);
     };
-    ASSERT_TRUE(run->runPhase({.threads = 2, .istop = 4, .inftext = "Phase 1", .cbexec = recordRows()}, RemainingTime::Linear, first));
+    ASSERT_TRUE(run->runPhase({.threads = 2, .istop = 4, .inftext = "Phase 1", .cbexec = recordRows()},
+                              RemainingTime::Linear, first));
     serveUntil([&] { return ends.size() == 2 && !mca_runactive(); });
     EXPECT_TRUE(secondStarted);
     EXPECT_EQ(ends, (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}}));
@@ -399,10 +409,11 @@ TEST_F(ExecutorTest, AFailingEndWorkStillEndsTheFunction)
 {
     const std::shared_ptr<FunctionRun> run = FunctionRun::begin({.atStart = {}, .atEnd = {}});
     bool endCalled = false;
-    ASSERT_TRUE(run->runPhase({.threads = 2, .istop = 4, .cbexec = recordRows()}, RemainingTime::Linear, [&](bool, bool) {
-        endCalled = true;
-        throw std::runtime_error("Speichern fehlgeschlagen");
-    }));
+    ASSERT_TRUE(
+        run->runPhase({.threads = 2, .istop = 4, .cbexec = recordRows()}, RemainingTime::Linear, [&](bool, bool) {
+            endCalled = true;
+            throw std::runtime_error("Speichern fehlgeschlagen");
+        }));
     serveUntil([&] { return endCalled && !mca_runactive(); });
     EXPECT_FALSE(IsFunctionActive());
     EXPECT_EQ(frame.actions, QStringList({"Abgebrochen"}));
@@ -415,11 +426,14 @@ TEST(Tmulticoreexecuter, SetupIsRefusedWhileTheWorkerRuns)
     TExtCriticalSection cs("Test");
     std::atomic<bool> release{false};
     Tmulticoreexecuter worker(signal, cs);
-    ASSERT_TRUE(worker.setup(7, 7, {}, [&](qint32, TExtCriticalSection&, Rthreadrundata&, bool&) {
-        while (!release)
-            std::this_thread::sleep_for(1ms);
-        return true;
-    }, {}, 1));
+    ASSERT_TRUE(worker.setup(
+        7, 7, {},
+        [&](qint32, TExtCriticalSection&, Rthreadrundata&, bool&) {
+            while (!release)
+                std::this_thread::sleep_for(1ms);
+            return true;
+        },
+        {}, 1));
     worker.setStatus(mcaRun);
     messages->expect(MessageKind::Warning, "Tmulticoreexecuter.setup() Funktion nicht im Status Run möglich");
     EXPECT_FALSE(worker.setup(1, 2, {}, {}, {}, 1));

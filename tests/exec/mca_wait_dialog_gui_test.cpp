@@ -14,7 +14,8 @@ TEST(McaWaitDialog, ShowsItsTextsWhileTheExecutorWaits)
     QStringList texts;
     for (const QLabel* label : dialog.findChildren<QLabel*>())
         texts << label->text();
-    EXPECT_TRUE(texts.contains("Bitte haben Sie einen Moment Geduld bis alle noch laufenden Vorgänge abgeschlossen oder abgebrochen sind."));
+    EXPECT_TRUE(texts.contains(
+        "Bitte haben Sie einen Moment Geduld bis alle noch laufenden Vorgänge abgeschlossen oder abgebrochen sind."));
     EXPECT_TRUE(texts.contains("Dieser Vorgang kann etwas Zeit in Anspruch nehmen."));
     dialog.closeWait();
     EXPECT_FALSE(dialog.isVisible());

@@ -1,4 +1,5 @@
 #include "exec/processing_status.h"
+
 #include "exec/status_estimate.h"
 
 #include <QLocale>
@@ -26,8 +27,11 @@ struct ProcessingStatusTest : ::testing::Test {
     void posAt(double seconds, qint32 akt, qint32 max, bool exp = false)
     {
         status.now = seconds;
-        status.pos({.akt = akt, .max = max, .datei = QStringLiteral("/musik/a/lied %1.mp3").arg(akt),
-                    .estimate = exp ? RemainingTime::Pairwise : RemainingTime::Linear, .serveEvents = true});
+        status.pos({.akt = akt,
+                    .max = max,
+                    .datei = QStringLiteral("/musik/a/lied %1.mp3").arg(akt),
+                    .estimate = exp ? RemainingTime::Pairwise : RemainingTime::Linear,
+                    .serveEvents = true});
     }
     const StatusView& view() const { return status.view(); }
 };
@@ -56,8 +60,7 @@ TEST(StatusEstimate, WorkedExamplesAndUnits)
     const struct {
         double seconds;
         const char* text;
-    } units[] = {{2.5, "2.50 s"},     {0.0005, "500.00 us"}, {5e-9, "5.00 ns"},
-                 {5e-13, "0.50 ps"},  {0, "--"}};
+    } units[] = {{2.5, "2.50 s"}, {0.0005, "500.00 us"}, {5e-9, "5.00 ns"}, {5e-13, "0.50 ps"}, {0, "--"}};
     for (const auto& u : units)
         EXPECT_EQ(durationPerItemText(u.seconds), u.text) << u.seconds;
     EXPECT_EQ(itemsPerMinuteText(0), "--");  // nothing measured yet: no division by zero
@@ -238,7 +241,8 @@ TEST_F(ProcessingStatusTest, ActionLabelAndHiddenDetails)
     posAt(0, 0, 10);
     status.ausblendenClicked(true);
     posAt(1, 5, 10);
-    for (const QString& label : {view().zahl_ges, view().zahl_verarbeitet, view().zahl_rest, view().aktuelledatei, view().aktion})
+    for (const QString& label :
+         {view().zahl_ges, view().zahl_verarbeitet, view().zahl_rest, view().aktuelledatei, view().aktion})
         EXPECT_EQ(label, "--");
     status.setaktion("Lese Tags");
     EXPECT_EQ(view().aktion, "--");

@@ -1,6 +1,6 @@
 #include "session/gui/form_placement.h"
-#include "support/shell_test_fixture.h"
 #include "session/session.h"
+#include "support/shell_test_fixture.h"
 
 #include <QGuiApplication>
 #include <QScreen>

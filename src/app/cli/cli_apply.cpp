@@ -18,7 +18,8 @@ ApplyOptions read(const CliArguments& args)
 {
     args.requireOneOf({QStringLiteral("delete"), QStringLiteral("move")});
     args.refuseTogether(QStringLiteral("delete"), {QStringLiteral("move"), QStringLiteral("keep-structure")});
-    return {args.isSet(QStringLiteral("delete")), args.value(QStringLiteral("move")), args.isSet(QStringLiteral("keep-structure"))};
+    return {args.isSet(QStringLiteral("delete")), args.value(QStringLiteral("move")),
+            args.isSet(QStringLiteral("keep-structure"))};
 }
 
 // The status log of the run, line by line on the standard output.
@@ -39,9 +40,10 @@ int run(const CliArguments& args)
     if (!prepareCliShell())
         return 1;
     PrintedRunLog log;
-    const ListRunTally tally =
-        options.remove ? deleteListedDuplicates(log)
-                       : moveListedDuplicates(log, [&] { return canonicalFolder(options.target); }, options.keepStructure);
+    const ListRunTally tally = options.remove
+        ? deleteListedDuplicates(log)
+        : moveListedDuplicates(
+            log, [&] { return canonicalFolder(options.target); }, options.keepStructure);
     return tally.completed && tally.failed == 0 && tally.skipped == 0 ? 0 : 1;
 }
 }  // namespace

@@ -18,8 +18,8 @@ public:
     explicit CliArguments(const QCommandLineParser& parser);
 
     bool isSet(const QString& option) const;
-    QString value(const QString& option) const;        // empty when not given
-    QStringList values(const QString& option) const;   // of a repeatable option, in order
+    QString value(const QString& option) const;       // empty when not given
+    QStringList values(const QString& option) const;  // of a repeatable option, in order
     QStringList positionals() const;
     // The option's whole number within low..high, or absent when the option is not given.
     int number(const QString& option, int low, int high, int absent) const;

@@ -39,7 +39,8 @@ int run(const CliArguments& args)
     const AutoSelectionResult result = startAutoSelection();
     if (result.outcome != AutoSelectionOutcome::Completed)
         return 1;
-    printOut(dataFolderFile(autoSelectionListFile) + QLatin1Char('\n') + QStringLiteral("Anzahl löschbare Duplikate: %1\n").arg(result.count)
+    printOut(dataFolderFile(autoSelectionListFile) + QLatin1Char('\n')
+             + QStringLiteral("Anzahl löschbare Duplikate: %1\n").arg(result.count)
              + QStringLiteral("Datenmenge der Dateien: %1\n").arg(result.total));
     return 0;
 }

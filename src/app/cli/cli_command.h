@@ -9,9 +9,9 @@ class CliArguments;
 
 // An option of a command: `--NAME`, or `--NAME VALUE` (also `--NAME=VALUE`) when it has a value name.
 struct CliOption {
-    QString name;         // without the dashes
-    QString valueName;    // "N", "VERZEICHNIS"; empty for a switch
-    QString description;  // one line, shown by --help
+    QString name;             // without the dashes
+    QString valueName;        // "N", "VERZEICHNIS"; empty for a switch
+    QString description;      // one line, shown by --help
     bool repeatable = false;  // may stand more than once, its values kept in order; else once at most
 };
 

@@ -53,7 +53,8 @@ void checkCall(const CliCommand& command, const QCommandLineParser& parser, bool
     if (!parser.unknownOptionNames().isEmpty()) {
         // Single letters come from single-dash words ("-x"), longer names from "--name".
         const QString name = parser.unknownOptionNames().first();
-        CliArguments::refuse(QStringLiteral("Unbekannte Option: ") + (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+        CliArguments::refuse(QStringLiteral("Unbekannte Option: ")
+                             + (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
     }
     if (!parsed)
         CliArguments::refuse(parser.errorText());
@@ -69,7 +70,8 @@ void checkCall(const CliCommand& command, const QCommandLineParser& parser, bool
         CliArguments::refuse(QStringLiteral("Unerwartetes Argument: %1").arg(given.at(declared.size())));
     for (qsizetype i = 0; i < given.size(); ++i)
         if (given.at(i).isEmpty())
-            CliArguments::refuse(QStringLiteral("Leeres Argument für %1").arg(declared.at(std::min(i, declared.size() - 1)).name));
+            CliArguments::refuse(
+                QStringLiteral("Leeres Argument für %1").arg(declared.at(std::min(i, declared.size() - 1)).name));
 }
 
 // The answers of the call for every question the command asks while it runs.
@@ -90,10 +92,12 @@ QString helpText(const CliCommand& command)
 {
     QList<std::pair<QString, QString>> arguments;
     for (const CliPositional& positional : command.positionals)
-        arguments.append({positional.name + (positional.repeatable ? QStringLiteral("...") : QString()), positional.description});
+        arguments.append(
+            {positional.name + (positional.repeatable ? QStringLiteral("...") : QString()), positional.description});
     QList<std::pair<QString, QString>> options;
     for (const CliOption& option : command.options + commonOptions())
-        options.append({optionLabel(option), option.description + (option.repeatable ? QStringLiteral(" (mehrfach möglich)") : QString())});
+        options.append({optionLabel(option),
+                        option.description + (option.repeatable ? QStringLiteral(" (mehrfach möglich)") : QString())});
 
     qsizetype width = 0;
     for (const auto& [label, description] : arguments + options)
@@ -104,7 +108,8 @@ QString helpText(const CliCommand& command)
             text += QStringLiteral("  ") + label.leftJustified(width + 2) + description + QLatin1Char('\n');
         return text;
     };
-    QString text = QStringLiteral("Aufruf: veltrasond-cli %1 %2\n%3\n").arg(command.name, command.usage, command.summary);
+    QString text =
+        QStringLiteral("Aufruf: veltrasond-cli %1 %2\n%3\n").arg(command.name, command.usage, command.summary);
     if (!arguments.isEmpty())
         text += QStringLiteral("\nArgumente:\n") + lines(arguments);
     return text + QStringLiteral("\nOptionen:\n") + lines(options);
@@ -114,7 +119,8 @@ QString helpText(const CliCommand& command)
 bool parse(QCommandLineParser& parser, const CliCommand& command, const QStringList& args)
 {
     for (const CliOption& option : command.options + commonOptions()) {
-        const QStringList names = option.name == helpOption ? QStringList{QStringLiteral("h"), helpOption} : QStringList{option.name};
+        const QStringList names =
+            option.name == helpOption ? QStringList{QStringLiteral("h"), helpOption} : QStringList{option.name};
         parser.addOption(QCommandLineOption(names, option.description, option.valueName));
     }
     GermanParserRefusals german;
@@ -136,7 +142,8 @@ int runCliCommand(const CliCommand& command, const QStringList& args, bool yes)
         const CallNotifier notifier(yes || parser.isSet(yesOption));
         return command.run(CliArguments(parser));
     } catch (const CliUsageError& error) {
-        printError(QStringLiteral("veltrasond-cli %1: %2\nHilfe: veltrasond-cli %1 --help\n").arg(command.name, error.message));
+        printError(QStringLiteral("veltrasond-cli %1: %2\nHilfe: veltrasond-cli %1 --help\n")
+                       .arg(command.name, error.message));
         return 2;
     }
 }

@@ -3,18 +3,18 @@
 #include "app/cli/cli_file_list.h"
 #include "app/cli/cli_output.h"
 #include "app/cli/cli_shell.h"
-#include "exec/executor.h"
 #include "collection/ignore_words.h"
+#include "exec/executor.h"
 #include "functions/duplicates/copy_search.h"
-#include "functions/duplicates/similar_search.h"
 #include "functions/duplicates/duplicate_search_run.h"
+#include "functions/duplicates/similar_search.h"
 #include "platform/cli_notifier.h"
 #include "session/function_run.h"
 #include "session/session.h"
 #include "storage/dyn_grid.h"
 
-#include <QFile>
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -96,7 +96,8 @@ int printResult(bool json)
         last[QStringLiteral("files")] = files;
         groups.replace(groups.size() - 1, last);
     }
-    printOut(json ? QString::fromUtf8(QJsonDocument(QJsonObject{{"groups", groups}}).toJson(QJsonDocument::Compact)) + QLatin1Char('\n')
+    printOut(json ? QString::fromUtf8(QJsonDocument(QJsonObject{{"groups", groups}}).toJson(QJsonDocument::Compact))
+                     + QLatin1Char('\n')
                   : text);
     return 0;
 }
@@ -114,7 +115,9 @@ int run(const CliArguments& args)
         std::copy(options.ignoreWords.begin(), options.ignoreWords.end(), words.begin());
     }
     const std::shared_ptr<FunctionRun> function = FunctionRun::begin();
-    if (!function || !(options.copies ? startCopySearch(function, options.copy) : startSimilarSearch(function, options.similarity)))
+    if (!function
+        || !(options.copies ? startCopySearch(function, options.copy)
+                            : startSimilarSearch(function, options.similarity)))
         return 1;
     waitForTheEnd();
     return printResult(options.json);
@@ -141,6 +144,9 @@ const CliCommand duplicatesCommand = {
         {"without-tags", {}, "mit --copies: vergleicht den Inhalt ohne die Tags"},
         {"threads", "N", "Anzahl der Threads, 0..128 (Vorgabe 0: einer je Prozessor)"}}
         + cliFileListOptions()
-        + QList<CliOption>{{"json", {}, "gibt JSON aus: {\"groups\": [{\"group\": N, \"files\": [{\"path\", \"size\"}, ...]}, ...]}"}},
+        + QList<
+            CliOption>{{"json",
+                        {},
+                        "gibt JSON aus: {\"groups\": [{\"group\": N, \"files\": [{\"path\", \"size\"}, ...]}, ...]}"}},
     {{"VERZEICHNIS", "die Verzeichnisse, aus denen die Dateiliste entsteht", true}},
     run};

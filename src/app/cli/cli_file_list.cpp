@@ -32,7 +32,9 @@ QList<CliOption> cliFileListOptions()
     return {{kindsOption, QStringLiteral("LISTE"),
              QStringLiteral("die Dateiarten audio, video, image, durch Kommas getrennt (Vorgabe: audio,video)")},
             {QStringLiteral("all"), {}, QStringLiteral("alle Dateien, auch die keiner registrierten Art")},
-            {QStringLiteral("no-recursive"), {}, QStringLiteral("nur die Dateien der Verzeichnisse selbst, ohne Unterverzeichnisse")}};
+            {QStringLiteral("no-recursive"),
+             {},
+             QStringLiteral("nur die Dateien der Verzeichnisse selbst, ohne Unterverzeichnisse")}};
 }
 
 CliFileListOptions readFileListOptions(const CliArguments& args)

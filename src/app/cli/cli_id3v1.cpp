@@ -64,7 +64,8 @@ int run(const CliArguments& args)
 const CliCommand id3v1Command = {
     "id3v1",
     "DATEI --set FELD=WERT... | --kill",
-    QStringLiteral("Schreibt das ID3v1-Tag (Felder %1; die übrigen bleiben) oder ersetzt es durch ein leeres.").arg(fieldNames),
+    QStringLiteral("Schreibt das ID3v1-Tag (Felder %1; die übrigen bleiben) oder ersetzt es durch ein leeres.")
+        .arg(fieldNames),
     {{"set", "FELD=WERT", QStringLiteral("setzt ein Feld; FELD: %1").arg(fieldNames), true},
      {"kill", {}, "ersetzt das Tag durch ein leeres"}},
     {{"DATEI", "die Datei, deren ID3v1-Tag geschrieben wird"}},

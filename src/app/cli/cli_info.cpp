@@ -18,10 +18,14 @@ QString hex(const auto& bytes) { return QByteArray(reinterpret_cast<const char*>
 QString formatName(RHeaderInfFormat format)
 {
     switch (format) {
-    case HIF_MPEG: return QStringLiteral("HIF_MPEG");
-    case HIF_FLAC: return QStringLiteral("HIF_FLAC");
-    case HIF_WAV: return QStringLiteral("HIF_WAV");
-    case HIF_UNKNOWN: break;
+        case HIF_MPEG:
+            return QStringLiteral("HIF_MPEG");
+        case HIF_FLAC:
+            return QStringLiteral("HIF_FLAC");
+        case HIF_WAV:
+            return QStringLiteral("HIF_WAV");
+        case HIF_UNKNOWN:
+            break;
     }
     return QStringLiteral("HIF_UNKNOWN");
 }
@@ -79,10 +83,9 @@ QJsonObject waveJson(const RHeaderInfWav& w)
 
 QJsonObject id3v1Json(const TSimpleTag& tag, bool ok)
 {
-    return {{"result", ok},        {"error", tag.error()},   {"tagPresent", tag.tagPresent()},
-            {"Track", tag.Track()}, {"Title", tag.Title()},   {"Artist", tag.Artist()},
-            {"Album", tag.Album()}, {"Year", tag.Year()},     {"genre", tag.genre()},
-            {"comment", tag.comment()}};
+    return {{"result", ok},         {"error", tag.error()},    {"tagPresent", tag.tagPresent()}, {"Track", tag.Track()},
+            {"Title", tag.Title()}, {"Artist", tag.Artist()},  {"Album", tag.Album()},           {"Year", tag.Year()},
+            {"genre", tag.genre()}, {"comment", tag.comment()}};
 }
 
 // The advanced tag: result, kind, the sixteen fields, the kept frames by id and the pictures.
@@ -95,8 +98,9 @@ QJsonObject advancedTagJson(const TAdvancedTag& tag, bool ok)
                        {"TagSize", tag.TagSize()},
                        {"TagPresent", tag.TagPresent()}};
     for (const CliAdvancedTagField& field : cliAdvancedTagFields())
-        object.insert(QLatin1String(field.name), field.text != nullptr ? QJsonValue(tag.supportedtags().*field.text)
-                                                                       : QJsonValue(tag.supportedtags().*field.number));
+        object.insert(QLatin1String(field.name),
+                      field.text != nullptr ? QJsonValue(tag.supportedtags().*field.text)
+                                            : QJsonValue(tag.supportedtags().*field.number));
     QJsonArray frames;
     for (const RAdvancedRawTag& frame : tag.moretags())
         frames.append(frame.framename);
@@ -121,8 +125,9 @@ void appendLines(QString& text, const QJsonObject& object, const QString& prefix
         if (plain(*it))
             text += QStringLiteral("  %1%2: %3\n").arg(prefix, it.key(), it->toVariant().toString());
         else if (it->isArray() && std::all_of(list.begin(), list.end(), plain))
-            text += QStringLiteral("  %1%2: %3\n").arg(prefix, it.key(), list.toVariantList().isEmpty() ? QString()
-                                                                            : it->toVariant().toStringList().join(", "));
+            text += QStringLiteral("  %1%2: %3\n")
+                        .arg(prefix, it.key(),
+                             list.toVariantList().isEmpty() ? QString() : it->toVariant().toStringList().join(", "));
     }
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it->isObject())
@@ -180,7 +185,8 @@ int run(const CliArguments& args)
         result.remove(QStringLiteral("file"));
         appendLines(text, result, QString());
     }
-    printOut(json ? QString::fromUtf8(QJsonDocument(results).toJson(QJsonDocument::Compact)) + QLatin1Char('\n') : text);
+    printOut(json ? QString::fromUtf8(QJsonDocument(results).toJson(QJsonDocument::Compact)) + QLatin1Char('\n')
+                  : text);
     return exitCode;
 }
 }  // namespace

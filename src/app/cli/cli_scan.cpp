@@ -1,7 +1,7 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
-#include "app/cli/cli_output.h"
 #include "app/cli/cli_file_list.h"
+#include "app/cli/cli_output.h"
 #include "platform/cli_notifier.h"
 #include "session/session.h"
 
@@ -30,8 +30,9 @@ int run(const CliArguments& args)
         for (int r = 0; r < list.rowcount(); ++r)
             if (const QString path = list.getcell(0, r); !path.isEmpty())
                 files.append(path);
-        printOut(QString::fromUtf8(QJsonDocument(QJsonObject{{"files", files}, {"log", log}}).toJson(QJsonDocument::Compact))
-                 + QLatin1Char('\n'));
+        printOut(
+            QString::fromUtf8(QJsonDocument(QJsonObject{{"files", files}, {"log", log}}).toJson(QJsonDocument::Compact))
+            + QLatin1Char('\n'));
         return 0;
     }
     QByteArray text;
@@ -48,6 +49,7 @@ const CliCommand scanCommand = {
     "[--kinds audio,video,image|--all] [--no-recursive] [--json] VERZEICHNIS...",
     "Stellt die Dateiliste wie Schritt 2 des Assistenten zusammen (ohne --kinds: Audio und Video) und gibt je Zeile "
     "einen Pfad aus.",
-    cliFileListOptions() + QList<CliOption>{{"json", {}, "gibt JSON aus: {\"files\": [Pfad, ...], \"log\": [Hinweis, ...]}"}},
+    cliFileListOptions()
+        + QList<CliOption>{{"json", {}, "gibt JSON aus: {\"files\": [Pfad, ...], \"log\": [Hinweis, ...]}"}},
     {{"VERZEICHNIS", "die Verzeichnisse, aus denen die Dateiliste entsteht", true}},
     run};

@@ -78,7 +78,8 @@ const CliCommand tableCommand = {
     "Zeigt eine Tabellendatei (z.B. dp_work.tmp, .Bestand, .Fehlbestand) Zeile für Zeile, Zellen durch Tabulatoren "
     "getrennt.",
     {{"columns", "N", "Anzahl der Spalten, 0..1000 (0, die Vorgabe: so viele, wie die erste Datenzeile hat)"},
-     {"identifier", "KENNUNG", "die Kennung in der ersten Zeile der Datei (z.B. #DOPPELT); ohne sie hat die Datei keine Kennungszeile"},
+     {"identifier", "KENNUNG",
+      "die Kennung in der ersten Zeile der Datei (z.B. #DOPPELT); ohne sie hat die Datei keine Kennungszeile"},
      {"json", {}, "gibt JSON aus: {\"columns\": N, \"rows\": [[Zelle, ...], ...]}"}},
     {{"DATEI", "die Tabellendatei"}},
     run};

@@ -46,7 +46,8 @@ FieldChange readChange(const QString& assignment)
     const qsizetype equals = assignment.indexOf(QLatin1Char('='));
     const CliAdvancedTagField* field = equals < 0 ? nullptr : fieldNamed(assignment.left(equals));
     if (field == nullptr)
-        CliArguments::refuseValue(QStringLiteral("set"), assignment, QStringLiteral("FELD=WERT, FELD: ") + fieldNames());
+        CliArguments::refuseValue(QStringLiteral("set"), assignment,
+                                  QStringLiteral("FELD=WERT, FELD: ") + fieldNames());
     const QString value = assignment.mid(equals + 1);
     bool number = true;
     if (field->number != nullptr)
@@ -119,7 +120,8 @@ int run(const CliArguments& args)
     bool readable = false, writable = false, covers = false, rating = false;
     tag.tagsupport(options.file, readable, writable, covers, rating);
     if (!writable) {
-        printError(QStringLiteral("Diese Datei kann kein Tag tragen, das sich schreiben lässt: %1\n").arg(options.file));
+        printError(
+            QStringLiteral("Diese Datei kann kein Tag tragen, das sich schreiben lässt: %1\n").arg(options.file));
         return 1;
     }
     const bool unicode = shell().settings.unicodetags && options.unicode;

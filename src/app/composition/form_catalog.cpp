@@ -1,10 +1,10 @@
 #include "app/composition/form_catalog.h"
 
+#include "app/composition/function_table.h"
 #include "collection/gui/verzeichniswahl_form.h"
 #include "functions/duplicates/gui/aehnliche_form.h"
 #include "functions/duplicates/gui/dp_auswerten_form.h"
 #include "functions/duplicates/gui/kopien_form.h"
-#include "app/composition/function_table.h"
 #include "session/gui/content_host.h"
 #include "shell/gui/function_chooser.h"
 #include "shell/gui/wizard_menu.h"

@@ -24,10 +24,15 @@ constexpr int pollMilliseconds = 100;
 }  // namespace
 
 Tsubdirectory::Tsubdirectory(FileCollection& files, QWidget* parent)
-    : QWidget(parent, Qt::Dialog), TDirectoryScanRunner(files), Infobox1(new QGroupBox(QStringLiteral("Aktuelles Verzeichnis"), this)),
-      aktuellesverzeichnis(new QLabel(Infobox1)), abbrechen(new QPushButton(QStringLiteral("abbrechen"), this)),
-      Infobox2(new QGroupBox(QStringLiteral("Status"), this)), statuslabel(new QLabel(Infobox2)),
-      Log(new QPlainTextEdit(this)), p_status(new QLabel(Infobox2))
+    : QWidget(parent, Qt::Dialog),
+      TDirectoryScanRunner(files),
+      Infobox1(new QGroupBox(QStringLiteral("Aktuelles Verzeichnis"), this)),
+      aktuellesverzeichnis(new QLabel(Infobox1)),
+      abbrechen(new QPushButton(QStringLiteral("abbrechen"), this)),
+      Infobox2(new QGroupBox(QStringLiteral("Status"), this)),
+      statuslabel(new QLabel(Infobox2)),
+      Log(new QPlainTextEdit(this)),
+      p_status(new QLabel(Infobox2))
 {
     setObjectName(QStringLiteral("Tsubdirectory"));
     setWindowTitle(QStringLiteral("Lese Verzeichnisse"));
@@ -36,7 +41,8 @@ Tsubdirectory::Tsubdirectory(FileCollection& files, QWidget* parent)
     Log->setObjectName(QStringLiteral("Log"));
     Log->setReadOnly(true);
     aktuellesverzeichnis->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    aktuellesverzeichnis->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // long paths never widen the window
+    aktuellesverzeichnis->setSizePolicy(QSizePolicy::Ignored,
+                                        QSizePolicy::Preferred);  // long paths never widen the window
     p_status->setFixedWidth(30);
 
     auto* directoryLayout = new QVBoxLayout(Infobox1);
@@ -102,8 +108,10 @@ void Tsubdirectory::Leseverzeichnis(const QString& verz, const QString& scanextf
         close();
     } else {
         abbrechen->setText(QStringLiteral("schließen"));
-        showInformation(QStringLiteral("Verzeichnisse und Dateien wurden erfasst.") + QStringLiteral("\n\r")
-                        + QStringLiteral("Aufgrund von Berechtigungsbeschränkungen nicht eingelesene Verzeichnisse werden angezeigt!"));
+        showInformation(
+            QStringLiteral("Verzeichnisse und Dateien wurden erfasst.") + QStringLiteral("\n\r")
+            + QStringLiteral(
+                "Aufgrund von Berechtigungsbeschränkungen nicht eingelesene Verzeichnisse werden angezeigt!"));
         if (isVisible())
             waitHere();  // until the user closes the window
     }

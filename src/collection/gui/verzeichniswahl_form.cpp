@@ -1,9 +1,9 @@
 #include "collection/gui/verzeichniswahl_form.h"
 
+#include "collection/add_directory.h"
 #include "collection/gui/dateiwahl_simple.h"
 #include "collection/gui/folder_chooser.h"
 #include "collection/gui/subdirectory_window.h"
-#include "collection/add_directory.h"
 #include "collection/scan_runner.h"
 #include "exec/debug_log.h"
 #include "platform/notifier.h"
@@ -31,7 +31,8 @@ Control* named(Control* control, const char* name)
 }  // namespace
 
 TDI_Verzeichniswahl::TDI_Verzeichniswahl(QWidget* parent)
-    : QWidget(parent), scanWindow_(new Tsubdirectory(session().collection, this)),
+    : QWidget(parent),
+      scanWindow_(new Tsubdirectory(session().collection, this)),
       selection_(*scanWindow_, shell().settings.letztezusammenstellung)
 {
     setObjectName(QStringLiteral("TDI_Verzeichniswahl"));
@@ -53,7 +54,8 @@ void TDI_Verzeichniswahl::buildControls()
     btnfertig = named(new QPushButton(QStringLiteral("Weiter"), this), "btnfertig");
 
     auto* reading = new QGroupBox(QStringLiteral("Verzeichnisse lesen"), this);
-    cbmitUnterverz = named(new QRadioButton(QStringLiteral("mit Unterverzeichnissen lesen"), reading), "cbmitUnterverz");
+    cbmitUnterverz =
+        named(new QRadioButton(QStringLiteral("mit Unterverzeichnissen lesen"), reading), "cbmitUnterverz");
     cbohneunterverz =
         named(new QRadioButton(QStringLiteral("nur Dateien in gewähltem Verz."), reading), "cbohneunterverz");
     cbleereunterverzloeschen =
@@ -161,7 +163,8 @@ void TDI_Verzeichniswahl::addDirectoryClicked()
     if (selection_.scanActive())
         return;
     DebugLog(QStringLiteral("Aufräumfunktionen-Verzeichniswahl"));
-    const QString folder = chooseFolder(this, QStringLiteral("Bitte Verzeichnis wählen"), selection_.lastChosenFolder());
+    const QString folder =
+        chooseFolder(this, QStringLiteral("Bitte Verzeichnis wählen"), selection_.lastChosenFolder());
     if (folder.isEmpty())
         return;
     readOptions();

@@ -48,7 +48,10 @@ Tmcawaitdlg::Tmcawaitdlg(QWidget* parent) : QDialog(parent)
     hourglass->setPixmap(hourglassPicture());
     row->addWidget(hourglass, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
-    auto* patience = new QLabel(QStringLiteral("Bitte haben Sie einen Moment Geduld bis alle noch laufenden Vorgänge abgeschlossen oder abgebrochen sind."), this);
+    auto* patience = new QLabel(
+        QStringLiteral(
+            "Bitte haben Sie einen Moment Geduld bis alle noch laufenden Vorgänge abgeschlossen oder abgebrochen sind."),
+        this);
     patience->setWordWrap(true);
     texts->addWidget(patience);
     texts->addWidget(new QLabel(QStringLiteral("Dieser Vorgang kann etwas Zeit in Anspruch nehmen."), this));
@@ -70,7 +73,4 @@ void Tmcawaitdlg::showWait()
     activateWindow();
 }
 
-void Tmcawaitdlg::closeWait()
-{
-    hide();
-}
+void Tmcawaitdlg::closeWait() { hide(); }

@@ -3,13 +3,13 @@
 #include "collection/dir_stream.h"
 #include "exec/debug_log.h"
 #include "exec/file_identity.h"
-#include "session/function_run.h"
 #include "functions/duplicates/auto_selection_directories.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/selection_list_file.h"
 #include "platform/notifier.h"
-#include "session/session.h"
+#include "session/function_run.h"
 #include "session/memory_release.h"
+#include "session/session.h"
 
 #include <QFile>
 #include <QLocale>
@@ -32,7 +32,8 @@ const QStringList listHeader = {
     QStringLiteral("Folgende Dateien wurden als löschbare Duplikate vorhandener Dateien erkannt."),
     QStringLiteral("Es wurde jeweils die besste Datei behalten (unter Berücksichtigung aller Einstellungen)"),
     QString(),
-    QStringLiteral("Sie können all diese Dateien im Aufräumfunktionen-Menü automatisch löschen oder verschieben lassen."),
+    QStringLiteral(
+        "Sie können all diese Dateien im Aufräumfunktionen-Menü automatisch löschen oder verschieben lassen."),
     QString(),
     QStringLiteral("Wollen Sie einzelne Dateien nicht löschen, entfernen Sie diese einfach aus diesem LOG,"),
     QStringLiteral("oder starten Sie die manuelle Auswahl."),
@@ -78,26 +79,28 @@ bool markPriorities(FunctionRun& run, TdynGrid& table)
     if (!lists.verz_bevorzugt.isEmpty()) {
         DebugLog(QStringLiteral("doppelte suchen (autom. Auswahl vorbereiten (Verzeichnisse 2))"));
         const auto n = lists.verz_bevorzugt.size();
-        if (!markRows(run, table, QStringLiteral("vorbereiten 1"), QStringLiteral("autowahl abgebrochen (vorbereiten 1)"), [&](int r) {
-                const int e = firstMatchingEntry(table.getcell(0, r), lists.verz_bevorzugt);
-                if (e >= 0)
-                    table.setcell(priorityColumn, r, QString::number(n - e));
-            }))
+        if (!markRows(run, table, QStringLiteral("vorbereiten 1"),
+                      QStringLiteral("autowahl abgebrochen (vorbereiten 1)"), [&](int r) {
+                          const int e = firstMatchingEntry(table.getcell(0, r), lists.verz_bevorzugt);
+                          if (e >= 0)
+                              table.setcell(priorityColumn, r, QString::number(n - e));
+                      }))
             return false;
     }
-    const auto markAll = [&](const QStringList& entries, const QString& aktion, const QString& abortText, const QString& value) {
+    const auto markAll = [&](const QStringList& entries, const QString& aktion, const QString& abortText,
+                             const QString& value) {
         return entries.isEmpty() || markRows(run, table, aktion, abortText, [&](int r) {
                    if (firstMatchingEntry(table.getcell(0, r), entries) >= 0)
                        table.setcell(priorityColumn, r, value);
                });
     };
-    if (!markAll(lists.verz_moeglichstnicht, QStringLiteral("vorbereiten 2"), QStringLiteral("autowahl abgebrochen (vorbereiten 2)"),
-                 QStringLiteral("-1")))
+    if (!markAll(lists.verz_moeglichstnicht, QStringLiteral("vorbereiten 2"),
+                 QStringLiteral("autowahl abgebrochen (vorbereiten 2)"), QStringLiteral("-1")))
         return false;
     if (!lists.verz_nicht.isEmpty())
         DebugLog(QStringLiteral("doppelte suchen (autom. Auswahl vorbereiten (Verzeichnisse 3))"));
-    return markAll(lists.verz_nicht, QStringLiteral("vorbereiten 3"), QStringLiteral("autowahl abgebrochen (vorbereiten 3)"),
-                   QStringLiteral("-99"));
+    return markAll(lists.verz_nicht, QStringLiteral("vorbereiten 3"),
+                   QStringLiteral("autowahl abgebrochen (vorbereiten 3)"), QStringLiteral("-99"));
 }
 
 // A path with a line break or another control character would not come back from the list as the
@@ -181,8 +184,8 @@ AutoSelectionResult autowahl_starten(FunctionRun& run, int maxgruppe)
     AutoSelectionResult result;
     const QString listPath = shell().startpfad_write + QLatin1Char('/') + autoSelectionListFile;
     if (::unlink(QFile::encodeName(listPath).constData()) != 0 && errno != ENOENT) {
-        showWarning(QStringLiteral("Fehler beim Löschen der Datei %1").arg(autoSelectionListFile) + "\r" + SystemErrorText(errno) + "\r"
-                    + "Automatische Auswahl konnte nicht gestartet werden!");
+        showWarning(QStringLiteral("Fehler beim Löschen der Datei %1").arg(autoSelectionListFile) + "\r"
+                    + SystemErrorText(errno) + "\r" + "Automatische Auswahl konnte nicht gestartet werden!");
         return result;
     }
     AutoSelectionListWriter list(listPath);
@@ -244,10 +247,12 @@ AutoSelectionResult autowahl_starten(FunctionRun& run, int maxgruppe)
     DebugLog(QStringLiteral("doppelte suchen (autom. Auswahl druchführen:LOG schreiben)"));
     list.autowahl_log(ListLine::Blank, QString());
     list.autowahl_log(ListLine::Comment, QString());
-    list.autowahl_log(ListLine::Comment, QStringLiteral("Anzahl löschbare Duplikate:") + " " + QString::number(result.count));
+    list.autowahl_log(ListLine::Comment,
+                      QStringLiteral("Anzahl löschbare Duplikate:") + " " + QString::number(result.count));
     if (result.total > 0)
-        list.autowahl_log(ListLine::Comment, QStringLiteral("Datenmenge der Dateien:") + " " + QString::number(result.total) + " ("
-                                                 + megabytes(result.total) + " MB)");
+        list.autowahl_log(ListLine::Comment,
+                          QStringLiteral("Datenmenge der Dateien:") + " " + QString::number(result.total) + " ("
+                              + megabytes(result.total) + " MB)");
     list.autowahl_log(ListLine::Comment, QString());
     const bool complete = closeList();
     DebugLog(QStringLiteral("doppelte suchen (autom. Auswahl druchführen:03)"));

@@ -27,7 +27,7 @@ struct SelectionCandidate {
 };
 
 struct GroupSelection {
-    int kept = -1;              // index of the kept member, -1 when the group is skipped
+    int kept = -1;               // index of the kept member, -1 when the group is skipped
     std::vector<int> deletable;  // indexes, in table order
 };
 
@@ -44,8 +44,8 @@ enum class AutoSelectionOutcome {
 
 struct AutoSelectionResult {
     AutoSelectionOutcome outcome = AutoSelectionOutcome::NotStarted;
-    int count = 0;    // files listed
-    qint64 total = 0; // their bytes
+    int count = 0;     // files listed
+    qint64 total = 0;  // their bytes
 };
 
 // Runs the selection in the function's run over groups 1..maxgruppe of the duplicate table (loaded,

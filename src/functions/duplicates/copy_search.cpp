@@ -1,12 +1,12 @@
 #include "functions/duplicates/copy_search.h"
 
 #include "exec/debug_log.h"
-#include "session/function_run.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/duplicate_table.h"
 #include "functions/duplicates/identical_ranges.h"
 #include "media/media_info.h"
 #include "media/simple_tag.h"
+#include "session/function_run.h"
 #include "session/session.h"
 
 #include <QFile>
@@ -79,7 +79,8 @@ bool startComparison(const std::shared_ptr<CopySearchRun>& run)
 {
     run->sets = std::make_unique<CopySets>(run->rows, run->options.mode);
     run->pairsByRow.assign(run->rows.size(), {});
-    const PcbExec work = fileListRowWork([run](int row, Rthreadrundata&) { run->pairsByRow[static_cast<size_t>(row)] = run->sets->pairsLedBy(row); });
+    const PcbExec work = fileListRowWork(
+        [run](int row, Rthreadrundata&) { run->pairsByRow[static_cast<size_t>(row)] = run->sets->pairsLedBy(row); });
     return run->function->runPhase(fileListPhase(run->options.threads, work), RemainingTime::Linear,
                                    [run](bool finished, bool) { addPairsAndFinish(*run, finished); });
 }
@@ -116,20 +117,22 @@ bool startWithoutTags(const std::shared_ptr<CopySearchRun>& run)
             limitToAudioData(candidate, data.Objects.get<TSimpleTag>());
         run->rows[static_cast<size_t>(row)] = candidate;
     });
-    return run->function->runPhase(fileListPhase(run->options.threads, work), RemainingTime::Linear,
-                                   [run](bool finished, bool failed) {
-                                       if (!finished || failed)
-                                           return;
-                                       run->function->showPhase(QStringLiteral("Suche Kopien gleicher Dateien (2/2 - Datenvergleich)"),
-                                                                QStringLiteral("Daten vergleichen"));
-                                       if (!startComparison(run))
-                                           run->function->end(true);
-                                   });
+    return run->function->runPhase(
+        fileListPhase(run->options.threads, work), RemainingTime::Linear, [run](bool finished, bool failed) {
+            if (!finished || failed)
+                return;
+            run->function->showPhase(QStringLiteral("Suche Kopien gleicher Dateien (2/2 - Datenvergleich)"),
+                                     QStringLiteral("Daten vergleichen"));
+            if (!startComparison(run))
+                run->function->end(true);
+        });
 }
 }  // namespace
 
 CopySets::CopySets(const std::vector<CopyCandidate>& rows, CopySearchMode mode)
-    : rows_(rows), mode_(mode), setLedBy_(rows.size(), -1)
+    : rows_(rows),
+      mode_(mode),
+      setLedBy_(rows.size(), -1)
 {
     QHash<qint64, int> setOfKey;
     QSet<QPair<quint64, quint64>> filesSeen;  // (device, inode)
@@ -206,9 +209,11 @@ bool startCopySearch(const std::shared_ptr<FunctionRun>& function, const CopySea
     if (!readSizes(*run))
         return false;
     const bool sizeOnly = options.mode == CopySearchMode::SizeOnly;
-    function->showPhase(sizeOnly ? QStringLiteral("Suche Dateien mit gleicher Größe") : QStringLiteral("Suche Kopien gleicher Dateien"),
-                        sizeOnly ? QStringLiteral("Dateigrößen vergleichen") : QStringLiteral("Daten vergleichen"),
-                        static_cast<qint32>(run->rows.size()));
-    DebugLog(sizeOnly ? QStringLiteral("Dateikopien suchen: (gleiche Größen)") : QStringLiteral("Dateikopien suchen: (Inhalt vergleichen)"));
+    function->showPhase(
+        sizeOnly ? QStringLiteral("Suche Dateien mit gleicher Größe") : QStringLiteral("Suche Kopien gleicher Dateien"),
+        sizeOnly ? QStringLiteral("Dateigrößen vergleichen") : QStringLiteral("Daten vergleichen"),
+        static_cast<qint32>(run->rows.size()));
+    DebugLog(sizeOnly ? QStringLiteral("Dateikopien suchen: (gleiche Größen)")
+                      : QStringLiteral("Dateikopien suchen: (Inhalt vergleichen)"));
     return startComparison(run);
 }

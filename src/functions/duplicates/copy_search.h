@@ -26,10 +26,10 @@ bool startCopySearch(const std::shared_ptr<FunctionRun>& run, const CopySearchOp
 // What the search compares for one row of the file list.
 struct CopyCandidate {
     QString path;
-    qint64 size = -1;         // -1: the file does not exist
-    qint64 start = 0;         // the compared range
+    qint64 size = -1;  // -1: the file does not exist
+    qint64 start = 0;  // the compared range
     qint64 length = 0;
-    quint64 device = 0;       // the same file under another name is never its own copy
+    quint64 device = 0;  // the same file under another name is never its own copy
     quint64 inode = 0;
 };
 

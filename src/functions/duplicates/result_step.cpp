@@ -2,12 +2,12 @@
 
 #include "exec/debug_log.h"
 #include "exec/file_helpers.h"
-#include "session/function_run.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/duplicate_table.h"
 #include "platform/notifier.h"
-#include "session/session.h"
+#include "session/function_run.h"
 #include "session/memory_release.h"
+#include "session/session.h"
 
 #include <QDir>
 #include <QFile>

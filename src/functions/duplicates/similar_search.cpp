@@ -1,17 +1,17 @@
 #include "functions/duplicates/similar_search.h"
 
-#include "media/file_types.h"
 #include "collection/ignore_words.h"
 #include "exec/debug_log.h"
-#include "session/function_run.h"
 #include "exec/path_helpers.h"
 #include "exec/text_helpers.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/duplicate_table.h"
 #include "functions/duplicates/similar_pairs.h"
 #include "media/advanced_tag.h"
+#include "media/file_types.h"
 #include "media/simple_tag.h"
 #include "media/tag_text.h"
+#include "session/function_run.h"
 #include "session/session.h"
 
 #include <QFileInfo>
@@ -25,9 +25,9 @@ struct SimilarSearchRun {
     std::shared_ptr<FunctionRun> function;
     SimilarSearchOptions options;
     int rows = 0;
-    std::vector<char> tooSmall;                      // phase 2, per row
-    std::unique_ptr<SimilarPairFinder> finder;       // phase 3
-    std::vector<std::vector<int>> partnersByRow;     // phase 3, per row
+    std::vector<char> tooSmall;                   // phase 2, per row
+    std::unique_ptr<SimilarPairFinder> finder;    // phase 3
+    std::vector<std::vector<int>> partnersByRow;  // phase 3, per row
 };
 
 // The kind of a file for the comparison: 2 video, 1 audio, 0 neither (pairs only within a kind).
@@ -74,7 +74,8 @@ void addPairsAndFinish(SimilarSearchRun& run, bool finished)
 
 bool startPhase3(const std::shared_ptr<SimilarSearchRun>& run)
 {
-    run->function->showPhase(QStringLiteral("Duplikatsuche (3/3 - Suche Duplikate)"), QStringLiteral("Duplikate suchen"));
+    run->function->showPhase(QStringLiteral("Duplikatsuche (3/3 - Suche Duplikate)"),
+                             QStringLiteral("Duplikate suchen"));
     DebugLog(QStringLiteral("Duplikatsuche Dateiinformationen (3/3)"));
     TdynGrid& list = tables().ar_Dateien;
     IgnoreWords words;
@@ -88,14 +89,16 @@ bool startPhase3(const std::shared_ptr<SimilarSearchRun>& run)
     }
     run->finder = std::make_unique<SimilarPairFinder>(std::move(rows), run->options.percent, words);
     run->partnersByRow.assign(static_cast<size_t>(run->rows), {});
-    return runPhase(run, RemainingTime::Pairwise,
-                    fileListRowWork([run](int row, Rthreadrundata&) { run->partnersByRow[static_cast<size_t>(row)] = run->finder->partnersOf(row); }),
+    return runPhase(run, RemainingTime::Pairwise, fileListRowWork([run](int row, Rthreadrundata&) {
+                        run->partnersByRow[static_cast<size_t>(row)] = run->finder->partnersOf(row);
+                    }),
                     [run](bool finished, bool) { addPairsAndFinish(*run, finished); });
 }
 
 bool startPhase2(const std::shared_ptr<SimilarSearchRun>& run)
 {
-    run->function->showPhase(QStringLiteral("Duplikatsuche (2/3 - Überprüfe Dateigrößen)"), QStringLiteral("Dateigrößen prüfen"));
+    run->function->showPhase(QStringLiteral("Duplikatsuche (2/3 - Überprüfe Dateigrößen)"),
+                             QStringLiteral("Dateigrößen prüfen"));
     DebugLog(QStringLiteral("Duplikatsuche Dateiinformationen (2/3)"));
     run->tooSmall.assign(static_cast<size_t>(run->rows), 0);
     const qint64 limit = static_cast<qint64>(run->options.minKiB) * 1024;
@@ -111,7 +114,8 @@ bool startPhase2(const std::shared_ptr<SimilarSearchRun>& run)
         TdynGrid& list = tables().ar_Dateien;
         for (int r = 0; r < run->rows; ++r)
             if (run->tooSmall[static_cast<size_t>(r)])
-                ar_doppelt_add(list.getcell(0, r), list.getcell(1, r), list.getcell(2, r), QString(), QString(), QString());
+                ar_doppelt_add(list.getcell(0, r), list.getcell(1, r), list.getcell(2, r), QString(), QString(),
+                               QString());
         statusframe().setaktion(QStringLiteral("Abgeschlossen, einen Moment bitte"));
         IgnoreWordFields& fields = session().state<IgnoreWordFields>();
         for (size_t i = 0; i < 11; ++i)
@@ -123,7 +127,10 @@ bool startPhase2(const std::shared_ptr<SimilarSearchRun>& run)
 }
 }  // namespace
 
-bool similarSearchOptionsComplete(const SimilarSearchOptions& options) { return options.percent > 0 && options.minKiB > 0; }
+bool similarSearchOptionsComplete(const SimilarSearchOptions& options)
+{
+    return options.percent > 0 && options.minKiB > 0;
+}
 
 bool startSimilarSearch(const std::shared_ptr<FunctionRun>& function, const SimilarSearchOptions& options)
 {
@@ -133,7 +140,8 @@ bool startSimilarSearch(const std::shared_ptr<FunctionRun>& function, const Simi
     run->function = function;
     run->options = options;
     run->rows = tables().ar_Dateien.rowcount();
-    function->showPhase(QStringLiteral("Duplikatsuche (1/3 - Lese Dateien)"), QStringLiteral("Daten einlesen"), run->rows);
+    function->showPhase(QStringLiteral("Duplikatsuche (1/3 - Lese Dateien)"), QStringLiteral("Daten einlesen"),
+                        run->rows);
     DebugLog(QStringLiteral("Duplikatsuche Dateiinformationen (1/3)"));
     const bool useTags = options.useTags;
     const PcbExec work = fileListRowWork([useTags](int row, Rthreadrundata& data) {

@@ -10,10 +10,10 @@ class FunctionRun;
 
 // The options of the dialog, kept for the session (session().state<SimilarSearchOptions>()).
 struct SimilarSearchOptions {
-    int percent = 90;   // minimum similarity, 75..100
-    int minKiB = 3;     // files of at most this many KiB are reported as invalid or too small
+    int percent = 90;  // minimum similarity, 75..100
+    int minKiB = 3;    // files of at most this many KiB are reported as invalid or too small
     bool useTags = true;
-    int threads = 0;    // 0: one per processor
+    int threads = 0;  // 0: one per processor
 };
 
 bool similarSearchOptionsComplete(const SimilarSearchOptions& options);

@@ -74,7 +74,8 @@ TDI_aktionsauswahl::TDI_aktionsauswahl(const std::vector<FunctionGroup>& groups,
     }
     row->addStretch();
     TFormHook::hook(this);
-    QMetaObject::invokeMethod(this, [] { RefreshAllCW(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [] { RefreshAllCW(); }, Qt::QueuedConnection);
 }
 
 void TDI_aktionsauswahl::openPanel(int group)

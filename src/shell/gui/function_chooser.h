@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/function_catalog.h"
 #include "session/gui/cw_interfaces.h"
+#include "shell/function_catalog.h"
 #include "shell/gui/shell_navigation.h"
 
 #include <QWidget>

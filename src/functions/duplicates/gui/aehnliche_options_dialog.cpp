@@ -1,8 +1,8 @@
 #include "functions/duplicates/gui/aehnliche_options_dialog.h"
 
+#include "functions/duplicates/gui/search_options_footer.h"
 #include "functions/duplicates/similar_search.h"
 #include "platform/notifier.h"
-#include "functions/duplicates/gui/search_options_footer.h"
 #include "session/gui/form_hook.h"
 #include "session/session.h"
 
@@ -39,8 +39,9 @@ TZusatzoptionen_doppeltesuchenaehnliche::TZusatzoptionen_doppeltesuchenaehnliche
     e_mingr->setRange(1, 2048);
     e_mingr->setValue(options.minKiB);
     connect(c_tagsnichtverwenden, &QRadioButton::clicked, this, [] {
-        showWarning(QStringLiteral("Die Verwendung der Tags, die Sie grade abgeschaltet haben, erhöht erheblich die "
-                                   "Trefferquote und sollte nur in Sonderfällen abgeschaltet werden!!"));
+        showWarning(
+            QStringLiteral("Die Verwendung der Tags, die Sie grade abgeschaltet haben, erhöht erheblich die "
+                           "Trefferquote und sollte nur in Sonderfällen abgeschaltet werden!!"));
     });
 
     auto* comparison = new QGroupBox(QStringLiteral("Datenvergleich"), this);
@@ -51,9 +52,11 @@ TZusatzoptionen_doppeltesuchenaehnliche::TZusatzoptionen_doppeltesuchenaehnliche
     percentRow->addWidget(new QLabel(QStringLiteral("Prozent"), comparison));
     percentRow->addStretch();
     comparisonLayout->addLayout(percentRow);
-    auto* advice = new QLabel(QStringLiteral("90% ist die ein guter Wert um auch in einem nicht vollständig richtig "
-                                             "getaggtem Archiv Duplikate aufzuspüren. Fehler sind bei dieser Einstellung "
-                                             "möglich, aber selten."), comparison);
+    auto* advice =
+        new QLabel(QStringLiteral("90% ist die ein guter Wert um auch in einem nicht vollständig richtig "
+                                  "getaggtem Archiv Duplikate aufzuspüren. Fehler sind bei dieser Einstellung "
+                                  "möglich, aber selten."),
+                   comparison);
     advice->setWordWrap(true);
     comparisonLayout->addWidget(advice);
     auto* tagsRow = new QHBoxLayout;
@@ -71,8 +74,10 @@ TZusatzoptionen_doppeltesuchenaehnliche::TZusatzoptionen_doppeltesuchenaehnliche
     sizeRow->addWidget(new QLabel(QStringLiteral("KB (1MB = 1024 KB)"), size));
     sizeRow->addStretch();
     sizeLayout->addLayout(sizeRow);
-    auto* sizeAdvice = new QLabel(QStringLiteral("Normale Songs haben eine Größe von mehreren MB, Sounds (Geräusche und "
-                                                 "ähnliches) können aber u.U.  sogar kleiner als 10KB sein. "), size);
+    auto* sizeAdvice =
+        new QLabel(QStringLiteral("Normale Songs haben eine Größe von mehreren MB, Sounds (Geräusche und "
+                                  "ähnliches) können aber u.U.  sogar kleiner als 10KB sein. "),
+                   size);
     sizeAdvice->setWordWrap(true);
     sizeLayout->addWidget(sizeAdvice);
 

@@ -17,7 +17,8 @@
 Tzusatzoptionen_kopienfinden::Tzusatzoptionen_kopienfinden(QWidget* parent)
     : QDialog(parent),
       c_inhaltpruefen(new QCheckBox(
-          QStringLiteral("Dateien nur als doppelt ausgeben wenn die Inhalte der Dateien vollkommen identisch sind"), this)),
+          QStringLiteral("Dateien nur als doppelt ausgeben wenn die Inhalte der Dateien vollkommen identisch sind"),
+          this)),
       c_inhalt_vollst(new QRadioButton(QStringLiteral("vollständigen Inhalt überprüfen"), this)),
       c_inhalt_ohnetags(new QRadioButton(QStringLiteral("Inhalt ohne Tags vergeleichen"), this)),
       trThreads(new QSlider(Qt::Horizontal, this))
@@ -35,7 +36,8 @@ Tzusatzoptionen_kopienfinden::Tzusatzoptionen_kopienfinden(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(c_inhaltpruefen);
-    layout->addWidget(new QLabel(QStringLiteral("(sonst wird nur nach identischer Dateigröße gesucht - dies ist sehr unsicher)"), this));
+    layout->addWidget(new QLabel(
+        QStringLiteral("(sonst wird nur nach identischer Dateigröße gesucht - dies ist sehr unsicher)"), this));
     auto* contents = new QGroupBox(this);
     auto* contentsLayout = new QVBoxLayout(contents);
     contentsLayout->addWidget(c_inhalt_vollst);
@@ -51,8 +53,8 @@ Tzusatzoptionen_kopienfinden::Tzusatzoptionen_kopienfinden(QWidget* parent)
 void Tzusatzoptionen_kopienfinden::apply()
 {
     CopySearchOptions& options = session().state<CopySearchOptions>();
-    options.mode = !c_inhaltpruefen->isChecked()   ? CopySearchMode::SizeOnly
-                   : c_inhalt_vollst->isChecked() ? CopySearchMode::CompleteContents
-                                                  : CopySearchMode::ContentsWithoutTags;
+    options.mode = !c_inhaltpruefen->isChecked() ? CopySearchMode::SizeOnly
+        : c_inhalt_vollst->isChecked()           ? CopySearchMode::CompleteContents
+                                                 : CopySearchMode::ContentsWithoutTags;
     options.threads = trThreads->value();
 }
