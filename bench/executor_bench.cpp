@@ -53,7 +53,7 @@ int main(int argc, char** argv)
         loop.exec();
         if (!finished)
             return 1;
-        const double executor = seconds(end - start);
+        const double onExecutor = seconds(end - start);
 
         TExtCriticalSection cs(QStringLiteral("bench"));
         Rthreadrundata data;
@@ -66,9 +66,9 @@ int main(int argc, char** argv)
         const double plain = seconds(std::chrono::steady_clock::now() - loopStart);
         if (accepted != kRows)
             return 1;
-        std::printf("round %d: executor %.3f s (%.2f ns/row), plain loop %.3f s (%.2f ns/row)\n", round + 1, executor,
-                    executor * 1e9 / kRows, plain, plain * 1e9 / kRows);
-        bestExecutor = std::min(bestExecutor, executor);
+        std::printf("round %d: executor %.3f s (%.2f ns/row), plain loop %.3f s (%.2f ns/row)\n", round + 1, onExecutor,
+                    onExecutor * 1e9 / kRows, plain, plain * 1e9 / kRows);
+        bestExecutor = std::min(bestExecutor, onExecutor);
         bestLoop = std::min(bestLoop, plain);
     }
     const double executorNs = bestExecutor * 1e9 / kRows;

@@ -24,7 +24,7 @@ struct TExecutor::Pool {
     Rexecuterthreadsinf threads;
     std::unique_ptr<Tstatusthread> monitor;
 
-    explicit Pool(const std::atomic<iMcaWaitWindow*>& waitWindow) : waitWindow(waitWindow) {}
+    explicit Pool(const std::atomic<iMcaWaitWindow*>& window) : waitWindow(window) {}
     ~Pool() { stopAll(); }
 
     const std::atomic<iMcaWaitWindow*>& waitWindow;

@@ -81,9 +81,10 @@ TEST(WavHeader, ChunkWalkFindsFormatAndData)
         EXPECT_EQ(info.FormatReadOk, c.formatReadOk) << c.name;
         EXPECT_EQ(info.Wave.datapos, c.datapos) << c.name;
         EXPECT_EQ(info.Wave.WaveFormatEx.wFormatTag, c.formatTag) << c.name;
-        if (c.formatReadOk)
+        if (c.formatReadOk) {
             EXPECT_DOUBLE_EQ(info.TimeSec, double(c.bytes.size() - c.datapos) / info.Wave.WaveFormatEx.nAvgBytesPerSec)
                 << c.name;
+        }
     }
 }
 
