@@ -42,6 +42,9 @@ extern const CliCommand scanCommand;
 extern const CliCommand duplicatesCommand;
 extern const CliCommand autoselectCommand;
 extern const CliCommand applyCommand;
+extern const CliCommand namesFromTagsCommand;
+extern const CliCommand sortByTagsCommand;
+extern const CliCommand sortByNamesCommand;
 
 // Every subcommand, in the order --help lists them.
 const std::vector<CliCommand>& cliCommands();
