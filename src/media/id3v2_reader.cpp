@@ -319,7 +319,7 @@ qint64 firstFramePosition(TagBody& body, const RId3v2Header& header)
 }
 }  // namespace
 
-bool TAdvancedID3::loadfromfile_id3v2(const QString& filename, RTagtyp tagtyp_, bool readbinaryobjects)
+bool TAdvancedID3::loadfromfile(const QString& filename, RTagtyp tagtyp_, bool readbinaryobjects)
 {
     TAdvancedDatahandler& h = fDataHandler;
     h.fError.clear();

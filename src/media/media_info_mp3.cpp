@@ -1,6 +1,6 @@
 #include "media/media_info_mp3.h"
 
-#include "media/file_types.h"
+#include "media/media_formats.h"
 #include "media/device_reads.h"
 #include "media/tag_integers.h"
 #include "media/tag_text.h"
@@ -181,7 +181,7 @@ bool TMediaInfoMP3::ReadFrameHeaderMP3(const QString& Filename, bool doalwaysfra
     beginHeaderRead(Headerinf, HIF_MPEG);
     if (Filename.isEmpty())
         return false;
-    if (!IsFileType(Filename, ft_mp3))
+    if (!DecodesHeader(Filename, HIF_MPEG))
         return true;
 
     RHeaderInfMpeg& mpeg = Headerinf.Mpeg;

@@ -1,6 +1,6 @@
 #include "media/media_info_wav.h"
 
-#include "media/file_types.h"
+#include "media/media_formats.h"
 #include "media/device_reads.h"
 #include "media/tag_text.h"
 
@@ -68,7 +68,7 @@ bool TMediaInfoWAV::ReadFrameHeaderWAV(const QString& Filename, RHeaderinf& Head
 {
     if (Filename.isEmpty())
         return false;
-    if (!IsFileType(Filename, ft_wav))
+    if (!DecodesHeader(Filename, HIF_WAV))
         return true;
     QFile file(Filename);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))

@@ -1,9 +1,9 @@
 #include "media/simple_tag.h"
 
-#include "media/file_types.h"
 #include "media/code_pages.h"
 #include "media/device_reads.h"
 #include "media/id3v1_genres.h"
+#include "media/media_formats.h"
 #include "media/remove_read_only.h"
 #include "media/tag_buffers.h"
 #include "media/tag_text.h"
@@ -80,8 +80,8 @@ void TSimpleTag::cleanup()
 
 bool TSimpleTag::supported(const QString& filename) const
 {
-    return IsFileType(filename, ft_mp3) || IsFileType(filename, ft_mp2) || IsFileType(filename, ft_aiff)
-           || IsFileType(filename, ft_aac);
+    const RMediaFormat* format = MediaFormatOf(filename);
+    return format != nullptr && format->id3v1;
 }
 
 void TSimpleTag::tagsupport(const QString& filename, bool& supportread, bool& supportwrite)

@@ -40,7 +40,7 @@ public:
     // Clears the fields, type, version, size, presence and error.
     void cleanup();
 
-    // Both true for the extensions that carry an ID3v1 tag (MP3, MP2, AIFF, AAC/M4A), else both false.
+    // Both true for the formats that carry an ID3v1 tag (MP3, MP2, AIFF, AAC, M4A), else both false.
     void tagsupport(const QString& filename, bool& supportread, bool& supportwrite);
     // True when the file is longer than 200 bytes and its last 128 bytes begin with "TAG".
     bool taginfile(const QString& filename);

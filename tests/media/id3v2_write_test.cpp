@@ -186,8 +186,10 @@ TEST_F(Id3v2Write, ProgressIsReportedStepByStep)
 
 TEST_F(Id3v2Write, AnMp4FileNeverGetsAnId3v2Tag)
 {
+    // The .m4a extension is read only (see the facade); an MP4 file under an MPEG name is refused
+    // by what it holds.
     const QByteArray mp4 = raw("\0\0\0\x20" "ftypM4A ") + fakeAudio();
-    const QString path = file(mp4, "a.m4a");
+    const QString path = file(mp4, "misnamed.mp3");
     ASSERT_TRUE(tag.loadfromfile(path, true));
     EXPECT_FALSE(tag.TagPresent());
     tag.setTitle("x");

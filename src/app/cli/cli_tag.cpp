@@ -1,14 +1,14 @@
-#include "app/cli/cli_advanced_tag_fields.h"
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_output.h"
 #include "media/advanced_tag.h"
+#include "media/advanced_tag_fields.h"
 #include "session/shell_state.h"
 
 #include <optional>
 
 namespace {
 struct FieldChange {
-    const CliAdvancedTagField* field;
+    const RAdvancedTagField* field;
     QString value;
 };
 
@@ -26,9 +26,9 @@ struct TagOptions {
     bool unicode = true;
 };
 
-const CliAdvancedTagField* fieldNamed(const QString& name)
+const RAdvancedTagField* fieldNamed(const QString& name)
 {
-    for (const CliAdvancedTagField& field : cliAdvancedTagFields())
+    for (const RAdvancedTagField& field : AdvancedTagFields())
         if (name.compare(QLatin1String(field.name), Qt::CaseInsensitive) == 0)
             return &field;
     return nullptr;
@@ -37,7 +37,7 @@ const CliAdvancedTagField* fieldNamed(const QString& name)
 std::optional<FieldChange> parseChange(const QString& assignment)
 {
     const qsizetype equals = assignment.indexOf(QLatin1Char('='));
-    const CliAdvancedTagField* field = equals < 0 ? nullptr : fieldNamed(assignment.left(equals));
+    const RAdvancedTagField* field = equals < 0 ? nullptr : fieldNamed(assignment.left(equals));
     if (field == nullptr)
         return std::nullopt;
     const QString value = assignment.mid(equals + 1);
@@ -122,7 +122,7 @@ int run(const QStringList& args)
     const std::optional<TagOptions> options = parse(args);
     if (!options) {
         QStringList names;
-        for (const CliAdvancedTagField& field : cliAdvancedTagFields())
+        for (const RAdvancedTagField& field : AdvancedTagFields())
             names << QString::fromLatin1(field.name);
         printError(QStringLiteral("Aufruf: veltrasond-cli tag DATEI [--set FELD=WERT]... [--cover-add TYP:BILD]... "
                                   "[--covers-clear] [--no-unicode] | --kill\n"
