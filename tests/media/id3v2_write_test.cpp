@@ -152,7 +152,7 @@ TEST_F(Id3v2Write, LoadAndSaveKeepForeignFramesAndPicturesInTableOrder)
         framesLength += 10 + frame.body.size();
     }
     EXPECT_EQ(ids, (QStringList{"TIT2", "TCON", "APIC", "TXXX", "PRIV"}));
-    EXPECT_EQ(frames[1].body, raw("\0Rock"));
+    EXPECT_EQ(frames[1].body, raw("\0(17)"));  // unchanged fields keep their frames
     EXPECT_EQ(frames[2].body, apic);
     EXPECT_EQ(frames[3].body, raw("\x03" "d\0v"));
     EXPECT_EQ(frames[4].body, raw("WM/x\0\x01"));

@@ -53,20 +53,28 @@ TEST(WavHeader, ChunkWalkFindsFormatAndData)
         bool formatReadOk;
         qint64 datapos;
         quint16 formatTag;
+        qint64 audioBytes = 4000;  // the samples the playing time counts
     };
     const QByteArray odd = "INFOISFT" + le32(5) + "abcde";  // a LIST chunk of odd size (17)
+    const QByteArray ds64 = chunk("ds64", le32(0) + le32(0) + le32(4000) + le32(0) + le32(1000) + le32(0) + le32(0));
     const Case cases[] = {
         {"plain", riff(chunk("fmt ", pcm) + chunk("data", samples)), true, 44, 1},
         {"odd LIST padded", riff(chunk("fmt ", pcm) + chunk("LIST", odd) + chunk("data", samples)), true, 70, 1},
         {"odd LIST unpadded", riff(chunk("fmt ", pcm) + chunk("LIST", odd, false) + chunk("data", samples)), true, 69, 1},
-        {"data before fmt", riff(chunk("data", samples.left(60)) + chunk("fmt ", pcm)), true, 20, 1},
+        {"data before fmt", riff(chunk("data", samples.left(60)) + chunk("fmt ", pcm)), true, 20, 1, 60},
+        {"chunks after the data", riff(chunk("fmt ", pcm) + chunk("data", samples) + chunk("LIST", odd) + chunk("id3 ", samples)),
+         true, 44, 1},
         {"extensible PCM", riff(chunk("fmt ", extensible(1)) + chunk("data", samples)), true, 68, 1},
         {"extensible float", riff(chunk("fmt ", extensible(3)) + chunk("data", samples)), true, 68, 3},
         {"extensible other", riff(chunk("fmt ", extensible(1, false)) + chunk("data", samples)), true, 68, 0xFFFE},
         {"fmt too short", riff(chunk("fmt ", pcm.left(14)) + chunk("data", samples)), false, 42, 0},
         {"chunk past the end", riff("LIST" + le32(0x7FFFFFF0) + chunk("fmt ", pcm) + chunk("data", samples)), false, 0, 0},
         {"size with top bit", riff(chunk("fmt ", pcm) + "data" + le32(0xFFFFFFFF) + samples), true, 44, 1},
-        {"tiny", riff(chunk("fmt ", pcm) + chunk("data", samples.left(60))), true, 44, 1},
+        {"data size beyond the file", riff(chunk("fmt ", pcm) + "data" + le32(9000) + samples), true, 44, 1},
+        {"tiny", riff(chunk("fmt ", pcm) + chunk("data", samples.left(60))), true, 44, 1, 60},
+        {"RF64: the data size in ds64",
+         "RF64" + le32(0xFFFFFFFF) + "WAVE" + ds64 + chunk("fmt ", pcm) + "data" + le32(0xFFFFFFFF) + samples + chunk("LIST", odd),
+         true, 80, 1},
         {"no RIFF", "RIFX" + QByteArray(200, '\0'), false, 0, 0},
     };
     QTemporaryDir dir;
@@ -79,9 +87,9 @@ TEST(WavHeader, ChunkWalkFindsFormatAndData)
         EXPECT_EQ(info.FormatReadOk, c.formatReadOk) << c.name;
         EXPECT_EQ(info.Wave.datapos, c.datapos) << c.name;
         EXPECT_EQ(info.Wave.WaveFormatEx.wFormatTag, c.formatTag) << c.name;
-        if (c.formatReadOk)
-            EXPECT_DOUBLE_EQ(info.TimeSec, double(c.bytes.size() - c.datapos) / info.Wave.WaveFormatEx.nAvgBytesPerSec)
-                << c.name;
+        if (c.formatReadOk) {
+            EXPECT_DOUBLE_EQ(info.TimeSec, double(c.audioBytes) / info.Wave.WaveFormatEx.nAvgBytesPerSec) << c.name;
+        }
     }
 }
 
@@ -135,4 +143,8 @@ TEST(WavHeader, Failures)
     EXPECT_TRUE(TMediaInfoWAV::ReadFrameHeaderWAV(dir.filePath("other.txt"), info));
     QBuffer closed;
     EXPECT_FALSE(TMediaInfoWAV::ReadFrameHeaderWAV(closed, info));
+    // An RF64 file without its ds64 chunk has no sizes to read.
+    writeFile(dir.filePath("no-ds64.wav"), "RF64" + le32(0xFFFFFFFF) + "WAVE" + chunk("fmt ", pcm) + "data"
+                                               + le32(0xFFFFFFFF) + samples);
+    EXPECT_FALSE(TMediaInfo::ReadFrameHeader(dir.filePath("no-ds64.wav"), false, false, nullptr, info));
 }
