@@ -200,7 +200,7 @@ TEST_F(Id3v2Rewrite, ReadingSeesWhatTheKeptFramesSay)
         ASSERT_TRUE(tag.loadfromfile(file(c.tag + fakeAudio()), true)) << tag.Error().toStdString();
         EXPECT_EQ(tag.Error(), "");
         EXPECT_EQ(tag.supportedtags(), c.fields);
-        EXPECT_EQ(tag.Covers().size(), c.covers);
+        ASSERT_EQ(tag.Covers().size(), c.covers);
         if (c.covers > 0) {
             EXPECT_EQ(tag.Covers()[0].CoverStream, png);
             EXPECT_EQ(tag.Covers()[0].CoverMime, "image/png");
