@@ -18,10 +18,7 @@ constexpr qint32 kRows = 10000000;
 constexpr int kThreads = 2;
 constexpr int kRounds = 5;
 
-double seconds(std::chrono::steady_clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
+double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 }  // namespace
 
 int main(int argc, char** argv)
@@ -29,6 +26,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     startGuiThreadDispatcher();
     const PcbExec empty = [](qint32, TExtCriticalSection&, Rthreadrundata&, bool&) { return true; };
+    TExecutor executor;
 
     double bestExecutor = 1e9;
     double bestLoop = 1e9;
@@ -37,21 +35,25 @@ int main(int argc, char** argv)
         bool finished = false;
         const auto start = std::chrono::steady_clock::now();
         auto end = start;
-        const bool started = mca_start(kThreads, {}, 1, QStringLiteral("bench"),
-                                       [&](qint32, qint32, const QString&, bool done, bool failed, const QString&) {
-                                           if (!done && !failed)
-                                               return;
-                                           end = std::chrono::steady_clock::now();
-                                           finished = done;
-                                           loop.quit();
-                                       },
-                                       {}, empty, kRows);
+        const bool started =
+            executor.start({.threads = kThreads,
+                            .istop = kRows,
+                            .inftext = QStringLiteral("bench"),
+                            .cbsynstat =
+                                [&](qint32, qint32, const QString&, bool done, bool failed, const QString&) {
+                                    if (!done && !failed)
+                                        return;
+                                    end = std::chrono::steady_clock::now();
+                                    finished = done;
+                                    loop.quit();
+                                },
+                            .cbexec = empty});
         if (!started)
             return 1;
         loop.exec();
         if (!finished)
             return 1;
-        const double executor = seconds(end - start);
+        const double onExecutor = seconds(end - start);
 
         TExtCriticalSection cs(QStringLiteral("bench"));
         Rthreadrundata data;
@@ -64,16 +66,17 @@ int main(int argc, char** argv)
         const double plain = seconds(std::chrono::steady_clock::now() - loopStart);
         if (accepted != kRows)
             return 1;
-        std::printf("round %d: executor %.3f s (%.2f ns/row), plain loop %.3f s (%.2f ns/row)\n", round + 1, executor,
-                    executor * 1e9 / kRows, plain, plain * 1e9 / kRows);
-        bestExecutor = std::min(bestExecutor, executor);
+        std::printf("round %d: executor %.3f s (%.2f ns/row), plain loop %.3f s (%.2f ns/row)\n", round + 1, onExecutor,
+                    onExecutor * 1e9 / kRows, plain, plain * 1e9 / kRows);
+        bestExecutor = std::min(bestExecutor, onExecutor);
         bestLoop = std::min(bestLoop, plain);
     }
     const double executorNs = bestExecutor * 1e9 / kRows;
     const double loopNs = bestLoop * 1e9 / kRows;
-    std::printf("best: executor %.2f ns/row on %d threads (%.2f ns of thread time per row), plain loop %.2f ns/row, "
-                "ratio %.2f, overhead %.2f ns/row\n",
-                executorNs, kThreads, executorNs * kThreads, loopNs, executorNs / loopNs, executorNs - loopNs);
-    mca_stopall();
+    std::printf(
+        "best: executor %.2f ns/row on %d threads (%.2f ns of thread time per row), plain loop %.2f ns/row, "
+        "ratio %.2f, overhead %.2f ns/row\n",
+        executorNs, kThreads, executorNs * kThreads, loopNs, executorNs / loopNs, executorNs - loopNs);
+    executor.stopAll();
     return 0;
 }

@@ -6,7 +6,11 @@
 #include <QFileInfo>
 
 TAdvancedTag::TAdvancedTag()
-    : fID3(fDataHandler), fMIDI(fDataHandler), fVORBIS(fDataHandler), fWMA(fDataHandler), fWAV(fDataHandler)
+    : fID3(fDataHandler),
+      fMIDI(fDataHandler),
+      fVORBIS(fDataHandler),
+      fWMA(fDataHandler),
+      fWAV(fDataHandler)
 {
     cleanup(false);
 }
@@ -26,12 +30,18 @@ void TAdvancedTag::tagsupport(const QString& filename, bool& supportread, bool& 
 TTagHandler* TAdvancedTag::handlerOf(const RMediaFormat* format)
 {
     switch (format != nullptr ? format->tagHandler : RTagHandlerKind::None) {
-    case RTagHandlerKind::ID3: return &fID3;
-    case RTagHandlerKind::Vorbis: return &fVORBIS;
-    case RTagHandlerKind::WAV: return &fWAV;
-    case RTagHandlerKind::MIDI: return &fMIDI;
-    case RTagHandlerKind::WMA: return &fWMA;
-    case RTagHandlerKind::None: break;
+        case RTagHandlerKind::ID3:
+            return &fID3;
+        case RTagHandlerKind::Vorbis:
+            return &fVORBIS;
+        case RTagHandlerKind::WAV:
+            return &fWAV;
+        case RTagHandlerKind::MIDI:
+            return &fMIDI;
+        case RTagHandlerKind::WMA:
+            return &fWMA;
+        case RTagHandlerKind::None:
+            break;
     }
     return nullptr;
 }

@@ -1,5 +1,4 @@
 #include "media/advanced_id3.h"
-
 #include "media/device_reads.h"
 #include "media/id3v2_frames.h"
 #include "media/id3v2_structure.h"
@@ -36,9 +35,12 @@ QString RAdvancedTags::*textFieldOf(const QByteArray& id)
 class TagBody {
 public:
     TagBody(QFile& file, qint64 fileOffset, qint64 length, TAdvancedDatahandler& handler)
-        : ffile(file), ffileOffset(fileOffset), flength(length), fhandler(handler), fbuffer(handler.bufRW())
-    {
-    }
+        : ffile(file),
+          ffileOffset(fileOffset),
+          flength(length),
+          fhandler(handler),
+          fbuffer(handler.bufRW())
+    {}
 
     qint64 length() const { return flength; }
 
@@ -87,10 +89,12 @@ private:
 class FrameWalk {
 public:
     FrameWalk(TAdvancedDatahandler& handler, TagBody& body, const RId3v2Header& header, bool readbinaryobjects)
-        : fhandler(handler), fbody(body), fheader(header), freadbinary(readbinaryobjects),
+        : fhandler(handler),
+          fbody(body),
+          fheader(header),
+          freadbinary(readbinaryobjects),
           fheaderLength(header.version == 2 ? 6 : 10)
-    {
-    }
+    {}
 
     void run(qint64 position)
     {
@@ -147,7 +151,8 @@ private:
         if (fheader.version == 2)
             return BytesToInt24(sizeBytes);
         const qint64 plain = BytesToInt31(sizeBytes);
-        if (fheader.version != 4 || std::any_of(sizeBytes.begin(), sizeBytes.begin() + 4, [](char b) { return b & 0x80; }))
+        if (fheader.version != 4
+            || std::any_of(sizeBytes.begin(), sizeBytes.begin() + 4, [](char b) { return b & 0x80; }))
             return plain;
         // 2.4 stores sizes syncsafe, but some writers stored them plain: take the reading that
         // leads to the next frame or to the padding.
@@ -167,12 +172,13 @@ private:
         return id.isEmpty() || IsFrameId(id);
     }
 
-    void frame(const QByteArray& storedId, const QByteArray& frameHeader, qint64 position, qint64 bodyStart, qint64 size)
+    void frame(const QByteArray& storedId, const QByteArray& frameHeader, qint64 position, qint64 bodyStart,
+               qint64 size)
     {
         const QByteArray id = fheader.version == 2 ? V23FrameId(storedId) : storedId;
         if (id.isEmpty()) {
-            notUnderstood(
-                QStringLiteral("ID3v2.2-Frame %1 hat keine Entsprechung in ID3v2.3").arg(QString::fromLatin1(storedId)));
+            notUnderstood(QStringLiteral("ID3v2.2-Frame %1 hat keine Entsprechung in ID3v2.3")
+                              .arg(QString::fromLatin1(storedId)));
             return;
         }
         const bool binary = binaryFrames.contains(id);
@@ -180,9 +186,16 @@ private:
             incomplete(QStringLiteral("Bilder und Binärframes nicht gelesen"));
             return;  // its body is never read
         }
-        RAdvancedRawTag kept{tt_id3v2, QString::fromLatin1(id), QByteArray(2, '\0'), false, {}, {},
-                             static_cast<qint32>(10 + position), static_cast<qint32>(fheaderLength + size)};
-        const std::optional<QByteArray> data = content(storedId, frameHeader, fbody.copy(bodyStart, size), kept, position);
+        RAdvancedRawTag kept{tt_id3v2,
+                             QString::fromLatin1(id),
+                             QByteArray(2, '\0'),
+                             false,
+                             {},
+                             {},
+                             static_cast<qint32>(10 + position),
+                             static_cast<qint32>(fheaderLength + size)};
+        const std::optional<QByteArray> data =
+            content(storedId, frameHeader, fbody.copy(bodyStart, size), kept, position);
         if (!data)
             return;
         if (!kept.frameiscompressedorencryped && map(id, *data, kept))
@@ -194,8 +207,8 @@ private:
 
     // What the frame says (without grouping byte and the like), with `kept` set to the frame's 2.3
     // form: its flags and body. Nothing for a frame that is not taken.
-    std::optional<QByteArray> content(const QByteArray& storedId, const QByteArray& frameHeader, const QByteArray& stored,
-                                      RAdvancedRawTag& kept, qint64 position)
+    std::optional<QByteArray> content(const QByteArray& storedId, const QByteArray& frameHeader,
+                                      const QByteArray& stored, RAdvancedRawTag& kept, qint64 position)
     {
         const QString name = QString::fromLatin1(storedId);
         std::optional<QByteArray> data;
@@ -237,7 +250,8 @@ private:
             QByteArray bytes = stored.mid(prefix);
             if ((format & v24Unsynchronised) || (fheader.flags & id3HeaderUnsynchronised))
                 bytes.truncate(UndoUnsynchronisation(bytes.data(), bytes.size()));
-            data = format & v24Compressed ? inflated(name, bytes, stored.mid(groupLength, prefix - groupLength)) : bytes;
+            data =
+                format & v24Compressed ? inflated(name, bytes, stored.mid(groupLength, prefix - groupLength)) : bytes;
             kept.frameflags = FrameFlagsV24ToV23(static_cast<quint8>(frameHeader[8]), format);
         }
         if (data)
@@ -292,7 +306,8 @@ private:
         if (id == "COMM") {
             // The first comment without description (and with a text) is the comment; the others
             // (iTunNORM and the like, other languages) are kept.
-            const std::optional<RId3Comment> comment = fcommentMapped ? std::nullopt : ParseCommentBody(data, allStrings());
+            const std::optional<RId3Comment> comment =
+                fcommentMapped ? std::nullopt : ParseCommentBody(data, allStrings());
             if (!comment || !comment->description.isEmpty() || comment->text.isEmpty())
                 return false;
             tags.comment = comment->text;
@@ -368,7 +383,9 @@ private:
     {
         QList<qsizetype> taken;
         for (const Fallback& fallback : std::as_const(ffallbacks)) {
-            const auto own = [&](const RAdvancedRawTag& frame) { return frame.framename == QLatin1String(fallback.own); };
+            const auto own = [&](const RAdvancedRawTag& frame) {
+                return frame.framename == QLatin1String(fallback.own);
+            };
             if (fallback.index < 0 || std::any_of(fhandler.fFieldFrames.begin(), fhandler.fFieldFrames.end(), own))
                 continue;
             fhandler.fTags.*fallback.field = fallback.value;

@@ -63,7 +63,7 @@ private:
 QByteArray pictureBody(const RCover& cover)
 {
     return QByteArray(1, '\0') + cover.CoverMime.toLatin1() + QByteArray(1, '\0') + char(cover.CoverType)
-           + QByteArray(1, '\0') + cover.CoverStream;
+        + QByteArray(1, '\0') + cover.CoverStream;
 }
 
 // The picture's frame as it was read, while the picture is still what was read from it.
@@ -73,7 +73,7 @@ bool pictureAsRead(const RCover& cover)
         return false;
     const std::optional<RCover> read = ParsePictureBody(cover.CoverFrameRaw);
     return read && read->CoverType == cover.CoverType && read->CoverMime == cover.CoverMime
-           && read->CoverStream == cover.CoverStream;
+        && read->CoverStream == cover.CoverStream;
 }
 
 void writeKept(TagWriter& tag, const RAdvancedRawTag& frame)
@@ -115,8 +115,9 @@ public:
 private:
     static bool isOneOf(const RAdvancedRawTag& frame, std::initializer_list<const char*> ids)
     {
-        return frame.frametype == tt_id3v2
-               && std::any_of(ids.begin(), ids.end(), [&](const char* id) { return frame.framename == QLatin1String(id); });
+        return frame.frametype == tt_id3v2 && std::any_of(ids.begin(), ids.end(), [&](const char* id) {
+                   return frame.framename == QLatin1String(id);
+               });
     }
     static bool grouped(const RAdvancedRawTag& frame)
     {
@@ -129,8 +130,10 @@ private:
 
 QByteArray CommentLanguage()
 {
-    const QByteArray code = QLocale::languageToCode(QLocale::system().language(), QLocale::ISO639Part2T).toLatin1().toLower();
-    const bool letters = code.size() == 3 && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    const QByteArray code =
+        QLocale::languageToCode(QLocale::system().language(), QLocale::ISO639Part2T).toLatin1().toLower();
+    const bool letters =
+        code.size() == 3 && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     return letters ? code : QByteArray("XXX");
 }
 
@@ -156,7 +159,8 @@ qint64 BuildId3v23Tag(TAdvancedDatahandler& handler, bool writeunicode, const QB
         };
         const auto textField = [&](const RId3TextFrame& text) {
             const QString& value = tags.*text.field;
-            if (!keptAsRead(value == read.*text.field, {text.id, text.fallback ? text.fallback : text.id}) && !value.isEmpty())
+            if (!keptAsRead(value == read.*text.field, {text.id, text.fallback ? text.fallback : text.id})
+                && !value.isEmpty())
                 tag.frame(text.id, encoding + encoded(value));
         };
         const std::span<const RId3TextFrame> texts(id3TextFrames);
@@ -179,7 +183,8 @@ qint64 BuildId3v23Tag(TAdvancedDatahandler& handler, bool writeunicode, const QB
             const auto source = fieldFrames.first({"COMM"});
             const QByteArray commentLanguage = source ? ParseCommentBody(source->second, false)->language : language;
             const QByteArray description = writeunicode ? QByteArray("\xFF\xFE\0\0", 4) : QByteArray(1, '\0');
-            tag.frame("COMM", encoding + commentLanguage.left(3).leftJustified(3, 'X') + description + encoded(tags.comment));
+            tag.frame("COMM",
+                      encoding + commentLanguage.left(3).leftJustified(3, 'X') + description + encoded(tags.comment));
         }
 
         for (const RId3TextFrame& text : texts.subspan(id3TextFramesBeforeUrl))
@@ -189,7 +194,7 @@ qint64 BuildId3v23Tag(TAdvancedDatahandler& handler, bool writeunicode, const QB
             const bool rated = tags.v_rating >= 1 && tags.v_rating <= 5;
             if (rated || !tags.v_groups.isEmpty()) {
                 const QString own = QLatin1String(ownPrivateMarker) + QChar(0xA1) + QString::number(tags.v_rating)
-                                    + QChar(0xA1) + tags.v_groups;
+                    + QChar(0xA1) + tags.v_groups;
                 tag.frame("PRIV", QByteArray(1, '\0') + StringToBytes(own, cp_ansi, false));
             }
             // A play counter in the frame read stays, also when the rating goes.

@@ -1,7 +1,7 @@
 #include "media/media_info_flac.h"
 
-#include "media/media_formats.h"
 #include "media/device_reads.h"
+#include "media/media_formats.h"
 #include "media/tag_integers.h"
 
 #include <QFile>

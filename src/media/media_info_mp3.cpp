@@ -100,9 +100,11 @@ qint64 xingOffset(const RHeaderInfMpeg& mpeg)
 class FrameScan {
 public:
     FrameScan(QFile& file, const RMpegAudioRange& range, const PcbStatus& cb_status)
-        : frange(range), fwindow(file, range.end, range.begin), fstatus(cb_status), fposition(range.begin)
-    {
-    }
+        : frange(range),
+          fwindow(file, range.end, range.begin),
+          fstatus(cb_status),
+          fposition(range.begin)
+    {}
 
     // Walks the frames, filling the position fields of mpeg and returning what the evaluation
     // needs. The descriptive fields are decoded into a scratch record: the evaluation decodes the
@@ -160,7 +162,8 @@ public:
             }
             following = accepted;
 
-            if (!doalwaysframescan && result.accepted >= settledHeaders && (result.bitrateChanges < 1 || donotframescan))
+            if (!doalwaysframescan && result.accepted >= settledHeaders
+                && (result.bitrateChanges < 1 || donotframescan))
                 break;
             if (fposition > errorCheckFrom && errors > errorsPerHeader * result.accepted)
                 break;
@@ -173,8 +176,9 @@ public:
 private:
     bool bytesAt(qint64 offset, char* target, qint64 count)
     {
-        return offset >= frange.begin && fwindow.bytesAt(offset, target, count, fposition - lookBackReach,
-                                                         [this](qint64 fillStart) { reportFill(fillStart); });
+        return offset >= frange.begin
+            && fwindow.bytesAt(offset, target, count, fposition - lookBackReach,
+                               [this](qint64 fillStart) { reportFill(fillStart); });
     }
     bool headerAt(qint64 offset, RFrameHeaderBuf& header)
     {
@@ -227,7 +231,9 @@ private:
     qint64 id3v2TagAt(qint64 offset)
     {
         char head[10];
-        return bytesAt(offset, head, 3) && memcmp(head, "ID3", 3) == 0 && bytesAt(offset, head, 10) ? Id3v2TagLengthOf(head) : 0;
+        return bytesAt(offset, head, 3) && memcmp(head, "ID3", 3) == 0 && bytesAt(offset, head, 10)
+            ? Id3v2TagLengthOf(head)
+            : 0;
     }
 
     const RMpegAudioRange frange;
@@ -265,12 +271,14 @@ bool TMediaInfoMP3::ReadFrameHeaderMP3(const QString& Filename, bool doalwaysfra
     Headerinf.isScan = doalwaysframescan;
     if (Headerinf.isVBR || Headerinf.isScan) {
         Headerinf.TimeSec = scan.timeSum;
-        mpeg.bitrate = static_cast<qint32>(RoundHalfEven(static_cast<double>(scan.bitrateSum) / std::max<qint64>(scan.accepted, 1)));
+        mpeg.bitrate = static_cast<qint32>(
+            RoundHalfEven(static_cast<double>(scan.bitrateSum) / std::max<qint64>(scan.accepted, 1)));
         mpeg.framegr = -1;
         mpeg.framezeit = -1.0;
     } else if (mpeg.headerposfirst >= 0 && mpeg.bitrate >= 1) {
         // The tags at the end are no audio.
-        Headerinf.TimeSec = static_cast<double>(RoundHalfEven(static_cast<double>(range.end - mpeg.headerposfirst) / mpeg.bitrate * 8 / 1000));
+        Headerinf.TimeSec = static_cast<double>(
+            RoundHalfEven(static_cast<double>(range.end - mpeg.headerposfirst) / mpeg.bitrate * 8 / 1000));
     }
     Headerinf.FormatReadOk = true;
     return true;

@@ -1,7 +1,7 @@
 #include "media/media_info_wav.h"
 
-#include "media/media_formats.h"
 #include "media/device_reads.h"
+#include "media/media_formats.h"
 #include "media/tag_text.h"
 
 #include <QFile>
@@ -53,8 +53,8 @@ bool readFormat(QIODevice& stream, qint64 payload, qint64 size, tWAVEFORMATEX& f
     format.wBitsPerSample = le16(bytes + 14);
     format.cbSize = 0;
     const char* subFormat = bytes + subFormatOffset;
-    if (format.wFormatTag == WAVE_FORMAT_EXTENSIBLE && length == extensibleFormatSize
-        && le16(subFormat + 2) == 0 && memcmp(subFormat + 4, subFormatBase, sizeof subFormatBase) == 0)
+    if (format.wFormatTag == WAVE_FORMAT_EXTENSIBLE && length == extensibleFormatSize && le16(subFormat + 2) == 0
+        && memcmp(subFormat + 4, subFormatBase, sizeof subFormatBase) == 0)
         format.wFormatTag = le16(subFormat);
     return true;
 }
@@ -79,7 +79,8 @@ std::optional<qint64> ds64DataSizeOf(QIODevice& stream, qint64 base)
     if (!ReadExactlyAt(stream, base + ds64Offset, chunk, sizeof chunk) || memcmp(chunk, "ds64", 4) != 0
         || le32(chunk + 4) < ds64MinimumSize)
         return std::nullopt;
-    return static_cast<qint64>(qFromLittleEndian<quint64>(chunk + chunkHeaderSize + ds64DataSize) & 0x7FFFFFFFFFFFFFFFull);
+    return static_cast<qint64>(qFromLittleEndian<quint64>(chunk + chunkHeaderSize + ds64DataSize)
+                               & 0x7FFFFFFFFFFFFFFFull);
 }
 }  // namespace
 
@@ -141,7 +142,7 @@ bool TMediaInfoWAV::ReadFrameHeaderWAV(QIODevice& FileStream, RHeaderinf& Header
     // The samples are the data chunk's payload, as far as the file holds it; chunks after it (LIST,
     // id3, bext ...) are no sound.
     if (Headerinf.FormatReadOk && wave.WaveFormatEx.nAvgBytesPerSec != 0 && wave.datapos > 0)
-        Headerinf.TimeSec = static_cast<double>(std::min(dataSize, streamSize - wave.datapos))
-                            / wave.WaveFormatEx.nAvgBytesPerSec;
+        Headerinf.TimeSec =
+            static_cast<double>(std::min(dataSize, streamSize - wave.datapos)) / wave.WaveFormatEx.nAvgBytesPerSec;
     return true;
 }

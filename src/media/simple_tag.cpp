@@ -38,7 +38,10 @@ constexpr qint64 trackMarkOffset = 125;
 constexpr qint64 trackOffset = 126;
 constexpr qint64 genreOffset = 127;
 
-QString notFound(const QString& filename) { return filename + QLatin1Char(' ') + QStringLiteral("Datei nicht gefunden"); }
+QString notFound(const QString& filename)
+{
+    return filename + QLatin1Char(' ') + QStringLiteral("Datei nicht gefunden");
+}
 QString tooSmall(const QString& filename) { return filename + QStringLiteral(" <= 200 Bytes!"); }
 
 // A field's text ends at its first zero byte: what follows is padding, or left-overs of an older
@@ -113,7 +116,7 @@ bool TSimpleTag::taginfile(const QString& filename)
     QFile file(filename);
     QByteArray tail;
     return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && file.size() >= smallestTaggableFile
-           && readTail(file, file.size(), tail) && tail.startsWith("TAG");
+        && readTail(file, file.size(), tail) && tail.startsWith("TAG");
 }
 
 bool TSimpleTag::loadfromfile(const QString& filename)
@@ -188,9 +191,10 @@ bool TSimpleTag::savetofile(const QString& filename)
     };
     // Without a track the comment keeps all 30 bytes (ID3v1.0).
     const quint8 track = trackByte(fTags.Track);
-    const bool written = std::all_of(textFields.begin(), textFields.end(),
-                                     [&](const TextField& text) { return put(fTags.*text.field, text.offset, text.length); })
-                         && put(fTags.comment, commentOffset, track == 0 ? commentLength : trackMarkOffset - commentOffset);
+    const bool written =
+        std::all_of(textFields.begin(), textFields.end(),
+                    [&](const TextField& text) { return put(fTags.*text.field, text.offset, text.length); })
+        && put(fTags.comment, commentOffset, track == 0 ? commentLength : trackMarkOffset - commentOffset);
     if (!written) {
         fError = QStringLiteral("StringToBuf() error") + suffix;
         return false;

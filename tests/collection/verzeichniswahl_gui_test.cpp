@@ -1,3 +1,4 @@
+#include "app/composition/form_catalog.h"
 #include "collection/directory_selection.h"
 #include "collection/file_list.h"
 #include "collection/gui/dateien_ignorieren_dialog.h"
@@ -7,9 +8,8 @@
 #include "collection/gui/verzeichniswahl_form.h"
 #include "collection/scan_runner.h"
 #include "collection/storable_name.h"
-#include "session/global_tables.h"
 #include "session/gui/content_host.h"
-#include "app/composition/form_catalog.h"
+#include "session/session.h"
 #include "shell/gui/main_window.h"
 #include "shell/language_store.h"
 #include "support/shell_test_fixture.h"
@@ -67,7 +67,6 @@ struct StepTwoFormTest : ShellTest {
     void SetUp() override
     {
         ShellTest::SetUp();
-        VerzeichniswahlZuruecksetzen();
         registerAllForms();
         registerForm("TTestFunctionForm", [](QWidget* parent) { return new TTestFunctionForm(parent); });
         // The window's start timer ends with SetFunctionInactive; it and the calls it queues (the
@@ -85,10 +84,7 @@ struct StepTwoFormTest : ShellTest {
     }
     void TearDown() override
     {
-        setFolderChooser({});
         window.reset();
-        VerzeichniswahlZuruecksetzen();
-        TDirectorySelection::handPickFolder().clear();
         ShellTest::TearDown();
     }
     void answerFolderDialog(const QString& folder)
@@ -126,8 +122,10 @@ TEST_F(StepTwoFormTest, ControlsAndDefaults)
     EXPECT_TRUE(form->cbmitUnterverz->isChecked());
     EXPECT_EQ(form->cbleereunterverzloeschen->text(), "leere Verzeichnisse löschen");
     EXPECT_FALSE(form->cbleereunterverzloeschen->isChecked());
-    for (auto [box, text, on] : {std::tuple{form->cbAudio, "Audio", true}, {form->cbVideo, "Video", true},
-                                 {form->cbImage, "Bild", false}, {form->cbAllFiles, "Alle (auch nicht registrierte)", false}}) {
+    for (auto [box, text, on] : {std::tuple{form->cbAudio, "Audio", true},
+                                 {form->cbVideo, "Video", true},
+                                 {form->cbImage, "Bild", false},
+                                 {form->cbAllFiles, "Alle (auch nicht registrierte)", false}}) {
         EXPECT_EQ(box->text(), text);
         EXPECT_EQ(box->isChecked(), on) << text;
     }
@@ -147,7 +145,7 @@ TEST_F(StepTwoFormTest, AddingAFolderFillsTheListAndTheCount)
     EXPECT_EQ(form->Dateicountlabel->text(), "=> 3 Datei(n)");
     EXPECT_EQ(items(form->LB_verzgewaehlt), QStringList{root + "music/"});
     EXPECT_FALSE(form->scanWindow()->isVisible());
-    EXPECT_FALSE(isDirectoryScanActive());
+    EXPECT_FALSE(isDirectoryScanActive(session().collection));
 
     tree.add("more/d.jpg");
     answerFolderDialog(root + "more");
@@ -168,9 +166,10 @@ TEST_F(StepTwoFormTest, WhileTheScanWindowIsOpenNothingElseTouchesTheList)
     for (const char* name : {"music/a.mp3", "music/x\xC2\xA1.mp3", "other/b.mp3"})
         tree.add(name);
     answerFolderDialog(root + "music");
-    messages->expect(MessageKind::Information,
-                     "Verzeichnisse und Dateien wurden erfasst.\n\r"
-                     "Aufgrund von Berechtigungsbeschränkungen nicht eingelesene Verzeichnisse werden angezeigt!")
+    messages
+        ->expect(MessageKind::Information,
+                 "Verzeichnisse und Dateien wurden erfasst.\n\r"
+                 "Aufgrund von Berechtigungsbeschränkungen nicht eingelesene Verzeichnisse werden angezeigt!")
         .expect(MessageKind::Warning, busy)
         .expect(MessageKind::Warning, busy);
     bool checked = false;
@@ -184,7 +183,7 @@ TEST_F(StepTwoFormTest, WhileTheScanWindowIsOpenNothingElseTouchesTheList)
         drop({QUrl::fromLocalFile(root + "other/b.mp3")});
         form->btnfertig->click();
         EXPECT_EQ(GetCW(), form);
-        EXPECT_TRUE(isFileListEmpty());
+        EXPECT_TRUE(isFileListEmpty(tables().ar_Dateien));
         checked = true;
         scan->abbrechen->click();
     });
@@ -199,7 +198,8 @@ TEST_F(StepTwoFormTest, DropsOntoTheMainWindowReachTheList)
 {
     for (const char* name : {"d/a.mp3", "d/b.txt", "e/c.txt"})
         tree.add(name);
-    drop({QUrl::fromLocalFile(root + "d/a.mp3"), QUrl::fromLocalFile(root + "d/a.mp3"), QUrl::fromLocalFile(root + "e")});
+    drop({QUrl::fromLocalFile(root + "d/a.mp3"), QUrl::fromLocalFile(root + "d/a.mp3"),
+          QUrl::fromLocalFile(root + "e")});
     EXPECT_EQ(form->Dateicountlabel->text(), "=> 2 Datei(n)");
     EXPECT_EQ(items(form->LB_verzgewaehlt), (QStringList{root + "e/", "[manuelle Dateiauswahl]"}));
 }
@@ -228,11 +228,12 @@ TEST_F(StepTwoFormTest, HandPickedFilesAreAppended)
     });
     form->btnDateien->click();
     ASSERT_TRUE(picked);
-    EXPECT_EQ(prompts, QStringList{"Bitte wählen Sie zunächst das Verzeichnis, die Dateiauswahl folgt im Anschluss: | "});
+    EXPECT_EQ(prompts,
+              QStringList{"Bitte wählen Sie zunächst das Verzeichnis, die Dateiauswahl folgt im Anschluss: | "});
     EXPECT_EQ(tables().ar_Dateien.getcell(0, 0), root + "d/a.mp3");
     EXPECT_EQ(tables().ar_Dateien.getcell(0, 1), root + "d/c.flac");
     EXPECT_EQ(items(form->LB_verzgewaehlt), QStringList{"[manuelle Dateiauswahl]"});
-    EXPECT_EQ(TDirectorySelection::handPickFolder(), root + "d");
+    EXPECT_EQ(session().collection.handPickFolder, root + "d");
 }
 
 TEST_F(StepTwoFormTest, ContinueShowsTheSelectedFunction)
@@ -246,11 +247,12 @@ TEST_F(StepTwoFormTest, ContinueShowsTheSelectedFunction)
 
 TEST(DateienAusschliessenGui, PresetsAndOk)
 {
+    Session testSession;
     Tzusatzoptionen_dateienignorieren dialog;
     EXPECT_EQ(dialog.windowTitle(), "Dateien ausschließen");
     EXPECT_NE(dialog.findChild<QLabel*>()->text().indexOf("Dateien ignorieren, die folgende Tags beinhalten:"), -1);
-    const QStringList expected = {"Various", "Track", "Artist", "Audiotrack", "Title", "Titel", "untitled",
-                                  "unbekannt", "unknown", "", "", ""};
+    const QStringList expected = {"Various",  "Track",     "Artist",  "Audiotrack", "Title", "Titel",
+                                  "untitled", "unbekannt", "unknown", "",           "",      ""};
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(dialog.E[i]->objectName(), QString("E%1").arg(i + 1));
         EXPECT_EQ(dialog.E[i]->text(), expected[i]);

@@ -2,9 +2,9 @@
 #include "functions/duplicates/gui/auswerten_window.h"
 #include "functions/duplicates/gui/message_dialog.h"
 #include "media/advanced_tag.h"
-#include "session/global_tables.h"
-#include "support/test_environment.h"
+#include "session/session.h"
 #include "support/shell_test_fixture.h"
+#include "support/test_environment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -114,14 +114,16 @@ TEST_F(EvaluationWindow, KeysActOnTheSelectedFileAndAMissingFileOnlyAllowsReplac
     press(grid, Qt::Key_Return);
     press(grid, Qt::Key_C, Qt::ControlModifier);
     window->b_verzeichnis->click();
-    EXPECT_EQ(desktop, (QStringList{"open " + paths[1], "clipboard " + paths[1], "folder " + QFileInfo(paths[1]).path()}));
+    EXPECT_EQ(desktop,
+              (QStringList{"open " + paths[1], "clipboard " + paths[1], "folder " + QFileInfo(paths[1]).path()}));
     press(grid, Qt::Key_Up);
     press(grid, Qt::Key_Up);  // not above the first file
     EXPECT_EQ(grid->currentRow(), 0);
 
-    messages->expect(MessageKind::ConfirmYesNo,
-                     "Wollen Sie \"" + paths[0] + "\" wirklich unwiederruflich löschen?\n\r\n\r(Shortcut:ENTF-Taste)",
-                     Reply{false, {}})
+    messages
+        ->expect(MessageKind::ConfirmYesNo,
+                 "Wollen Sie \"" + paths[0] + "\" wirklich unwiederruflich löschen?\n\r\n\r(Shortcut:ENTF-Taste)",
+                 Reply{false, {}})
         .expect(MessageKind::ConfirmYesNo,
                 "Wollen Sie wirklich nur dieses Datei behalten und die anderen unwiederruflich löschen?\n\r\n\r"
                 "(Shortcut:EINF-Taste)",
@@ -200,6 +202,7 @@ TEST_F(EvaluationWindow, EntryPointAsksThroughItsOwnDialogAndReportsAChange)
 
 TEST(MessageDialogWindow, ShowsTheBoxOnlyForQuestionsWithAnId)
 {
+    Session testSession;
     Tmessagedlgform question({mdBestaetigung, mbJa | mbNein, "Wollen Sie?\n\r\n\r(Shortcut:ENTF-Taste)", 101});
     EXPECT_EQ(question.text->text(), "Wollen Sie?\n\n(Shortcut:ENTF-Taste)");
     EXPECT_EQ(question.size(), QSize(450, 200));
