@@ -99,9 +99,9 @@ TEST(Id3v2RewriteInterop, ATitleAndArtistWriteKeepsEveryOtherFrame)
             GTEST_SKIP() << tool << " is not installed (scripts/setup.sh)";
     QTemporaryDir dir;
     const QString picture = dir.filePath("vorne.png");
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    ASSERT_TRUE(image.save(picture));
+    QImage cover(40, 30, QImage::Format_RGB32);
+    cover.fill(Qt::darkCyan);
+    ASSERT_TRUE(cover.save(picture));
     const QString lyrics = dir.filePath("lyrics.txt");
     writeFile(lyrics, "Erste Zeile\nZweite Zeile\n");
     const QString audio = MediaFixtures::instance().path("vbr.mp3");

@@ -230,12 +230,12 @@ TEST_F(MpegReaderTest, OnlyFramesFollowedByTheirNextFrameCount)
 
 TEST_F(MpegReaderTest, AnInfoFrameIsNoAudioFrame)
 {
-    QByteArray info = layer3Frame(9, 128);
-    info.replace(36, 4, "Info");
-    ASSERT_TRUE(read(info + frames(30), true));
-    EXPECT_EQ(this->info.Mpeg.headerreadcount, 30);
-    EXPECT_EQ(this->info.Mpeg.headerposfirst, 417);
-    EXPECT_NEAR(this->info.TimeSec, 30 * 417 / 128000.0 * 8, 1e-9);
+    QByteArray infoFrame = layer3Frame(9, 128);
+    infoFrame.replace(36, 4, "Info");
+    ASSERT_TRUE(read(infoFrame + frames(30), true));
+    EXPECT_EQ(info.Mpeg.headerreadcount, 30);
+    EXPECT_EQ(info.Mpeg.headerposfirst, 417);
+    EXPECT_NEAR(info.TimeSec, 30 * 417 / 128000.0 * 8, 1e-9);
 }
 
 TEST_F(MpegReaderTest, FilesWithoutFramesAreReadAsEmpty)
