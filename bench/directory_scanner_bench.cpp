@@ -8,28 +8,28 @@
 #include "bench_timing.h"
 #include "collection/add_directory.h"
 #include "collection/directory_scanner.h"
+#include "collection/file_collection.h"
 #include "collection/file_list.h"
-#include "media/file_types.h"
 #include "collection/scan_runner.h"
 #include "collection/scanner_tables.h"
-#include "session/global_tables.h"
+#include "media/file_types.h"
+#include "storage/dyn_grid.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
+#include <spawn.h>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -58,7 +58,8 @@ void generateTree(const std::string& root)
         for (const std::string& folder : folders) {
             ::mkdir(folder.c_str(), 0755);
             for (int f = 0; f < kFilesPerFolder; ++f)
-                touch(folder + "/" + std::to_string(f) + " - Titel Nummer " + std::to_string(f) + "." + kExtensions[f % 4]);
+                touch(folder + "/" + std::to_string(f) + " - Titel Nummer " + std::to_string(f) + "."
+                      + kExtensions[f % 4]);
         }
     }
 }
@@ -97,7 +98,8 @@ int main(int argc, char** argv)
 {
     QTemporaryDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/scanner_bench-XXXXXX" : QString());
     const std::string root = dir.path().toStdString();
-    const std::string cli = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString() + "/../veltrasond-cli";
+    const std::string cli =
+        QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString() + "/../veltrasond-cli";
     const bool haveCli = ::access(cli.c_str(), X_OK) == 0;
     std::printf("generating %d files in %d folders in %s ...\n", kTopFolders * (1 + kSubfoldersEach) * kFilesPerFolder,
                 kTopFolders * (1 + kSubfoldersEach), root.c_str());
@@ -107,24 +109,27 @@ int main(int argc, char** argv)
     const std::atomic<bool> never{false};
     const ScanRequest all{QString::fromStdString(root), QString(), true, false, false};
     const ScanRequest media{QString::fromStdString(root), ft_audio + ft_video, true, false, false};
-    TDirectScanRunner runner([](const QString&) {});
+    TdynGrid list(QStringLiteral("ar_Dateien"));
+    list.setcolcount(5);
+    FileCollection files(list);
+    TDirectScanRunner runner(files, [](const QString&) {});
     runQuiet({"find", root, "-type", "f"});  // warm the cache
-    scanDirectoryTree(all, scannerTables(), observer, never);
+    scanDirectoryTree(all, files.scanner, observer, never);
 
     Best find{"find DIR -type f > /dev/null"}, scan{"scanner, every file"}, scanMedia{"scanner, Audio+Video"},
         add{"AddDirectory (scan + file list)"}, command{"veltrasond-cli scan --all > /dev/null"};
-    int files = 0;
+    int found = 0;
     for (int round = 0; round < kRounds; ++round) {
         find.add(seconds([&] { runQuiet({"find", root, "-type", "f"}); }));
-        scan.add(seconds([&] { scanDirectoryTree(all, scannerTables(), observer, never); }));
-        files = scannerTables().sd_dateien.rowcount();
-        scanMedia.add(seconds([&] { scanDirectoryTree(media, scannerTables(), observer, never); }));
-        VerzeichniswahlZuruecksetzen();
+        scan.add(seconds([&] { scanDirectoryTree(all, files.scanner, observer, never); }));
+        found = files.scanner.sd_dateien.rowcount();
+        scanMedia.add(seconds([&] { scanDirectoryTree(media, files.scanner, observer, never); }));
+        VerzeichniswahlZuruecksetzen(files);
         add.add(seconds([&] { AddDirectory(runner, all.verz, true, false, QString()); }));
         if (haveCli)
             command.add(seconds([&] { runQuiet({cli, "scan", "--all", root}); }));
     }
-    std::printf("files found: %d, in the file list: %d\n", files, tables().ar_Dateien.rowcount());
+    std::printf("files found: %d, in the file list: %d\n", found, list.rowcount());
     std::printf("best of %d rounds (warm cache):\n", kRounds);
     for (const Best* b : {&find, &scan, &scanMedia, &add})
         std::printf("  %-40s %.3f s   ratio to find %.2f\n", b->label, b->value, b->value / find.value);

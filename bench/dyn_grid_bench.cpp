@@ -8,23 +8,24 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include <malloc.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <malloc.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
-const QStringList kArtists = {"Die Ärzte", "Herbert Grönemeyer", "Böhse Onkelz", "Wolfgang Petry", "Helene Fischer",
-                              "Kraftwerk", "Die Toten Hosen", "Nena", "Rammstein", "Udo Lindenberg", "Peter Maffay",
-                              "Münchener Freiheit", "Fettes Brot", "Element of Crime", "Tocotronic"};
-const QStringList kWords = {"Über", "Nacht", "Sommer", "Träume", "Straße", "Regen", "Feuer", "Liebe", "Zeit",
-                            "Größenwahn", "Himmel", "Wüste", "Licht", "Schatten", "Fröhlich", "Weg", "Herz"};
+const QStringList kArtists = {"Die Ärzte",      "Herbert Grönemeyer", "Böhse Onkelz",    "Wolfgang Petry",
+                              "Helene Fischer", "Kraftwerk",          "Die Toten Hosen", "Nena",
+                              "Rammstein",      "Udo Lindenberg",     "Peter Maffay",    "Münchener Freiheit",
+                              "Fettes Brot",    "Element of Crime",   "Tocotronic"};
+const QStringList kWords = {"Über",  "Nacht",    "Sommer",   "Träume",     "Straße", "Regen",
+                            "Feuer", "Liebe",    "Zeit",     "Größenwahn", "Himmel", "Wüste",
+                            "Licht", "Schatten", "Fröhlich", "Weg",        "Herz"};
 
 QString words(QRandomGenerator& random, int count)
 {
@@ -43,7 +44,11 @@ void fillFileList(TdynGrid& grid, int rows)
         const QString artist = kArtists[random.bounded(static_cast<int>(kArtists.size()))];
         const QString album = words(random, 2);
         const QString title = words(random, 3 + random.bounded(2));
-        grid.setcell(0, r, QString("/home/nutzer/Musik/%1/%2/%3 - %4.mp3").arg(artist, album).arg(r % 20 + 1, 2, 10, QChar('0')).arg(title));
+        grid.setcell(0, r,
+                     QString("/home/nutzer/Musik/%1/%2/%3 - %4.mp3")
+                         .arg(artist, album)
+                         .arg(r % 20 + 1, 2, 10, QChar('0'))
+                         .arg(title));
         grid.setcell(1, r, (artist + " " + title).toUpper());
         grid.setcell(2, r, QString::number(2000000 + random.bounded(12000000)));
         grid.setcell(3, r, QString("%1").arg(random.generate(), 8, 16, QChar('0')).toUpper());

@@ -18,10 +18,7 @@ constexpr qint32 kRows = 10000000;
 constexpr int kThreads = 2;
 constexpr int kRounds = 5;
 
-double seconds(std::chrono::steady_clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
+double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 }  // namespace
 
 int main(int argc, char** argv)
@@ -29,6 +26,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     startGuiThreadDispatcher();
     const PcbExec empty = [](qint32, TExtCriticalSection&, Rthreadrundata&, bool&) { return true; };
+    TExecutor executor;
 
     double bestExecutor = 1e9;
     double bestLoop = 1e9;
@@ -37,15 +35,19 @@ int main(int argc, char** argv)
         bool finished = false;
         const auto start = std::chrono::steady_clock::now();
         auto end = start;
-        const bool started = mca_start(kThreads, {}, 1, QStringLiteral("bench"),
-                                       [&](qint32, qint32, const QString&, bool done, bool failed, const QString&) {
-                                           if (!done && !failed)
-                                               return;
-                                           end = std::chrono::steady_clock::now();
-                                           finished = done;
-                                           loop.quit();
-                                       },
-                                       {}, empty, kRows);
+        const bool started =
+            executor.start({.threads = kThreads,
+                            .istop = kRows,
+                            .inftext = QStringLiteral("bench"),
+                            .cbsynstat =
+                                [&](qint32, qint32, const QString&, bool done, bool failed, const QString&) {
+                                    if (!done && !failed)
+                                        return;
+                                    end = std::chrono::steady_clock::now();
+                                    finished = done;
+                                    loop.quit();
+                                },
+                            .cbexec = empty});
         if (!started)
             return 1;
         loop.exec();
@@ -71,9 +73,10 @@ int main(int argc, char** argv)
     }
     const double executorNs = bestExecutor * 1e9 / kRows;
     const double loopNs = bestLoop * 1e9 / kRows;
-    std::printf("best: executor %.2f ns/row on %d threads (%.2f ns of thread time per row), plain loop %.2f ns/row, "
-                "ratio %.2f, overhead %.2f ns/row\n",
-                executorNs, kThreads, executorNs * kThreads, loopNs, executorNs / loopNs, executorNs - loopNs);
-    mca_stopall();
+    std::printf(
+        "best: executor %.2f ns/row on %d threads (%.2f ns of thread time per row), plain loop %.2f ns/row, "
+        "ratio %.2f, overhead %.2f ns/row\n",
+        executorNs, kThreads, executorNs * kThreads, loopNs, executorNs / loopNs, executorNs - loopNs);
+    executor.stopAll();
     return 0;
 }

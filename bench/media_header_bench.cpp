@@ -96,8 +96,9 @@ int main(int argc, char** argv)
         const QString folder = root + "/" + QString::fromLatin1(set.kind).section(' ', 0, 0);
         QDir().mkpath(folder);
         const QString source = folder + "/source.wav";
-        if (!runTool("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", source, "synth", set.seconds, "pinknoise",
-                         "tremolo", "0.5", "20"}))
+        if (!runTool("sox",
+                     {"-n", "-r", "44100", "-c", "2", "-b", "16", source, "synth", set.seconds, "pinknoise", "tremolo",
+                      "0.5", "20"}))
             return 1;
         const QStringList files = makeFiles(folder, source, set.lame, set.count);
         if (files.isEmpty())

@@ -42,12 +42,14 @@ QStringList makeFiles(const QString& folder, int count)
     const QString source = folder + "/source.wav", base = folder + "/base.mp3", cover = folder + "/cover.jpg";
     if (!runTool("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", source, "synth", "1", "pinknoise"})
         || !runTool("lame", {"--quiet", "-b", "128", source, base})
-        || !runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "nullsrc=s=560x560,geq=random(1)*255:random(1)*255:random(1)*255",
-                           "-frames:v", "1", "-q:v", "3", cover}))
+        || !runTool(
+            "ffmpeg",
+            {"-v", "error", "-y", "-f", "lavfi", "-i",
+             "nullsrc=s=560x560,geq=random(1)*255:random(1)*255:random(1)*255", "-frames:v", "1", "-q:v", "3", cover}))
         return {};
     TAdvancedTag tag;
-    tag.setsupportedtags({"3/12", titleMarker, "Künstler", "Album", "1999", "Rock", "Kommentar", "Original", "Komponist",
-                          "http://example.org", "Label", "lame", "120", "Rock/Pop", 4, 0});
+    tag.setsupportedtags({"3/12", titleMarker, "Künstler", "Album", "1999", "Rock", "Kommentar", "Original",
+                          "Komponist", "http://example.org", "Label", "lame", "120", "Rock/Pop", 4, 0});
     tag.SetCoverFromFile(cover, 3);
     TSimpleTag v1;
     v1.setTitle(QStringLiteral("Titel"));
@@ -66,7 +68,8 @@ QStringList makeFiles(const QString& folder, int count)
     QStringList files;
     for (int i = 0; i < count && at >= 0; ++i) {
         const QString file = QStringLiteral("%1/%2.mp3").arg(folder).arg(i, 5, 10, QLatin1Char('0'));
-        const QString title = titleMarker.left(titleMarker.size() - 5) + QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
+        const QString title =
+            titleMarker.left(titleMarker.size() - 5) + QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
         QByteArray copy = bytes;
         copy.replace(at, marker.size(), QByteArray(reinterpret_cast<const char*>(title.utf16()), title.size() * 2));
         QFile out(file);
@@ -96,7 +99,8 @@ Measured readOurs(const QStringList& files)
             TMediaInfo::ReadFrameHeader(file, false, false, nullptr, info);
             v1.loadfromfile(file);
             tag.loadfromfile(file, false);
-            checksum += info.Mpeg.bitrate + v1.Title().size() + tag.Title().size() + tag.Artist().size() + tag.v_rating();
+            checksum +=
+                info.Mpeg.bitrate + v1.Title().size() + tag.Title().size() + tag.Artist().size() + tag.v_rating();
         }
     };
     pass();  // warms the cache
@@ -128,8 +132,9 @@ int main(int argc, char** argv)
     const QList<QByteArray> peer = peerOutput.trimmed().split(' ');
     const Measured mutagen{peer.value(0).toDouble(), peer.value(1).toDouble()};
     std::printf("%lld MP3 files with a cover, warm cache:\n", static_cast<long long>(files.size()));
-    std::printf("  ours:    %.3f s  (%.0f files/s, header + ID3v1 + ID3v2 without pictures), %.0f bytes read per file\n",
-                ours.seconds, files.size() / ours.seconds, ours.bytesPerFile);
+    std::printf(
+        "  ours:    %.3f s  (%.0f files/s, header + ID3v1 + ID3v2 without pictures), %.0f bytes read per file\n",
+        ours.seconds, files.size() / ours.seconds, ours.bytesPerFile);
     std::printf("  mutagen: %.3f s  (%.0f files/s, MP3(f): stream info and tags), %.0f bytes read per file\n",
                 mutagen.seconds, files.size() / mutagen.seconds, mutagen.bytesPerFile);
     std::printf("  ours is %.1fx as fast as mutagen\n", mutagen.seconds / ours.seconds);

@@ -15,10 +15,9 @@ int main()
     constexpr qint64 kMaxBytes = 262144000;
     constexpr int kRounds = 3;
     const bool haveSox = !QStandardPaths::findExecutable("sox").isEmpty();
-    const QStringList generator =
-        haveSox ? QStringList{"sox", "-n", "-r", "44100", "-c", "2", "-b", "16", "-t", "wav", "-",
-                              "synth", "1300", "sine", "440"}
-                : QStringList{"head", "-c", QString::number(kMaxBytes), "/dev/zero"};
+    const QStringList generator = haveSox ? QStringList{"sox", "-n",  "-r", "44100", "-c",   "2",    "-b", "16",
+                                                        "-t",  "wav", "-",  "synth", "1300", "sine", "440"}
+                                          : QStringList{"head", "-c", QString::number(kMaxBytes), "/dev/zero"};
     std::printf("generator: %s\n", qPrintable(generator.join(' ')));
 
     qint64 bestPiped = -1;
@@ -44,13 +43,11 @@ int main()
         }
         const qint64 toNull = clock.elapsed();
         std::printf("round %d: captured %lld bytes in %lld ms; to /dev/null %lld ms\n", round + 1,
-                    static_cast<long long>(out.size()), static_cast<long long>(piped),
-                    static_cast<long long>(toNull));
+                    static_cast<long long>(out.size()), static_cast<long long>(piped), static_cast<long long>(toNull));
         bestPiped = bestPiped < 0 ? piped : std::min(bestPiped, piped);
         bestNull = bestNull < 0 ? toNull : std::min(bestNull, toNull);
     }
-    std::printf("best: RunProcessPiped %lld ms, /dev/null %lld ms, ratio %.3f\n",
-                static_cast<long long>(bestPiped), static_cast<long long>(bestNull),
-                bestNull > 0 ? double(bestPiped) / double(bestNull) : 0.0);
+    std::printf("best: RunProcessPiped %lld ms, /dev/null %lld ms, ratio %.3f\n", static_cast<long long>(bestPiped),
+                static_cast<long long>(bestNull), bestNull > 0 ? double(bestPiped) / double(bestNull) : 0.0);
     return 0;
 }

@@ -11,13 +11,13 @@
 
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <thread>
 
 namespace {
-const char* const syllables[] = {"AN", "BE", "CHI", "DO", "EL", "FA", "GUN", "HO", "IS", "JA", "KRA", "LU", "MA",
-                                 "NE", "OR", "PI", "QUA", "RO", "SE", "TA", "UL", "VI", "WEL", "XA", "YO", "ZU"};
+const char* const syllables[] = {"AN", "BE", "CHI", "DO",  "EL", "FA", "GUN", "HO", "IS", "JA",  "KRA", "LU", "MA",
+                                 "NE", "OR", "PI",  "QUA", "RO", "SE", "TA",  "UL", "VI", "WEL", "XA",  "YO", "ZU"};
 
 QString word(QRandomGenerator& random, int syllableCount)
 {
@@ -64,8 +64,8 @@ int main(int argc, char** argv)
     const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
     const double percent = argc > 2 ? std::atof(argv[2]) : 90.0;
     const int subset = std::min(count, 5000);
-    const IgnoreWords words = {"VARIOUS", "TRACK", "ARTIST", "AUDIOTRACK", "TITLE", "TITEL",
-                               "UNTITLED", "UNBEKANNT", "UNKNOWN", "", "", ""};
+    const IgnoreWords words = {"VARIOUS",  "TRACK",     "ARTIST",  "AUDIOTRACK", "TITLE", "TITEL",
+                               "UNTITLED", "UNBEKANNT", "UNKNOWN", "",           "",      ""};
     const std::vector<SimilarityRow> rows = generate(count);
 
     std::atomic<long> pairs{0};

@@ -13,8 +13,9 @@
 
 inline int RunFuzzInput(const char* extension, QString (*check)(const QString&), const uint8_t* data, size_t size)
 {
-    static QTemporaryDir scratch(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/veltrasond-fuzz-XXXXXX")
-                                                           : QDir::tempPath() + QStringLiteral("/veltrasond-fuzz-XXXXXX"));
+    static QTemporaryDir scratch(QDir("/dev/shm").exists()
+                                     ? QStringLiteral("/dev/shm/veltrasond-fuzz-XXXXXX")
+                                     : QDir::tempPath() + QStringLiteral("/veltrasond-fuzz-XXXXXX"));
     const QString file = scratch.filePath(QStringLiteral("input.") + QLatin1String(extension));
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)

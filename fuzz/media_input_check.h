@@ -44,11 +44,14 @@ inline QString CheckHeaderRead(const QString& file)
     for (const auto& [always, donot] : {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}}) {
         RHeaderinf info;
         int reports = 0;
-        TMediaInfo::ReadFrameHeader(file, always, donot, [&reports](const QString&) { ++reports; }, info);
+        TMediaInfo::ReadFrameHeader(
+            file, always, donot, [&reports](const QString&) { ++reports; }, info);
         if (!std::isfinite(info.TimeSec) || info.TimeSec < 0)
             return QStringLiteral("TimeSec %1").arg(info.TimeSec);
         if (info.Mpeg.headerposfirst < -1 || info.Mpeg.headerposfirst >= size || info.Mpeg.headerreadcount > size)
-            return QStringLiteral("MPEG header at %1, %2 headers").arg(info.Mpeg.headerposfirst).arg(info.Mpeg.headerreadcount);
+            return QStringLiteral("MPEG header at %1, %2 headers")
+                .arg(info.Mpeg.headerposfirst)
+                .arg(info.Mpeg.headerreadcount);
         if (info.Flac.datapos < 0 || info.Flac.datapos > size || info.Wave.datapos < 0 || info.Wave.datapos > size)
             return QStringLiteral("datapos %1 / %2").arg(info.Flac.datapos).arg(info.Wave.datapos);
         if (reports > 20)

@@ -1,3 +1,4 @@
+#include "app/composition/form_catalog.h"
 #include "exec/debug_log.h"
 #include "exec/gui/mca_wait_dialog.h"
 #include "exec/gui/status_frame_window.h"
@@ -6,15 +7,13 @@
 #include "platform/notifier.h"
 #include "platform/processor_affinity.h"
 #include "platform/single_instance.h"
-#include "session/global_tables.h"
-#include "app/composition/form_catalog.h"
 #include "session/gui/form_hook.h"
+#include "session/session.h"
+#include "session/startup.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/veltrasond_application.h"
 #include "shell/language_store.h"
 #include "shell/menu_actions.h"
-#include "session/shell_state.h"
-#include "session/startup.h"
 
 #include <QFileInfo>
 #include <QTranslator>
@@ -35,7 +34,8 @@ void installTranslation(QApplication& app, QTranslator& translator, const Langua
 {
     const QString code = languages.code(languageExecutables().first());
     if (!code.isEmpty() && code != QLatin1String("DE")
-        && translator.load(QStringLiteral("veltrasond_") + code.toLower(), shell().startpfad_read + QStringLiteral("/translations")))
+        && translator.load(QStringLiteral("veltrasond_") + code.toLower(),
+                           shell().startpfad_read + QStringLiteral("/translations")))
         app.installTranslator(&translator);
 }
 }  // namespace
@@ -46,6 +46,7 @@ int main(int argc, char** argv)
     const bool singleProcessor = wantsSingleProcessor(rawArguments(argc, argv));
     const bool bound = singleProcessor && bindToFirstProcessor();
 
+    Session session;
     const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
     QString pathError;
     try {
@@ -73,7 +74,6 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    tables();
     if (singleProcessor && !bound)
         showWarning(QStringLiteral("Fehler beim Ausführen der Prozessorzuordnung"));
     if (!prepareDataFolders())
@@ -94,9 +94,9 @@ int main(int argc, char** argv)
     registerAllForms();
     TMainform window(languages);
     Tstatusframe statusWindow(&window);
-    installStatusFrame(&statusWindow);
+    session.installStatusFrame(&statusWindow);
     Tmcawaitdlg waitWindow(&window);
-    installMcaWaitWindow(&waitWindow);
+    session.executor.installWaitWindow(&waitWindow);
     window.show();
     const int result = app.exec();
     DebugStop(false);

@@ -2,12 +2,12 @@
 
 #include "collection/composition_entry.h"
 #include "collection/directory_scanner.h"
+#include "collection/file_collection.h"
 #include "collection/file_list.h"
 #include "collection/scan_runner.h"
 #include "collection/scanner_tables.h"
 #include "exec/debug_log.h"
 #include "platform/notifier.h"
-#include "session/shell_state.h"
 
 #include <QFileInfo>
 
@@ -16,9 +16,9 @@
 namespace {
 const QString captureErrorText = QStringLiteral("Fehler beim Erfassen der Dateien/Verzeichnisse:");
 
-bool alreadyInComposition(const QString& folder)
+bool alreadyInComposition(const FileCollection& files, const QString& folder)
 {
-    for (const QString& entry : shell().verzeichnisliste)
+    for (const QString& entry : files.verzeichnisliste)
         if (compositionFolder(entry) == folder)
             return true;
     return false;
@@ -29,19 +29,21 @@ QString emptyTableWarning(const char* text, const TdynGrid& table)
     return QString::fromUtf8(text) + QStringLiteral(" (rc=") + QString::number(table.rowcount()) + QLatin1Char(')');
 }
 
-void copyScannedFiles()
+void copyScannedFiles(FileCollection& files)
 {
-    const ScannerTables& scanned = scannerTables();
+    const ScannerTables& scanned = files.scanner;
     if (scanned.sd_verzeichnisse.getcell(0, 0).isEmpty())
-        showWarning(emptyTableWarning("Keine Verzeichnisse gefunden, gescannte Verzeichnisliste leer", scanned.sd_verzeichnisse));
+        showWarning(emptyTableWarning("Keine Verzeichnisse gefunden, gescannte Verzeichnisliste leer",
+                                      scanned.sd_verzeichnisse));
     if (scanned.sd_dateien.getcell(0, 0).isEmpty())
         showWarning(emptyTableWarning("Keine Dateien gefunden, gescannte Dateiliste leer", scanned.sd_dateien));
     DebugLog(QStringLiteral("Dateien u. Unterverzeichnisse kopieren [1]"));
-    appendToFileList(scanned.sd_dateien);
+    appendToFileList(files.ar_Dateien, scanned.sd_dateien);
 }
 }  // namespace
 
-const QString scanBusyText = QStringLiteral("Bitte warten Sie, bis der Verzeichnisscan abgeschlossen ist bevor Sie fortsetzen");
+const QString scanBusyText =
+    QStringLiteral("Bitte warten Sie, bis der Verzeichnisscan abgeschlossen ist bevor Sie fortsetzen");
 
 QString canonicalFolder(const QString& path)
 {
@@ -52,21 +54,23 @@ QString canonicalFolder(const QString& path)
 void AddDirectory(TDirectoryScanRunner& scanner, const QString& path, bool mitunterverz, bool leereverzentfernen,
                   const QString& filter)
 {
-    if (isDirectoryScanActive()) {
+    FileCollection& files = scanner.files();
+    if (isDirectoryScanActive(files)) {
         showWarning(scanBusyText);
         return;
     }
     const QString folder = canonicalFolder(path);
     if (leereverzentfernen && folder == QLatin1String("/")) {
         leereverzentfernen = false;
-        showWarning(QStringLiteral("Sie haben die Funktion \"Leere Verzeichnisse entfernen\" in der Systemroot gewählt,")
-                    + QStringLiteral("\n\r") + QStringLiteral("Funktion wurde aus sicherheitsgründen deaktiviert!"));
+        showWarning(
+            QStringLiteral("Sie haben die Funktion \"Leere Verzeichnisse entfernen\" in der Systemroot gewählt,")
+            + QStringLiteral("\n\r") + QStringLiteral("Funktion wurde aus sicherheitsgründen deaktiviert!"));
     }
-    if (alreadyInComposition(folder)) {
+    if (alreadyInComposition(files, folder)) {
         showWarning(QStringLiteral("Diesen Pfad wurde schon hinzugefügt!"));
         return;
     }
-    shell().verzeichnisliste << compositionEntry(folder, mitunterverz);
+    files.verzeichnisliste << compositionEntry(folder, mitunterverz);
 
     DebugLog(QStringLiteral("Dateien u. Unterverzeichnisse einlesen"));
     try {
@@ -75,10 +79,10 @@ void AddDirectory(TDirectoryScanRunner& scanner, const QString& path, bool mitun
         showError(captureErrorText + QLatin1Char('\r') + QString::fromLocal8Bit(e.what()));
     }
     try {
-        copyScannedFiles();
+        copyScannedFiles(files);
         DebugLog(QStringLiteral("Dateien u. Unterverzeichnisse einlesen abschließen"));
     } catch (const std::exception& e) {
         showError(captureErrorText + QLatin1Char('\r') + QString::fromLocal8Bit(e.what()));
     }
-    scannerTables().clear();
+    files.scanner.clear();
 }

@@ -55,4 +55,3 @@ bool TDirStream::next(std::string_view& name, Kind& kind)
         return true;
     }
 }
-

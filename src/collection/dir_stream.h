@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <dirent.h>
-
 #include <string>
 #include <string_view>
 
@@ -32,4 +31,3 @@ private:
     DIR* dir_ = nullptr;
     int error_ = 0;
 };
-

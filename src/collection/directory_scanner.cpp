@@ -12,16 +12,16 @@
 #include <chrono>
 #include <exception>
 #include <string>
-#include <vector>
-
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kSpinnerInterval = std::chrono::microseconds(432000);
 constexpr int kEntriesBetweenClockReads = 64;
-const QString kSpinnerSteps[] = {QStringLiteral("---"), QStringLiteral(" /"), QStringLiteral("---"), QStringLiteral(" \\")};
+const QString kSpinnerSteps[] = {QStringLiteral("---"), QStringLiteral(" /"), QStringLiteral("---"),
+                                 QStringLiteral(" \\")};
 
 // The rows a directory adds to a table, kept as the file system's bytes (which are UTF-8, as every
 // stored name was checked) and written in one go after the directory has been read.
@@ -57,11 +57,15 @@ private:
 
 class TTreeScan {
 public:
-    TTreeScan(const ScanRequest& request, ScannerTables& tables, TScanObserver& observer, const std::atomic<bool>& cancel)
-        : request_(request), filter_(request.scanextfilter), observer_(observer), cancel_(cancel),
-          directories_(tables.sd_verzeichnisse), files_(tables.sd_dateien)
-    {
-    }
+    TTreeScan(const ScanRequest& request, ScannerTables& tables, TScanObserver& observer,
+              const std::atomic<bool>& cancel)
+        : request_(request),
+          filter_(request.scanextfilter),
+          observer_(observer),
+          cancel_(cancel),
+          directories_(tables.sd_verzeichnisse),
+          files_(tables.sd_dateien)
+    {}
 
     ScanOutcome run(const QString& start)
     {
@@ -91,7 +95,8 @@ private:
     {
         TDirStream stream(dir);
         if (!stream.isOpen()) {
-            observer_.logLine(QStringLiteral("Hinweis \"%1\" wird nicht erfasst.").arg(dirText) + errorSuffix(stream.error()));
+            observer_.logLine(QStringLiteral("Hinweis \"%1\" wird nicht erfasst.").arg(dirText)
+                              + errorSuffix(stream.error()));
             return;
         }
         observer_.statusChanged(QStringLiteral("Dateien und Unterverzeichnisse werden ermittelt..."));

@@ -7,9 +7,9 @@
 struct ScannerTables;
 
 struct ScanRequest {
-    QString verz;           // the start directory
-    QString scanextfilter;  // concatenated kind lists (file_types.h); empty = every file
-    bool unterverz = true;  // descend into subdirectories
+    QString verz;                     // the start directory
+    QString scanextfilter;            // concatenated kind lists (file_types.h); empty = every file
+    bool unterverz = true;            // descend into subdirectories
     bool leereverzentfernen = false;  // remove directories that are empty when read
     bool debugaktiv = false;          // log the folders left out because of their name
 };

@@ -3,14 +3,13 @@
 #include "collection/add_directory.h"
 #include "collection/composition_entry.h"
 #include "collection/directory_scanner.h"
+#include "collection/file_collection.h"
 #include "collection/file_list.h"
-#include "media/file_types.h"
 #include "collection/scan_runner.h"
 #include "collection/storable_name.h"
 #include "exec/debug_log.h"
+#include "media/file_types.h"
 #include "platform/notifier.h"
-#include "session/global_tables.h"
-#include "session/shell_state.h"
 
 #include <QFileInfo>
 
@@ -24,7 +23,11 @@ bool isRegularFile(const QString& path)
 }
 }  // namespace
 
-TDirectorySelection::TDirectorySelection(TDirectoryScanRunner& scanner) : scanner_(scanner) {}
+TDirectorySelection::TDirectorySelection(TDirectoryScanRunner& scanner, QStringList& savedComposition)
+    : scanner_(scanner),
+      files_(scanner.files()),
+      savedComposition_(savedComposition)
+{}
 
 QString TDirectorySelection::kindFilter() const
 {
@@ -40,9 +43,11 @@ QString TDirectorySelection::kindFilter() const
     return filter;
 }
 
-bool TDirectorySelection::refusedWhileScanning()
+bool TDirectorySelection::scanActive() const { return isDirectoryScanActive(files_); }
+
+bool TDirectorySelection::refusedWhileScanning() const
 {
-    if (!isDirectoryScanActive())
+    if (!scanActive())
         return false;
     showWarning(scanBusyText);
     return true;
@@ -50,13 +55,13 @@ bool TDirectorySelection::refusedWhileScanning()
 
 void TDirectorySelection::addManualSelectionEntry()
 {
-    if (!shell().verzeichnisliste.contains(manualSelectionEntry))
-        shell().verzeichnisliste << manualSelectionEntry;
+    if (!files_.verzeichnisliste.contains(manualSelectionEntry))
+        files_.verzeichnisliste << manualSelectionEntry;
 }
 
 void TDirectorySelection::addChosenDirectory(const QString& folder)
 {
-    shell().lastChosenFolder = withTrailingSlash(folder);
+    files_.lastChosenFolder = withTrailingSlash(folder);
     AddDirectory(scanner_, folder, options.mitUnterverz, options.leereUnterverzLoeschen, kindFilter());
 }
 
@@ -68,13 +73,13 @@ void TDirectorySelection::addPickedFiles(const QString& folder, const RDateilist
     for (const QString& name : names)
         if (!name.isEmpty())
             paths << withTrailingSlash(folder) + name;
-    appendToFileList(paths);
+    appendToFileList(files_.ar_Dateien, paths);
     addManualSelectionEntry();
 }
 
 void TDirectorySelection::addDroppedPath(const QString& path)
 {
-    if (isDirectoryScanActive()) {
+    if (scanActive()) {
         dropRefused_ = true;
         return;
     }
@@ -94,7 +99,7 @@ void TDirectorySelection::addDroppedPath(const QString& path)
         return;
     }
     if (!listedPaths_) {
-        const TdynGrid& list = tables().ar_Dateien;
+        const TdynGrid& list = files_.ar_Dateien;
         listedPaths_.emplace();
         listedPaths_->reserve(list.rowcount());
         for (int r = 0; r < list.rowcount(); ++r)
@@ -102,7 +107,7 @@ void TDirectorySelection::addDroppedPath(const QString& path)
     }
     if (listedPaths_->contains(file))
         return;
-    appendToFileList(file);
+    appendToFileList(files_.ar_Dateien, file);
     listedPaths_->insert(file);
 }
 
@@ -123,13 +128,13 @@ void TDirectorySelection::repeatComposition()
 {
     if (refusedWhileScanning())
         return;
-    const QStringList saved = shell().settings.letztezusammenstellung;
+    const QStringList saved = savedComposition_;
     if (saved.isEmpty()) {
         showWarning(QStringLiteral("Es wurde keine gespeicherte Zusammenstellung gefunden!"));
         return;
     }
-    tables().ar_Dateien.clearlikestringgrid();
-    shell().verzeichnisliste.clear();
+    files_.ar_Dateien.clearlikestringgrid();
+    files_.verzeichnisliste.clear();
     const QString filter = kindFilter();
     for (const QString& entry : saved) {
         if (entry.trimmed().isEmpty() || entry == manualSelectionEntry)
@@ -143,7 +148,7 @@ void TDirectorySelection::repeatComposition()
 void TDirectorySelection::restart()
 {
     if (!refusedWhileScanning())
-        VerzeichniswahlZuruecksetzen();
+        VerzeichniswahlZuruecksetzen(files_);
 }
 
 bool TDirectorySelection::confirmContinue()
@@ -151,34 +156,35 @@ bool TDirectorySelection::confirmContinue()
     if (refusedWhileScanning())
         return false;
     if (!options.audio && !options.video && !options.image && !options.allFiles
-        && !askYesNo(QStringLiteral("Es wurden keine Dateitypen gewählt, trotzdem schließen (die Standardeinstellung wird angewendet)?")))
+        && !askYesNo(QStringLiteral(
+            "Es wurden keine Dateitypen gewählt, trotzdem schließen (die Standardeinstellung wird angewendet)?")))
         return false;
-    if (chosenDirectories().isEmpty() && !askYesNo(QStringLiteral("Es wurden keine Verzeichnisse gewählt, trotzdem schließen?")))
+    if (chosenDirectories().isEmpty()
+        && !askYesNo(QStringLiteral("Es wurden keine Verzeichnisse gewählt, trotzdem schließen?")))
         return false;
-    shell().settings.letztezusammenstellung = shell().verzeichnisliste;
+    savedComposition_ = files_.verzeichnisliste;
     return true;
 }
 
-QString TDirectorySelection::fileCountText()
+QString TDirectorySelection::fileCountText() const
 {
-    if (isFileListEmpty())
+    if (isFileListEmpty(files_.ar_Dateien))
         return QStringLiteral("=> ") + QStringLiteral("keine Dateien gewählt");
-    return QStringLiteral("=> ") + QString::number(tables().ar_Dateien.rowcount()) + QLatin1Char(' ') + QStringLiteral("Datei(n)");
+    return QStringLiteral("=> ") + QString::number(files_.ar_Dateien.rowcount()) + QLatin1Char(' ')
+        + QStringLiteral("Datei(n)");
 }
 
-QStringList TDirectorySelection::chosenDirectories()
+QStringList TDirectorySelection::chosenDirectories() const
 {
     QStringList shown;
-    for (const QString& entry : shell().verzeichnisliste)
+    for (const QString& entry : files_.verzeichnisliste)
         if (!entry.isEmpty())
             shown << compositionFolder(entry);
     return shown;
 }
 
-bool TDirectorySelection::hasSavedComposition() { return !shell().settings.letztezusammenstellung.isEmpty(); }
+bool TDirectorySelection::hasSavedComposition() const { return !savedComposition_.isEmpty(); }
 
-QString& TDirectorySelection::handPickFolder()
-{
-    static QString folder;
-    return folder;
-}
+QString& TDirectorySelection::handPickFolder() { return files_.handPickFolder; }
+
+const QString& TDirectorySelection::lastChosenFolder() const { return files_.lastChosenFolder; }

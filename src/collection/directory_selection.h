@@ -9,6 +9,7 @@
 #include <optional>
 
 class TDirectoryScanRunner;
+struct FileCollection;
 
 // The choices of the directory step's form, with their defaults.
 struct DirectorySelectionOptions {
@@ -25,7 +26,9 @@ struct DirectorySelectionOptions {
 // scan runs, every operation that would change the list is refused (scanBusyText).
 class TDirectorySelection {
 public:
-    explicit TDirectorySelection(TDirectoryScanRunner& scanner);
+    // The scanner's collection is the one the step composes; savedComposition is the setting
+    // "letztezusammenstellung" that "Zusammenstellung wiederholen" reads and "Weiter" writes.
+    TDirectorySelection(TDirectoryScanRunner& scanner, QStringList& savedComposition);
 
     DirectorySelectionOptions options;
 
@@ -49,19 +52,24 @@ public:
     bool confirmContinue();
 
     // "=> N Datei(n)" or "=> keine Dateien gewählt".
-    static QString fileCountText();
+    QString fileCountText() const;
     // The composition as the form lists it ("Folgende Verzeichnisse sind ausgewählt:").
-    static QStringList chosenDirectories();
-    static bool hasSavedComposition();
-    // The folder the hand-pick dialog opens with; kept while the program runs.
-    static QString& handPickFolder();
+    QStringList chosenDirectories() const;
+    bool hasSavedComposition() const;
+    bool scanActive() const;
+    // The folder the hand-pick dialog opens with; kept while the session runs.
+    QString& handPickFolder();
+    // Where the folder dialog opens.
+    const QString& lastChosenFolder() const;
 
 private:
     // Shows the refusal and returns true while a scan runs.
-    static bool refusedWhileScanning();
-    static void addManualSelectionEntry();
+    bool refusedWhileScanning() const;
+    void addManualSelectionEntry();
 
     TDirectoryScanRunner& scanner_;
+    FileCollection& files_;
+    QStringList& savedComposition_;
     std::optional<QSet<QString>> listedPaths_;  // column 0 during a drop, made on first need
     QStringList unstorableDrops_;
     bool dropRefused_ = false;

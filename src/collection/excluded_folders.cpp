@@ -4,10 +4,25 @@
 #include <array>
 
 namespace {
-constexpr std::array<std::string_view, 19> kExcludedNames = {
-    "System Volume Information", "Recycled", "$Recycle.Bin", "Recycler", "Recycle", "Windows", "Windows NT",
-    "Programme", "Program Files (x86)", "Program Files", "ProgramData", "Program Data", "Recovery", "Perflog",
-    "Perflogs", "Config.Msi", "ElevatedDiagnostics", "lost+found", ".Trash"};
+constexpr std::array<std::string_view, 19> kExcludedNames = {"System Volume Information",
+                                                             "Recycled",
+                                                             "$Recycle.Bin",
+                                                             "Recycler",
+                                                             "Recycle",
+                                                             "Windows",
+                                                             "Windows NT",
+                                                             "Programme",
+                                                             "Program Files (x86)",
+                                                             "Program Files",
+                                                             "ProgramData",
+                                                             "Program Data",
+                                                             "Recovery",
+                                                             "Perflog",
+                                                             "Perflogs",
+                                                             "Config.Msi",
+                                                             "ElevatedDiagnostics",
+                                                             "lost+found",
+                                                             ".Trash"};
 // Every name that begins with it is a per-user trash folder (".Trash-1000").
 constexpr std::string_view kTrashPrefix = ".Trash-";
 
@@ -18,7 +33,7 @@ char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
 }
 }  // namespace
 

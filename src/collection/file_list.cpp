@@ -1,13 +1,13 @@
 #include "collection/file_list.h"
 
-#include "session/global_tables.h"
-#include "session/shell_state.h"
+#include "collection/file_collection.h"
+#include "storage/dyn_grid.h"
 
 #include <vector>
 
-bool isFileListEmpty() { return tables().ar_Dateien.getcell(0, 0).trimmed().isEmpty(); }
+bool isFileListEmpty(const TdynGrid& list) { return list.getcell(0, 0).trimmed().isEmpty(); }
 
-void appendToFileList(const QString& path) { appendToFileList(QStringList{path}); }
+void appendToFileList(TdynGrid& list, const QString& path) { appendToFileList(list, QStringList{path}); }
 
 namespace {
 // Makes room for count more paths under the append rule; returns the first row to write.
@@ -22,30 +22,29 @@ int reserveRows(TdynGrid& list, int count)
 }
 }  // namespace
 
-void appendToFileList(const QStringList& paths)
+void appendToFileList(TdynGrid& list, const QStringList& paths)
 {
-    TdynGrid& list = tables().ar_Dateien;
     const int first = reserveRows(list, static_cast<int>(paths.size()));
     for (int i = 0; i < paths.size(); ++i)
         list.setcell(0, first + i, paths.at(i));
 }
 
-void appendToFileList(const TdynGrid& paths)
+void appendToFileList(TdynGrid& list, const TdynGrid& paths)
 {
     std::vector<QByteArray> cells;
     cells.reserve(static_cast<std::size_t>(paths.rowcount()));
     for (int r = 0; r < paths.rowcount(); ++r)
         if (QByteArray cell = paths.getcellRaw(0, r); !cell.isEmpty())
             cells.push_back(std::move(cell));
-    TdynGrid& list = tables().ar_Dateien;
     const int first = reserveRows(list, static_cast<int>(cells.size()));
     for (std::size_t i = 0; i < cells.size(); ++i)
-        list.setcellRaw(0, first + static_cast<int>(i), {cells[i].constData(), static_cast<std::size_t>(cells[i].size())});
+        list.setcellRaw(0, first + static_cast<int>(i),
+                        {cells[i].constData(), static_cast<std::size_t>(cells[i].size())});
 }
 
-void VerzeichniswahlZuruecksetzen()
+void VerzeichniswahlZuruecksetzen(FileCollection& files)
 {
-    shell().lastChosenFolder.clear();
-    tables().ar_Dateien.clearlikestringgrid();
-    shell().verzeichnisliste.clear();
+    files.lastChosenFolder.clear();
+    files.ar_Dateien.clearlikestringgrid();
+    files.verzeichnisliste.clear();
 }

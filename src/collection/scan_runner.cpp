@@ -1,14 +1,12 @@
 #include "collection/scan_runner.h"
 
 #include "collection/directory_scanner.h"
-#include "collection/scanner_tables.h"
+#include "collection/file_collection.h"
 #include "platform/notifier.h"
 
 #include <atomic>
 
 namespace {
-std::atomic<int> activeScans{0};
-
 class TLogForwarder : public TScanObserver {
 public:
     explicit TLogForwarder(const std::function<void(const QString&)>& sink) : sink_(sink) {}
@@ -21,21 +19,25 @@ private:
 
 const QString startDirectoryMissingText = QStringLiteral("Übergebenes Startverzeichnis muss existieren!");
 
-bool isDirectoryScanActive() { return activeScans.load() > 0; }
+bool isDirectoryScanActive(const FileCollection& files) { return files.activeScans.load() > 0; }
 
-TScanActivity::TScanActivity() { ++activeScans; }
+TScanActivity::TScanActivity(FileCollection& files) : files_(files) { ++files_.activeScans; }
 
-TScanActivity::~TScanActivity() { --activeScans; }
+TScanActivity::~TScanActivity() { --files_.activeScans; }
 
-TDirectScanRunner::TDirectScanRunner(std::function<void(const QString&)> logSink) : logSink_(std::move(logSink)) {}
+TDirectScanRunner::TDirectScanRunner(FileCollection& files, std::function<void(const QString&)> logSink)
+    : TDirectoryScanRunner(files),
+      logSink_(std::move(logSink))
+{}
 
 void TDirectScanRunner::Leseverzeichnis(const QString& verz, const QString& scanextfilter, bool unterverz,
                                         bool leereverzentfernen, bool debugaktiv)
 {
-    const TScanActivity active;
+    const TScanActivity active(files());
     TLogForwarder observer(logSink_);
     const std::atomic<bool> never{false};
-    if (scanDirectoryTree({verz, scanextfilter, unterverz, leereverzentfernen, debugaktiv}, scannerTables(), observer, never)
+    if (scanDirectoryTree({verz, scanextfilter, unterverz, leereverzentfernen, debugaktiv}, files().scanner, observer,
+                          never)
         == ScanOutcome::StartMissing)
         showWarning(startDirectoryMissingText);
 }

@@ -1,7 +1,8 @@
 #include "collection/scanner_tables.h"
 
 ScannerTables::ScannerTables()
-    : sd_verzeichnisse(QStringLiteral("sd_Verzeichnisse")), sd_dateien(QStringLiteral("sd_Dateien"))
+    : sd_verzeichnisse(QStringLiteral("sd_Verzeichnisse")),
+      sd_dateien(QStringLiteral("sd_Dateien"))
 {
     sd_verzeichnisse.setcolcount(1);
     sd_dateien.setcolcount(1);
@@ -12,10 +13,4 @@ void ScannerTables::clear()
 {
     sd_verzeichnisse.clearlikestringgrid();
     sd_dateien.clearlikestringgrid();
-}
-
-ScannerTables& scannerTables()
-{
-    static ScannerTables tables;
-    return tables;
 }

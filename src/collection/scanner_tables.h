@@ -14,5 +14,3 @@ struct ScannerTables {
     TdynGrid sd_verzeichnisse;
     TdynGrid sd_dateien;
 };
-
-ScannerTables& scannerTables();

@@ -42,7 +42,10 @@ std::size_t decodeUtf8(std::string_view text, std::size_t at, char32_t& c)
     return length;
 }
 
-QString hexByte(unsigned char b) { return QStringLiteral("\\x") + QString::number(b, 16).toUpper().rightJustified(2, QLatin1Char('0')); }
+QString hexByte(unsigned char b)
+{
+    return QStringLiteral("\\x") + QString::number(b, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
 
 // True when none of the eight bytes is a control character, DEL or a byte of a multi-byte sequence.
 bool isPrintableAscii8(std::uint64_t w)
@@ -114,13 +117,15 @@ QString printableName(std::string_view utf8)
 
 QString unstorableNameLogLine(const QString& printableFileName, const QString& folder)
 {
-    return QStringLiteral("Hinweis: \"%1\" in \"%2\" wird nicht erfasst (Name mit Steuerzeichen, '¡' oder ungültigem UTF-8)")
+    return QStringLiteral(
+               "Hinweis: \"%1\" in \"%2\" wird nicht erfasst (Name mit Steuerzeichen, '¡' oder ungültigem UTF-8)")
         .arg(printableFileName, folder);
 }
 
 QString unstorableNamesMessage(const QStringList& printableNames)
 {
-    return QStringLiteral("Folgende Dateien werden nicht erfasst, weil ihr Name Steuerzeichen, '¡' oder ungültiges UTF-8 "
-                          "enthält:")
-           + QStringLiteral("\n\r") + printableNames.join(QStringLiteral("\n\r"));
+    return QStringLiteral(
+               "Folgende Dateien werden nicht erfasst, weil ihr Name Steuerzeichen, '¡' oder ungültiges UTF-8 "
+               "enthält:")
+        + QStringLiteral("\n\r") + printableNames.join(QStringLiteral("\n\r"));
 }

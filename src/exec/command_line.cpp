@@ -7,10 +7,7 @@ QString QuoteIfNeeded(const QString& text)
     return u'"' + text + u'"';
 }
 
-static bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
+static bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
 QStringList SplitCommandLine(const QString& commandLine)
 {
@@ -37,8 +34,7 @@ QStringList SplitCommandLine(const QString& commandLine)
     return arguments;
 }
 
-static QString substitutePlaceholders(const QString& argument,
-                                      const QList<QPair<QString, QString>>& placeholders)
+static QString substitutePlaceholders(const QString& argument, const QList<QPair<QString, QString>>& placeholders)
 {
     QString result;
     qsizetype pos = 0;
@@ -59,8 +55,7 @@ static QString substitutePlaceholders(const QString& argument,
     return result;
 }
 
-QStringList ExpandCommandTemplate(const QString& templ,
-                                  const QList<QPair<QString, QString>>& placeholders)
+QStringList ExpandCommandTemplate(const QString& templ, const QList<QPair<QString, QString>>& placeholders)
 {
     QStringList arguments = SplitCommandLine(templ);
     for (QString& argument : arguments)

@@ -23,5 +23,4 @@ QStringList SplitCommandLine(const QString& commandLine);
 // ignoring case) inside each argument in a single left-to-right pass. Substituted text is never scanned
 // again, so a file name containing a blank, a double quote or "%o" stays exactly one argument, unchanged.
 // Where several placeholders match at the same place, the first in the list wins.
-QStringList ExpandCommandTemplate(const QString& templ,
-                                  const QList<QPair<QString, QString>>& placeholders);
+QStringList ExpandCommandTemplate(const QString& templ, const QList<QPair<QString, QString>>& placeholders);

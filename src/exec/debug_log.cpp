@@ -120,8 +120,7 @@ void DebugLog(const QString& text)
     s.counter = s.counter + 1 >= 2147483647 ? 0 : s.counter + 1;
     s.slot = (s.slot + 1) % ringSize;
     s.ring[static_cast<size_t>(s.slot)] = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))
-                                          + QStringLiteral(" (") + QString::number(s.counter) + QStringLiteral(")> ")
-                                          + text;
+        + QStringLiteral(" (") + QString::number(s.counter) + QStringLiteral(")> ") + text;
 
     QByteArray out;
     out.reserve(1024);

@@ -14,8 +14,7 @@
 #include <chrono>
 #include <memory>
 
-namespace {
-struct ExecutorPool {
+struct TExecutor::Pool {
     std::mutex startMutex;  // one start or stop at a time
     // Set while the threads are being stopped: a status call served meanwhile may try to start a next
     // phase in the thread that holds startMutex.
@@ -25,7 +24,10 @@ struct ExecutorPool {
     Rexecuterthreadsinf threads;
     std::unique_ptr<Tstatusthread> monitor;
 
-    ~ExecutorPool() { stopAll(); }
+    explicit Pool(const std::atomic<iMcaWaitWindow*>& waitWindow) : waitWindow(waitWindow) {}
+    ~Pool() { stopAll(); }
+
+    const std::atomic<iMcaWaitWindow*>& waitWindow;
 
     bool runActive()
     {
@@ -77,27 +79,24 @@ struct ExecutorPool {
     }
 };
 
-ExecutorPool& pool()
-{
-    static ExecutorPool instance;
-    return instance;
-}
-}  // namespace
+TExecutor::TExecutor() : pool_(std::make_unique<Pool>(waitWindow_)) {}
 
-bool mca_start(int threads, const Rthreadinitdata& initdata, qint32 istart, const QString& inftext,
-               PcbSynstat cbsynstat, PcbSynExec cbsynexec, PcbExec cbexec, qint32 istop)
+TExecutor::~TExecutor() = default;
+
+bool TExecutor::start(McaRun run)
 {
-    ExecutorPool& p = pool();
+    Pool& p = *pool_;
     if (p.stopping)
         return false;
     std::lock_guard start(p.startMutex);
     if (p.runActive())
         return false;
 
+    int threads = run.threads;
     if (threads <= 0)
         threads = mca_processorcount();
     threads = std::min(threads, mcaMaxThreads);
-    if (qint64(istop) - istart + 1 < threads)
+    if (qint64(run.istop) - run.istart + 1 < threads)
         threads = 1;
 
     {
@@ -111,33 +110,27 @@ bool mca_start(int threads, const Rthreadinitdata& initdata, qint32 istart, cons
             slot.sel = true;
         }
         if (!p.monitor)
-            p.monitor = std::make_unique<Tstatusthread>(p.signal);
+            p.monitor = std::make_unique<Tstatusthread>(p.signal, p.waitWindow);
     }
     for (int k = 0; k < threads; ++k) {
         Tmulticoreexecuter& worker = *p.threads[static_cast<std::size_t>(k)].Multicoreexecuter;
         worker.setStatus(mcaIdle);
-        worker.setup(static_cast<qint32>(istart + k), istop, cbsynexec, cbexec, initdata, threads);
+        worker.setup(static_cast<qint32>(run.istart + k), run.istop, run.cbsynexec, run.cbexec, run.initdata, threads);
     }
     for (int k = 0; k < threads; ++k)
         p.threads[static_cast<std::size_t>(k)].Multicoreexecuter->setStatus(mcaRun);
-    p.monitor->setup(istop, std::move(cbsynstat), inftext, p.threads);
+    p.monitor->setup(run.istop, std::move(run.cbsynstat), run.inftext, p.threads);
     p.monitor->setStatus(monitorRunning);
     return true;
 }
 
-int mca_processorcount()
-{
-    return GetProcessorCount();
-}
+int mca_processorcount() { return GetProcessorCount(); }
 
-bool mca_runactive()
-{
-    return pool().runActive();
-}
+bool TExecutor::runActive() { return pool_->runActive(); }
 
-void mca_stopall()
+void TExecutor::stopAll()
 {
-    ExecutorPool& p = pool();
+    Pool& p = *pool_;
     p.stopping = true;
     {
         std::lock_guard start(p.startMutex);

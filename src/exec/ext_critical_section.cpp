@@ -26,7 +26,8 @@ void TExtCriticalSection::log(const QString& text)
     PcbEventOnLog callback;
     {
         std::lock_guard guard(fLogLock);
-        faLog[static_cast<size_t>(fiLog)] = QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("> ") + text;
+        faLog[static_cast<size_t>(fiLog)] =
+            QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("> ") + text;
         fiLog = (fiLog + 1) % static_cast<int>(faLog.size());
         callback = fonLog;
     }

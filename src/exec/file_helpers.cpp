@@ -104,8 +104,8 @@ QByteArray copyToTemporary(const QByteArray& source, const QByteArray& target, c
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : target.left(slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray temp = folder + ".veltrasond-" + QByteArray::number(::getpid()) + "-"
-                                + QByteArray::number(attempt) + suffix;
+        const QByteArray temp =
+            folder + ".veltrasond-" + QByteArray::number(::getpid()) + "-" + QByteArray::number(attempt) + suffix;
         FileDescriptor out(::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
         if (!out.valid()) {
             if (errno == EEXIST)
@@ -114,7 +114,7 @@ QByteArray copyToTemporary(const QByteArray& source, const QByteArray& target, c
         }
         const struct timespec times[2] = {info.st_atim, info.st_mtim};
         const bool ok = copyContents(in.get(), out.get()) && ::fchmod(out.get(), info.st_mode & 07777) == 0
-                        && ::futimens(out.get(), times) == 0 && ::fsync(out.get()) == 0 && out.close();
+            && ::futimens(out.get(), times) == 0 && ::fsync(out.get()) == 0 && out.close();
         if (ok)
             return temp;
         ::unlink(temp.constData());
@@ -125,8 +125,8 @@ QByteArray copyToTemporary(const QByteArray& source, const QByteArray& target, c
 
 bool placeTemporary(const QByteArray& temp, const QByteArray& target, bool mayReplace)
 {
-    const bool placed = mayReplace ? ::rename(temp.constData(), target.constData()) == 0
-                                   : renameNoReplace(temp, target);
+    const bool placed =
+        mayReplace ? ::rename(temp.constData(), target.constData()) == 0 : renameNoReplace(temp, target);
     if (!placed)
         ::unlink(temp.constData());
     return placed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+
 #include <stdexcept>
 
 // A programming error caught at run time (a lock entered twice, left without being held ...).
@@ -8,9 +9,9 @@
 class InternalError : public std::runtime_error {
 public:
     InternalError(const QString& message, const QString& source)
-        : std::runtime_error(message.toStdString()), source_(source)
-    {
-    }
+        : std::runtime_error(message.toStdString()),
+          source_(source)
+    {}
     const QString& source() const { return source_; }
 
 private:

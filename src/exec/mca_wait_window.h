@@ -1,7 +1,8 @@
 #pragma once
 
 // How the executor shows that a run has ended but some workers are still finishing their row. The
-// desktop program installs its "Bitte warten" window; headless nothing is shown.
+// desktop program installs its "Bitte warten" window on the session's executor; headless nothing is
+// shown.
 class iMcaWaitWindow {
 public:
     virtual ~iMcaWaitWindow() = default;
@@ -9,7 +10,3 @@ public:
     virtual void showWait() = 0;
     virtual void closeWait() = 0;
 };
-
-// Not owned; nullptr removes it.
-void installMcaWaitWindow(iMcaWaitWindow* window);
-iMcaWaitWindow* mcaWaitWindow();

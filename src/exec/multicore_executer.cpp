@@ -8,16 +8,14 @@
 #include <exception>
 
 namespace {
-bool running(int status)
-{
-    return status == mcaRun || status == mcaStopRequested;
-}
+bool running(int status) { return status == mcaRun || status == mcaStopRequested; }
 }  // namespace
 
 Tmulticoreexecuter::Tmulticoreexecuter(ExecutorSignal& signal, TExtCriticalSection& cs)
-    : signal_(signal), cs_(cs), thread_([this] { threadLoop(); })
-{
-}
+    : signal_(signal),
+      cs_(cs),
+      thread_([this] { threadLoop(); })
+{}
 
 Tmulticoreexecuter::~Tmulticoreexecuter()
 {
@@ -128,7 +126,8 @@ bool Tmulticoreexecuter::executeRow(const Run& run, qint32 row)
         try {
             runInGuiThread([&] { run.cbsynexec(row, Fthreadrundata); });
         } catch (const std::exception& e) {
-            DebugLog(QStringLiteral("Tmulticoreexecuter: Fehler in der Synchronisation: ") + QString::fromUtf8(e.what()));
+            DebugLog(QStringLiteral("Tmulticoreexecuter: Fehler in der Synchronisation: ")
+                     + QString::fromUtf8(e.what()));
             ok = false;
         } catch (...) {
             DebugLog(QStringLiteral("Tmulticoreexecuter: Fehler in der Synchronisation"));

@@ -7,10 +7,18 @@ namespace {
 bool isForbiddenInName(QChar c)
 {
     switch (c.unicode()) {
-    case u'"': case u'*': case u'/': case u':': case u'<': case u'>': case u'?': case u'\\': case u'|':
-        return true;
-    default:
-        return false;
+        case u'"':
+        case u'*':
+        case u'/':
+        case u':':
+        case u'<':
+        case u'>':
+        case u'?':
+        case u'\\':
+        case u'|':
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -19,20 +27,20 @@ bool isDiscFolderName(const QString& name)
 {
     const QString padded = name.leftJustified(4, QLatin1Char(' ')).toUpper();
     return padded.startsWith(QLatin1String("CD")) || padded.startsWith(QLatin1String("DISK"))
-           || padded.startsWith(QLatin1String("DISC"));
+        || padded.startsWith(QLatin1String("DISC"));
 }
 
 QString firstMatchingImage(const QString& folder, const QString& mask)
 {
-    const QStringList masks = mask.isEmpty() ? QStringList{QStringLiteral("*.png"), QStringLiteral("*.jpg"),
-                                                           QStringLiteral("*.bmp")}
-                                             : QStringList{mask};
+    const QStringList masks = mask.isEmpty()
+        ? QStringList{QStringLiteral("*.png"), QStringLiteral("*.jpg"), QStringLiteral("*.bmp")}
+        : QStringList{mask};
     QDir dir(folder);
     for (const QString& pattern : masks) {
         // Only the first matching entry counts; if it is no usable file, the next pattern is tried.
-        const QFileInfoList entries = dir.entryInfoList(
-            {pattern}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-            QDir::Name | QDir::IgnoreCase);
+        const QFileInfoList entries =
+            dir.entryInfoList({pattern}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                              QDir::Name | QDir::IgnoreCase);
         if (!entries.isEmpty() && entries.first().isFile() && entries.first().size() > 0)
             return entries.first().filePath();
     }

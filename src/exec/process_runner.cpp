@@ -10,16 +10,15 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
-#include <utility>
-#include <vector>
-
-#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 // glibc 2.36 declares pidfd_open without C linkage for C++.
 extern "C" {
 #include <sys/pidfd.h>
@@ -144,8 +143,7 @@ public:
         sigfillset(&signalSet);
         posix_spawnattr_setsigdefault(&attributes_, &signalSet);
         posix_spawnattr_setpgroup(&attributes_, 0);
-        posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK
-                                                   | POSIX_SPAWN_SETSIGDEF);
+        posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     }
     ~SpawnSettings()
     {
@@ -169,8 +167,8 @@ public:
         const char* program = pointers.front();
         // A name without '/' is looked up in PATH, as a shell would.
         return std::strchr(program, '/') != nullptr
-                   ? posix_spawn(&pid, program, &actions_, &attributes_, pointers.data(), environ)
-                   : posix_spawnp(&pid, program, &actions_, &attributes_, pointers.data(), environ);
+            ? posix_spawn(&pid, program, &actions_, &attributes_, pointers.data(), environ)
+            : posix_spawnp(&pid, program, &actions_, &attributes_, pointers.data(), environ);
     }
 
 private:
@@ -203,8 +201,8 @@ Outcome superviseChild(pid_t pid, const std::vector<Capture*>& captures, qint64 
             }
         if (exitNotice.valid())
             fds[count++] = {exitNotice.get(), POLLIN, 0};
-        const int waitMs = int(exitNotice.valid() ? left.count()
-                                                  : std::min<qint64>(left.count(), kExitCheckIntervalMs));
+        const int waitMs =
+            int(exitNotice.valid() ? left.count() : std::min<qint64>(left.count(), kExitCheckIntervalMs));
         if (::poll(fds, count, waitMs) > 0)
             for (nfds_t i = 0; i < count; ++i)
                 if (polled[i] != nullptr && fds[i].revents != 0)
@@ -235,8 +233,7 @@ Outcome superviseChild(pid_t pid, const std::vector<Capture*>& captures, qint64 
 }
 
 // Runs argv with its output going into the captures (stdout, stderr), or to /dev/null without them.
-Outcome runChild(const QStringList& argv, const std::vector<Capture*>& captures, qint64 maxbytes,
-                 int timeoutMs)
+Outcome runChild(const QStringList& argv, const std::vector<Capture*>& captures, qint64 maxbytes, int timeoutMs)
 {
     if (argv.isEmpty() || argv.front().isEmpty())
         return {Outcome::NotStarted, ENOENT};
@@ -253,26 +250,26 @@ Outcome runChild(const QStringList& argv, const std::vector<Capture*>& captures,
 QString failureText(const Outcome& outcome, int timeoutMs)
 {
     switch (outcome.kind) {
-    case Outcome::NotStarted:
-        return SystemErrorText(outcome.code);
-    case Outcome::TimedOut:
-        return QStringLiteral("processtimeout after %1 ms").arg(timeoutMs);
-    case Outcome::Exited:
-        break;
+        case Outcome::NotStarted:
+            return SystemErrorText(outcome.code);
+        case Outcome::TimedOut:
+            return QStringLiteral("processtimeout after %1 ms").arg(timeoutMs);
+        case Outcome::Exited:
+            break;
     }
     return outcome.code == 0 ? QString() : QStringLiteral("process exit code %1").arg(outcome.code);
 }
 
 }  // namespace
 
-bool RunProcessPiped(const QStringList& argv, QIODevice& outstream, QIODevice& errstream,
-                     qint64 maxbytes, int timeoutMs)
+bool RunProcessPiped(const QStringList& argv, QIODevice& outstream, QIODevice& errstream, qint64 maxbytes,
+                     int timeoutMs)
 {
     Capture out;
     Capture err;
     const Outcome outcome = out.open(outstream) && err.open(errstream)
-                                ? runChild(argv, {&out, &err}, maxbytes, timeoutMs)
-                                : Outcome{Outcome::NotStarted, errno};
+        ? runChild(argv, {&out, &err}, maxbytes, timeoutMs)
+        : Outcome{Outcome::NotStarted, errno};
     const QString failure = failureText(outcome, timeoutMs);
     if (!failure.isEmpty())
         errstream.write((err.endsWithNewline ? "" : "\n") + failure.toUtf8() + '\n');
@@ -281,8 +278,7 @@ bool RunProcessPiped(const QStringList& argv, QIODevice& outstream, QIODevice& e
     return failure.isEmpty();
 }
 
-bool RunProcessPiped(const QString& cmdline, QIODevice& outstream, QIODevice& errstream,
-                     qint64 maxbytes, int timeoutMs)
+bool RunProcessPiped(const QString& cmdline, QIODevice& outstream, QIODevice& errstream, qint64 maxbytes, int timeoutMs)
 {
     return RunProcessPiped(SplitCommandLine(cmdline), outstream, errstream, maxbytes, timeoutMs);
 }

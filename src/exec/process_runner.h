@@ -19,11 +19,11 @@
 // maxbytes of this run's output: once that much is kept, further output is read and dropped (the last
 // block kept may pass the limit). The failure line is appended to errstream. Both streams must be open
 // for writing; they are rewound to position 0 at the end.
-bool RunProcessPiped(const QStringList& argv, QIODevice& outstream, QIODevice& errstream,
-                     qint64 maxbytes, int timeoutMs);
+bool RunProcessPiped(const QStringList& argv, QIODevice& outstream, QIODevice& errstream, qint64 maxbytes,
+                     int timeoutMs);
 // The same for a command line, split into arguments by SplitCommandLine.
-bool RunProcessPiped(const QString& cmdline, QIODevice& outstream, QIODevice& errstream,
-                     qint64 maxbytes, int timeoutMs);
+bool RunProcessPiped(const QString& cmdline, QIODevice& outstream, QIODevice& errstream, qint64 maxbytes,
+                     int timeoutMs);
 
 // The same without capture: the program's output goes to /dev/null. errortext receives the failure
 // line (without line break), or is emptied on success.

@@ -56,12 +56,15 @@ void ProcessingStatus::addlog(const QString& datei, const QString& meldung)
     logAppended(datei, meldung);
 }
 
-bool ProcessingStatus::pos(qint32 akt, qint32 max, bool handlemessages, bool exp, const QString& datei)
+bool ProcessingStatus::pos(const StatusPosition& position)
 {
+    const qint32 akt = position.akt;
+    const qint32 max = position.max;
+    const QString& datei = position.datei;
     const bool wasVisible = view_.visible;
     const double now = clock_();
     if (akt < 1 || now - lastMessagesTime_ >= messageInterval) {
-        if (handlemessages)
+        if (position.serveEvents)
             processMessages();
         lastMessagesTime_ = now;
     }
@@ -90,7 +93,7 @@ bool ProcessingStatus::pos(qint32 akt, qint32 max, bool handlemessages, bool exp
         changed |= CountsPart;
     }
     if (statisticsDue(akt, now)) {
-        updateStatistics(akt, max, exp, now);
+        updateStatistics(akt, max, position.estimate == RemainingTime::Pairwise, now);
         changed |= StatisticsPart;
         displayDue = true;
     }
@@ -209,7 +212,4 @@ void ProcessingStatus::clearLog()
     logCleared();
 }
 
-void ProcessingStatus::processMessages()
-{
-    QCoreApplication::processEvents();
-}
+void ProcessingStatus::processMessages() { QCoreApplication::processEvents(); }

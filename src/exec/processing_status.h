@@ -55,7 +55,7 @@ public:
     void showframe(const QString& caption, StatusLog log = StatusLog::Clear) override;
     void setaktion(const QString& aktionsbezeichnung) override;
     void addlog(const QString& datei, const QString& meldung) override;
-    bool pos(qint32 akt, qint32 max, bool handlemessages, bool exp, const QString& datei) override;
+    bool pos(const StatusPosition& position) override;
     bool checkpaused() const override { return paused_.load(std::memory_order_relaxed) > 0; }
     bool checkabbruch() const override { return aborted_.load(std::memory_order_relaxed) > 0; }
     void closeframe() override;

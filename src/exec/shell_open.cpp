@@ -12,8 +12,7 @@ namespace {
 
 constexpr int kFileManagerTimeoutMs = 5000;
 
-int startDetached(const QString& program, const QStringList& arguments, const QString& workingfolder,
-                  int failureCode)
+int startDetached(const QString& program, const QStringList& arguments, const QString& workingfolder, int failureCode)
 {
     return QProcess::startDetached(program, arguments, workingfolder) ? kShellOpenStarted : failureCode;
 }
@@ -42,11 +41,19 @@ bool askFileManager(const QString& method, const QString& uri)
     const QString member = service + u'.' + method;
     QStringList argv;
     if (const QString dbusSend = QStandardPaths::findExecutable("dbus-send"); !dbusSend.isEmpty())
-        argv = {dbusSend, "--session", "--print-reply", "--reply-timeout=4000", "--dest=" + service,
-                "--type=method_call", object, member, "array:string:" + uri, "string:"};
+        argv = {dbusSend,
+                "--session",
+                "--print-reply",
+                "--reply-timeout=4000",
+                "--dest=" + service,
+                "--type=method_call",
+                object,
+                member,
+                "array:string:" + uri,
+                "string:"};
     else if (const QString gdbus = QStandardPaths::findExecutable("gdbus"); !gdbus.isEmpty())
-        argv = {gdbus, "call", "--session", "--timeout", "4", "--dest", service, "--object-path",
-                object, "--method", member, "['" + uri + "']", "''"};  // GVariant text
+        argv = {gdbus,  "call",     "--session", "--timeout",       "4", "--dest", service, "--object-path",
+                object, "--method", member,      "['" + uri + "']", "''"};  // GVariant text
     else
         return false;
     QString errortext;
@@ -70,10 +77,7 @@ int ShellOpen(const QString& verb, const QString& file, const QString& parameter
     return startDetached("xdg-open", {target}, workingfolder, kShellOpenNoAssociation);
 }
 
-int OpenWithDefaultApp(const QString& file)
-{
-    return ShellOpen("open", file, {}, kShowNormal, {});
-}
+int OpenWithDefaultApp(const QString& file) { return ShellOpen("open", file, {}, kShowNormal, {}); }
 
 int OpenInExplorer(const QString& folder)
 {

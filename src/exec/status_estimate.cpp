@@ -77,10 +77,7 @@ QString remainingTimeText(double seconds, bool pairwise)
         + model;
 }
 
-QString countText(qint32 count)
-{
-    return count == unknownCount ? QStringLiteral("-") : QString::number(count);
-}
+QString countText(qint32 count) { return count == unknownCount ? QStringLiteral("-") : QString::number(count); }
 
 QString remainingCountText(qint32 akt, qint32 max)
 {

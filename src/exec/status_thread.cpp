@@ -13,10 +13,7 @@
 namespace {
 constexpr std::chrono::milliseconds reportInterval{100};
 
-bool running(int status)
-{
-    return status == mcaRun || status == mcaStopRequested;
-}
+bool running(int status) { return status == mcaRun || status == mcaStopRequested; }
 
 bool anyRunning(const std::vector<Tmulticoreexecuter*>& workers)
 {
@@ -51,7 +48,11 @@ void inGuiThread(const std::function<void()>& call)
 }
 }  // namespace
 
-Tstatusthread::Tstatusthread(ExecutorSignal& signal) : signal_(signal), thread_([this] { threadLoop(); }) {}
+Tstatusthread::Tstatusthread(ExecutorSignal& signal, const std::atomic<iMcaWaitWindow*>& waitWindow)
+    : signal_(signal),
+      waitWindow_(waitWindow),
+      thread_([this] { threadLoop(); })
+{}
 
 Tstatusthread::~Tstatusthread()
 {
@@ -181,7 +182,7 @@ void Tstatusthread::waitUntilStopped(const std::vector<Tmulticoreexecuter*>& wor
         if (!anyRunning(workers))
             return;
     }
-    iMcaWaitWindow* window = mcaWaitWindow();
+    iMcaWaitWindow* window = waitWindow_.load();
     if (window)
         inGuiThread([window] { window->showWait(); });
     {

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+class iMcaWaitWindow;
+
 struct ExecutorSignal;
 
 // Monitor statuses.
@@ -22,7 +24,8 @@ enum : int {
 // a second, spreads a failure to every worker, and reports once more when all of them have stopped.
 class Tstatusthread {
 public:
-    explicit Tstatusthread(ExecutorSignal& signal);
+    // waitWindow: shown while the workers of an ended run finish their row (may hold nullptr).
+    Tstatusthread(ExecutorSignal& signal, const std::atomic<iMcaWaitWindow*>& waitWindow);
     ~Tstatusthread();  // leaves the loop and joins the thread
 
     // Refused with a warning while a run is monitored.
@@ -55,6 +58,7 @@ private:
     void report(const Snapshot& run, const Progress& progress);
 
     ExecutorSignal& signal_;
+    const std::atomic<iMcaWaitWindow*>& waitWindow_;
     std::atomic<int> Fstatus{monitorIdle};
     std::atomic<bool> Fstopworker{false};
     std::atomic<bool> Fbeenden{false};

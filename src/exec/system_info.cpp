@@ -50,7 +50,11 @@ bool GetOSVersionText(int& major, int& minor, QString& text)
         text = QStringLiteral("Linux Version nicht ermittelbar");
         return false;
     }
-    text = QStringLiteral("%1 %2.%3 [%4]").arg(QString::fromLocal8Bit(names.sysname)).arg(major).arg(minor).arg(osPrettyName());
+    text = QStringLiteral("%1 %2.%3 [%4]")
+               .arg(QString::fromLocal8Bit(names.sysname))
+               .arg(major)
+               .arg(minor)
+               .arg(osPrettyName());
     return true;
 }
 

@@ -56,7 +56,8 @@ struct Rthreadrundata {
 
 // Runs in a worker for row iexec (1-based: table row iexec - 1). cs is the lock shared by all rows.
 // Returns false to make the whole run fail; sets dosynexec to have PcbSynExec run in the GUI thread.
-using PcbExec = std::function<bool(qint32 iexec, TExtCriticalSection& cs, Rthreadrundata& threadrundata, bool& dosynexec)>;
+using PcbExec =
+    std::function<bool(qint32 iexec, TExtCriticalSection& cs, Rthreadrundata& threadrundata, bool& dosynexec)>;
 // Runs in the GUI thread while the calling worker waits; the result is not used.
 using PcbSynExec = std::function<bool(qint32 iexec, Rthreadrundata& threadrundata)>;
 // Runs in the GUI thread about ten times a second, and once more at the end with finished or failed set.

@@ -1,7 +1,7 @@
 #include "media/advanced_datahandler.h"
 
-#include "platform/file_replacement.h"
 #include "media/device_reads.h"
+#include "platform/file_replacement.h"
 #include "storage/text_file_error.h"
 
 #include <QDateTime>
@@ -50,7 +50,7 @@ QString TAdvancedDatahandler::FIO_createtmpfilename(const QString& filenamesourc
     const qsizetype dot = real.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot > slash + 1 ? real.left(dot) : real;
     return stem + QLatin1Char('.') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"))
-           + QStringLiteral(".tmp");
+        + QStringLiteral(".tmp");
 }
 
 std::unique_ptr<QFile> TAdvancedDatahandler::FIO_createtmpfilestream(const QString& filenametmp) const

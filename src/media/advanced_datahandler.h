@@ -47,9 +47,9 @@ public:
     std::unique_ptr<QFile> FIO_createtmpfilestream(const QString& filenametmp) const;
     // Copies lenR bytes (lenR = 0: everything from offsetR to the end) of FileR from offsetR to the
     // current position of FileW (written through its descriptor, as the unbuffered temporary file
-    // is, so that a failed write is reported with its reason), in chunks of at most bufRWSize bytes. Progress: (0, 0, inf) first,
-    // then (bytes to copy, bytes done, inf) before each chunk. False when the range is not inside
-    // FileR; read and write errors raise std::runtime_error.
+    // is, so that a failed write is reported with its reason), in chunks of at most bufRWSize bytes. Progress: (0, 0,
+    // inf) first, then (bytes to copy, bytes done, inf) before each chunk. False when the range is not inside FileR;
+    // read and write errors raise std::runtime_error.
     bool FIO_copyfiledata(QFile& FileR, QFile& FileW, const QString& inf, const PcbTagUserProcess& userprocesspointer,
                           qint64 offsetR, qint64 lenR);
     // Replaces filenamedest by filenamesource: synced, with the destination's mode, renamed over it

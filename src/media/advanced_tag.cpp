@@ -14,7 +14,11 @@ bool isWma(const QString& filename) { return IsFileType(filename, ft_wma) || IsF
 }  // namespace
 
 TAdvancedTag::TAdvancedTag()
-    : fID3(fDataHandler), fMIDI(fDataHandler), fVORBIS(fDataHandler), fWMA(fDataHandler), fWAV(fDataHandler)
+    : fID3(fDataHandler),
+      fMIDI(fDataHandler),
+      fVORBIS(fDataHandler),
+      fWMA(fDataHandler),
+      fWAV(fDataHandler)
 {
     cleanup(false);
 }
@@ -26,8 +30,8 @@ void TAdvancedTag::tagsupport(const QString& filename, bool& supportread, bool& 
 {
     const bool mpeg = isMpeg(filename), wma = isWma(filename), flac = IsFileType(filename, ft_flac);
     supportwrite = mpeg || wma || flac;
-    supportread = supportwrite || IsFileType(filename, ft_ogg) || IsFileType(filename, ft_mid)
-                  || IsFileType(filename, ft_wav);
+    supportread =
+        supportwrite || IsFileType(filename, ft_ogg) || IsFileType(filename, ft_mid) || IsFileType(filename, ft_wav);
     supportcover = mpeg || flac;
     supportrating = mpeg || wma;
 }
@@ -96,10 +100,14 @@ bool TAdvancedTag::write(const QString& filename, const PcbTagUserProcess& userp
     if (keintag)
         cleanup(false);
     switch (writer) {
-    case Writer::ID3: return fID3.savetofile_id3v2(filename, keintag, userprocesspointer, writeunicode);
-    case Writer::WMA: return fWMA.savetofile_wma(filename, keintag);
-    case Writer::VORBIS: return fVORBIS.savetofile_vorbis(filename, keintag, tt_flac, userprocesspointer);
-    case Writer::None: break;
+        case Writer::ID3:
+            return fID3.savetofile_id3v2(filename, keintag, userprocesspointer, writeunicode);
+        case Writer::WMA:
+            return fWMA.savetofile_wma(filename, keintag);
+        case Writer::VORBIS:
+            return fVORBIS.savetofile_vorbis(filename, keintag, tt_flac, userprocesspointer);
+        case Writer::None:
+            break;
     }
     return false;
 }

@@ -37,8 +37,14 @@ public:
     bool kill(const QString& filename, const PcbTagUserProcess& userprocesspointer);
 
     void ClearCovers() { fDataHandler.ClearCovers(); }
-    std::optional<RCoverImage> GetNewCoverInstance(int iCoverIndex) const { return fDataHandler.GetNewCoverInstance(iCoverIndex); }
-    bool SetCoverFromFile(const QString& CoverFile, quint8 CoverType) { return fDataHandler.SetCoverFromFile(CoverFile, CoverType); }
+    std::optional<RCoverImage> GetNewCoverInstance(int iCoverIndex) const
+    {
+        return fDataHandler.GetNewCoverInstance(iCoverIndex);
+    }
+    bool SetCoverFromFile(const QString& CoverFile, quint8 CoverType)
+    {
+        return fDataHandler.SetCoverFromFile(CoverFile, CoverType);
+    }
 
     const QString& Track() const { return fDataHandler.fTags.Track; }
     const QString& Title() const { return fDataHandler.fTags.Title; }

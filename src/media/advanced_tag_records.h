@@ -35,11 +35,11 @@ struct RAdvancedTags {
 // One frame or field of a file that no field maps: kept as it was read and written back unchanged.
 struct RAdvancedRawTag {
     RTagtyp frametype = tt_unsupported;
-    QString framename;         // frame id or field name
-    QByteArray frameflags;     // the frame's flag bytes, in the form the writer puts them back
+    QString framename;      // frame id or field name
+    QByteArray frameflags;  // the frame's flag bytes, in the form the writer puts them back
     bool frameiscompressedorencryped = false;
-    QByteArray framewertraw;   // the raw frame body
-    QString framewertString;   // a text rendering for display (empty for binary frames)
+    QByteArray framewertraw;      // the raw frame body
+    QString framewertString;      // a text rendering for display (empty for binary frames)
     qint32 DebugFrameOffset = 0;  // where the frame was in the file, and its length
     qint32 DebugFrameLen = 0;
 };
@@ -50,7 +50,7 @@ struct RCover {
     quint8 CoverType = 0;  // picture type 0-20 as in ID3v2; 255 marks a cleared entry
     QString CoverTypeText;
     QByteArray CoverStream;
-    QString CoverMime;     // e.g. "image/jpeg"; may be empty
+    QString CoverMime;  // e.g. "image/jpeg"; may be empty
 };
 using RCovers = QList<RCover>;
 

@@ -10,7 +10,8 @@ public:
     explicit TAdvancedVORBIS(TAdvancedDatahandler& dataHandler) : fDataHandler(dataHandler) {}
 
     bool loadfromfile_vorbis(const QString& filename, RTagtyp tagtyp_);
-    bool savetofile_vorbis(const QString& filename, bool keintag, RTagtyp tagtyp_, const PcbTagUserProcess& userprocesspointer);
+    bool savetofile_vorbis(const QString& filename, bool keintag, RTagtyp tagtyp_,
+                           const PcbTagUserProcess& userprocesspointer);
 
 private:
     TAdvancedDatahandler& fDataHandler;

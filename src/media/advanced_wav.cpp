@@ -3,6 +3,7 @@
 bool TAdvancedWav::loadfromfile_wav(const QString& filename, RTagtyp tagtyp_)
 {
     fDataHandler.ftagtyp = tagtyp_;
-    fDataHandler.fError = QStringLiteral("RIFF-INFO-Tags werden in dieser Version noch nicht gelesen (loadfromfile_wav)");
+    fDataHandler.fError =
+        QStringLiteral("RIFF-INFO-Tags werden in dieser Version noch nicht gelesen (loadfromfile_wav)");
     return false;
 }

@@ -1,8 +1,8 @@
 #include "media/advanced_wma.h"
 
 namespace {
-const QString noEditor =
-    QStringLiteral("WMMetadataEditor nicht initialisiert, möglicherweise steht er auf diesem System nicht zur Verfügung");
+const QString noEditor = QStringLiteral(
+    "WMMetadataEditor nicht initialisiert, möglicherweise steht er auf diesem System nicht zur Verfügung");
 }  // namespace
 
 bool TAdvancedWMA::loadfromfile_wma(const QString& filename, RTagtyp tagtyp_)

@@ -39,12 +39,17 @@ QByteArray StringToBytes(const QString& text, int codepage, bool withBOM)
     if (text.isEmpty())
         return {};
     switch (codepage) {
-    case cp_ansi:
-    case cp_windows1252: return EncodeWindows1252(text);
-    case cp_utf16le: return (withBOM ? utf16leMark : QByteArray()) + utf16Bytes(text, false);
-    case cp_utf16be: return (withBOM ? utf16beMark : QByteArray()) + utf16Bytes(text, true);
-    case cp_utf8: return (withBOM ? utf8Mark : QByteArray()) + text.toUtf8();
-    default: return EncodeWithCodePage(text, codepage).value_or(QByteArray());
+        case cp_ansi:
+        case cp_windows1252:
+            return EncodeWindows1252(text);
+        case cp_utf16le:
+            return (withBOM ? utf16leMark : QByteArray()) + utf16Bytes(text, false);
+        case cp_utf16be:
+            return (withBOM ? utf16beMark : QByteArray()) + utf16Bytes(text, true);
+        case cp_utf8:
+            return (withBOM ? utf8Mark : QByteArray()) + text.toUtf8();
+        default:
+            return EncodeWithCodePage(text, codepage).value_or(QByteArray());
     }
 }
 
@@ -60,10 +65,15 @@ QString BytesToString(QByteArrayView bytes, int codepage)
         return DecodeWindows1252(bytes);
     }
     switch (codepage) {
-    case cp_windows1252: return DecodeWindows1252(bytes);
-    case cp_utf16le: return utf16Text(bytes, false);
-    case cp_utf16be: return utf16Text(bytes, true);
-    case cp_utf8: return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)(bytes);
-    default: return DecodeWithCodePage(bytes, codepage).value_or(QString());
+        case cp_windows1252:
+            return DecodeWindows1252(bytes);
+        case cp_utf16le:
+            return utf16Text(bytes, false);
+        case cp_utf16be:
+            return utf16Text(bytes, true);
+        case cp_utf8:
+            return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)(bytes);
+        default:
+            return DecodeWithCodePage(bytes, codepage).value_or(QString());
     }
 }

@@ -22,7 +22,8 @@ std::optional<RCoverImage> decode(const QByteArray& data, const QByteArray& form
 std::optional<std::pair<QByteArray, RCoverDecoder>> namedDecoder(const QString& mime)
 {
     const QString type = mime.toLower();
-    if (type == QLatin1String("image/bmp") || type == QLatin1String("image/x-bmp") || type == QLatin1String("image/x-ms-bmp"))
+    if (type == QLatin1String("image/bmp") || type == QLatin1String("image/x-bmp")
+        || type == QLatin1String("image/x-ms-bmp"))
         return std::pair{QByteArray("bmp"), RCoverDecoder::Bitmap};
     if (type == QLatin1String("image/jpeg") || type == QLatin1String("image/jpg"))
         return std::pair{QByteArray("jpeg"), RCoverDecoder::Jpeg};

@@ -28,7 +28,7 @@ struct RHeaderInfMpeg {
     double framezeit = 0.0;      // frame duration in seconds; -1 after a VBR or full-scan evaluation
     QString vers;                // "1", "2" or "2.5"
     qint32 layer = 0;
-    bool prot = false;  // a CRC follows the header (protection bit 0)
+    bool prot = false;        // a CRC follows the header (protection bit 0)
     qint32 bitrate = 0;       // kbit/s
     qint32 samplingrate = 0;  // Hz
     bool padding = false;

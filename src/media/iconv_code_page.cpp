@@ -14,13 +14,13 @@ namespace {
 QByteArray iconvName(int codepage)
 {
     static const std::map<int, const char*> names = {
-        {936, "GBK"},          {950, "BIG5"},         {10000, "MACINTOSH"},  {12000, "UTF-32LE"},
-        {12001, "UTF-32BE"},   {20127, "ASCII"},      {20866, "KOI8-R"},     {20932, "EUC-JP"},
-        {20936, "GB2312"},     {21866, "KOI8-U"},     {28591, "ISO-8859-1"}, {28592, "ISO-8859-2"},
-        {28593, "ISO-8859-3"}, {28594, "ISO-8859-4"}, {28595, "ISO-8859-5"}, {28596, "ISO-8859-6"},
-        {28597, "ISO-8859-7"}, {28598, "ISO-8859-8"}, {28599, "ISO-8859-9"}, {28603, "ISO-8859-13"},
-        {28605, "ISO-8859-15"}, {50220, "ISO-2022-JP"}, {51932, "EUC-JP"},  {51949, "EUC-KR"},
-        {54936, "GB18030"},    {65000, "UTF-7"},
+        {936, "GBK"},           {950, "BIG5"},          {10000, "MACINTOSH"},  {12000, "UTF-32LE"},
+        {12001, "UTF-32BE"},    {20127, "ASCII"},       {20866, "KOI8-R"},     {20932, "EUC-JP"},
+        {20936, "GB2312"},      {21866, "KOI8-U"},      {28591, "ISO-8859-1"}, {28592, "ISO-8859-2"},
+        {28593, "ISO-8859-3"},  {28594, "ISO-8859-4"},  {28595, "ISO-8859-5"}, {28596, "ISO-8859-6"},
+        {28597, "ISO-8859-7"},  {28598, "ISO-8859-8"},  {28599, "ISO-8859-9"}, {28603, "ISO-8859-13"},
+        {28605, "ISO-8859-15"}, {50220, "ISO-2022-JP"}, {51932, "EUC-JP"},     {51949, "EUC-KR"},
+        {54936, "GB18030"},     {65000, "UTF-7"},
     };
     const auto known = names.find(codepage);
     return known != names.end() ? QByteArray(known->second) : "CP" + QByteArray::number(codepage);
@@ -71,8 +71,8 @@ QByteArray convert(iconv_t cd, QByteArrayView input, QByteArrayView substitute, 
     auto step = [&](bool flush) {
         char* out = output.data() + written;
         size_t outLeft = static_cast<size_t>(output.size()) - written;
-        const size_t result = flush ? iconv(cd, nullptr, nullptr, &out, &outLeft)
-                                    : iconv(cd, &in, &inLeft, &out, &outLeft);
+        const size_t result =
+            flush ? iconv(cd, nullptr, nullptr, &out, &outLeft) : iconv(cd, &in, &inLeft, &out, &outLeft);
         written = static_cast<size_t>(out - output.data());
         if (result != static_cast<size_t>(-1))
             return true;
@@ -83,8 +83,9 @@ QByteArray convert(iconv_t cd, QByteArrayView input, QByteArrayView substitute, 
     while (inLeft > 0) {
         if (step(false) || errno == E2BIG)
             continue;
-        const size_t skipped = errno == EILSEQ ? std::min(inLeft, skip(QByteArrayView(in, static_cast<qsizetype>(inLeft))))
-                                               : inLeft;  // EINVAL: the input ends inside a sequence
+        const size_t skipped = errno == EILSEQ
+            ? std::min(inLeft, skip(QByteArrayView(in, static_cast<qsizetype>(inLeft))))
+            : inLeft;  // EINVAL: the input ends inside a sequence
         in += skipped;
         inLeft -= skipped;
         if (static_cast<size_t>(output.size()) - written < static_cast<size_t>(substitute.size()))

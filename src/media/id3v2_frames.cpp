@@ -51,20 +51,22 @@ StringCut cutString(QByteArrayView bytes, int unit)
 QString decodeString(QByteArrayView bytes, int encoding, bool& bigEndian)
 {
     switch (encoding) {
-    case 1:
-        if (bytes.startsWith(QByteArrayView(utf16le, 2)) || bytes.startsWith(QByteArrayView(utf16be, 2))) {
-            bigEndian = bytes.startsWith(QByteArrayView(utf16be, 2));
-            bytes = bytes.sliced(2);
+        case 1:
+            if (bytes.startsWith(QByteArrayView(utf16le, 2)) || bytes.startsWith(QByteArrayView(utf16be, 2))) {
+                bigEndian = bytes.startsWith(QByteArrayView(utf16be, 2));
+                bytes = bytes.sliced(2);
+            }
+            return BytesToString(bytes, bigEndian ? cp_utf16be : cp_utf16le);
+        case 2:
+            return BytesToString(bytes, cp_utf16be);
+        case 3: {
+            QString text = BytesToString(bytes, cp_utf8);
+            if (text.startsWith(QChar(0xFEFF)))
+                text.remove(0, 1);
+            return text;
         }
-        return BytesToString(bytes, bigEndian ? cp_utf16be : cp_utf16le);
-    case 2: return BytesToString(bytes, cp_utf16be);
-    case 3: {
-        QString text = BytesToString(bytes, cp_utf8);
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        return text;
-    }
-    default: return BytesToString(bytes, cp_ansi);  // a byte-order mark is honoured
+        default:
+            return BytesToString(bytes, cp_ansi);  // a byte-order mark is honoured
     }
 }
 
@@ -96,10 +98,7 @@ QString decodeStrings(QByteArrayView bytes, int encoding, bool allStrings)
 
 bool isEncoding(char byte) { return byte >= 0 && byte <= 3; }
 
-QString latin1UpToTerminator(QByteArrayView bytes)
-{
-    return QString::fromLatin1(cutString(bytes, 1).text);
-}
+QString latin1UpToTerminator(QByteArrayView bytes) { return QString::fromLatin1(cutString(bytes, 1).text); }
 
 QString mimeOfPictureFormat(QByteArrayView format)
 {

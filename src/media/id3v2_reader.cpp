@@ -1,5 +1,4 @@
 #include "media/advanced_id3.h"
-
 #include "media/device_reads.h"
 #include "media/id3v2_frames.h"
 #include "media/id3v2_structure.h"
@@ -20,25 +19,22 @@ constexpr qint64 largestTag = 5241857;  // what the copy buffer holds of a tag
 constexpr qint64 readWindow = 2048;
 
 // Frames that hold no text; read only when asked for.
-const QSet<QByteArray> binaryFrames = {"UFID", "MCDI", "SYTC", "APIC", "GEOB", "AENC", "COMR", "ENCR",
-                                       "GRID", "SIGN", "UFI",  "MCI",  "STC",  "PIC",  "GEO",  "CRA", "CRM"};
+const QSet<QByteArray> binaryFrames = {"UFID", "MCDI", "SYTC", "APIC", "GEOB", "AENC", "COMR", "ENCR", "GRID",
+                                       "SIGN", "UFI",  "MCI",  "STC",  "PIC",  "GEO",  "CRA",  "CRM"};
 
 struct TextFrameField {
     const char* id;
     QString RAdvancedTags::*field;
 };
 constexpr TextFrameField textFrameFields[] = {
-    {"TIT2", &RAdvancedTags::Title},     {"TT2", &RAdvancedTags::Title},
-    {"TPE1", &RAdvancedTags::Artist},    {"TP1", &RAdvancedTags::Artist},
-    {"TALB", &RAdvancedTags::Album},     {"TAL", &RAdvancedTags::Album},
-    {"TYER", &RAdvancedTags::Year},      {"TYE", &RAdvancedTags::Year},
-    {"TCON", &RAdvancedTags::genre},     {"TCO", &RAdvancedTags::genre},
-    {"TRCK", &RAdvancedTags::Track},     {"TRK", &RAdvancedTags::Track},
-    {"TOPE", &RAdvancedTags::orgartist}, {"TOA", &RAdvancedTags::orgartist},
-    {"TCOM", &RAdvancedTags::composer},  {"TCM", &RAdvancedTags::composer},
-    {"TCOP", &RAdvancedTags::copyright}, {"TCR", &RAdvancedTags::copyright},
-    {"TENC", &RAdvancedTags::encoder},   {"TEN", &RAdvancedTags::encoder},
-    {"TBPM", &RAdvancedTags::bpm},       {"TBP", &RAdvancedTags::bpm},
+    {"TIT2", &RAdvancedTags::Title},     {"TT2", &RAdvancedTags::Title},      {"TPE1", &RAdvancedTags::Artist},
+    {"TP1", &RAdvancedTags::Artist},     {"TALB", &RAdvancedTags::Album},     {"TAL", &RAdvancedTags::Album},
+    {"TYER", &RAdvancedTags::Year},      {"TYE", &RAdvancedTags::Year},       {"TCON", &RAdvancedTags::genre},
+    {"TCO", &RAdvancedTags::genre},      {"TRCK", &RAdvancedTags::Track},     {"TRK", &RAdvancedTags::Track},
+    {"TOPE", &RAdvancedTags::orgartist}, {"TOA", &RAdvancedTags::orgartist},  {"TCOM", &RAdvancedTags::composer},
+    {"TCM", &RAdvancedTags::composer},   {"TCOP", &RAdvancedTags::copyright}, {"TCR", &RAdvancedTags::copyright},
+    {"TENC", &RAdvancedTags::encoder},   {"TEN", &RAdvancedTags::encoder},    {"TBPM", &RAdvancedTags::bpm},
+    {"TBP", &RAdvancedTags::bpm},
 };
 
 QString RAdvancedTags::*textFieldOf(const QByteArray& id)
@@ -54,9 +50,12 @@ QString RAdvancedTags::*textFieldOf(const QByteArray& id)
 class TagBody {
 public:
     TagBody(QFile& file, qint64 fileOffset, qint64 length, TAdvancedDatahandler& handler)
-        : ffile(file), ffileOffset(fileOffset), flength(length), fhandler(handler), fbuffer(handler.bufRW())
-    {
-    }
+        : ffile(file),
+          ffileOffset(fileOffset),
+          flength(length),
+          fhandler(handler),
+          fbuffer(handler.bufRW())
+    {}
 
     qint64 length() const { return flength; }
 
@@ -102,10 +101,12 @@ private:
 class FrameWalk {
 public:
     FrameWalk(TAdvancedDatahandler& handler, TagBody& body, const RId3v2Header& header, bool readbinaryobjects)
-        : fhandler(handler), fbody(body), fheader(header), freadbinary(readbinaryobjects),
+        : fhandler(handler),
+          fbody(body),
+          fheader(header),
+          freadbinary(readbinaryobjects),
           fheaderLength(header.version == 2 ? 6 : 10)
-    {
-    }
+    {}
 
     void run(qint64 position)
     {
@@ -148,7 +149,8 @@ private:
         if (fheader.version == 2)
             return BytesToInt24(sizeBytes);
         const qint64 plain = BytesToInt31(sizeBytes);
-        if (fheader.version != 4 || std::any_of(sizeBytes.begin(), sizeBytes.begin() + 4, [](char b) { return b & 0x80; }))
+        if (fheader.version != 4
+            || std::any_of(sizeBytes.begin(), sizeBytes.begin() + 4, [](char b) { return b & 0x80; }))
             return plain;
         // 2.4 stores sizes syncsafe, but some writers stored them plain: take the reading that
         // leads to the next frame or to the padding.
@@ -176,7 +178,13 @@ private:
             return;  // its body is never read
         }
         QByteArray stored = fbody.copy(bodyStart, size);
-        RAdvancedRawTag kept{tt_id3v2, QString::fromLatin1(id), {}, false, {}, {}, static_cast<qint32>(10 + position),
+        RAdvancedRawTag kept{tt_id3v2,
+                             QString::fromLatin1(id),
+                             {},
+                             false,
+                             {},
+                             {},
+                             static_cast<qint32>(10 + position),
                              static_cast<qint32>(fheaderLength + size)};
         QByteArray data;  // what the frame says, without grouping byte and the like
         if (fheader.version == 3) {
@@ -243,7 +251,8 @@ private:
         if (id == "COMM" || id == "COM") {
             // The first comment without description (and with a text) is the comment; the others
             // (iTunNORM and the like, other languages) are kept.
-            const std::optional<RId3Comment> comment = fcommentMapped ? std::nullopt : ParseCommentBody(data, allStrings());
+            const std::optional<RId3Comment> comment =
+                fcommentMapped ? std::nullopt : ParseCommentBody(data, allStrings());
             if (!comment || !comment->description.isEmpty() || comment->text.isEmpty())
                 return false;
             tags.comment = comment->text;
@@ -292,8 +301,9 @@ private:
     {
         if (!fhandler.fError.isEmpty())
             fhandler.fError += QStringLiteral("\n\r");
-        fhandler.fError += QStringLiteral("ID3v2.4-Frame %1 ist komprimiert oder verschlüsselt und wird nicht übernommen")
-                               .arg(QString::fromLatin1(id));
+        fhandler.fError +=
+            QStringLiteral("ID3v2.4-Frame %1 ist komprimiert oder verschlüsselt und wird nicht übernommen")
+                .arg(QString::fromLatin1(id));
     }
 
     TAdvancedDatahandler& fhandler;

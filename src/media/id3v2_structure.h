@@ -9,8 +9,8 @@
 // and unsynchronisation.
 
 constexpr quint8 id3HeaderUnsynchronised = 0x80;
-constexpr quint8 id3HeaderExtended = 0x40;   // 2.3/2.4; in 2.2 this bit means a compressed tag
-constexpr quint8 id3HeaderFooter = 0x10;     // 2.4
+constexpr quint8 id3HeaderExtended = 0x40;  // 2.3/2.4; in 2.2 this bit means a compressed tag
+constexpr quint8 id3HeaderFooter = 0x10;    // 2.4
 
 struct RId3v2Header {
     quint8 version = 0;  // major version: 2, 3 or 4

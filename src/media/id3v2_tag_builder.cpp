@@ -60,14 +60,16 @@ private:
 QByteArray pictureBody(const RCover& cover)
 {
     return QByteArray(1, '\0') + cover.CoverMime.toLatin1() + QByteArray(1, '\0') + char(cover.CoverType)
-           + QByteArray(1, '\0') + cover.CoverStream;
+        + QByteArray(1, '\0') + cover.CoverStream;
 }
 }  // namespace
 
 QByteArray CommentLanguage()
 {
-    const QByteArray code = QLocale::languageToCode(QLocale::system().language(), QLocale::ISO639Part2T).toLatin1().toLower();
-    const bool letters = code.size() == 3 && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    const QByteArray code =
+        QLocale::languageToCode(QLocale::system().language(), QLocale::ISO639Part2T).toLatin1().toLower();
+    const bool letters =
+        code.size() == 3 && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     return letters ? code : QByteArray("XXX");
 }
 
@@ -108,8 +110,8 @@ qint64 BuildId3v23Tag(TAdvancedDatahandler& handler, bool writeunicode, const QB
         textFrame("TBPM", tags.bpm);
         const bool rated = tags.v_rating >= 1 && tags.v_rating <= 5;
         if (rated || !tags.v_groups.isEmpty()) {
-            const QString own = QLatin1String(ownPrivateMarker) + QChar(0xA1) + QString::number(tags.v_rating) + QChar(0xA1)
-                                + tags.v_groups;
+            const QString own = QLatin1String(ownPrivateMarker) + QChar(0xA1) + QString::number(tags.v_rating)
+                + QChar(0xA1) + tags.v_groups;
             tag.frame("PRIV", QByteArray(1, '\0') + StringToBytes(own, cp_ansi, false));
         }
         if (rated)

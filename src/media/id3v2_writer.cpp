@@ -1,5 +1,4 @@
 #include "media/advanced_id3.h"
-
 #include "media/device_reads.h"
 #include "media/id3v2_structure.h"
 #include "media/id3v2_tag_builder.h"
@@ -35,8 +34,9 @@ bool TAdvancedID3::savetofile_id3v2(const QString& filename, bool keintag, const
         if (!ReadExactlyAt(original, 0, head, sizeof head))
             throwFileError(original.errorString());
         if (!keintag && !h.fIncomplete.isEmpty())
-            throwFileError(QStringLiteral("Das ID3v2-Tag wurde nicht vollständig gelesen (%1) und wird nicht überschrieben")
-                               .arg(h.fIncomplete));
+            throwFileError(
+                QStringLiteral("Das ID3v2-Tag wurde nicht vollständig gelesen (%1) und wird nicht überschrieben")
+                    .arg(h.fIncomplete));
         const std::optional<RId3v2Header> header = ParseId3v2Header(QByteArrayView(head, sizeof head));
         const qint64 oldTagLength = header && header->bodyLength > 0 ? header->tagLength() : 0;
         if (oldTagLength > size)
@@ -45,7 +45,8 @@ bool TAdvancedID3::savetofile_id3v2(const QString& filename, bool keintag, const
             return true;  // no tag, none wanted
         // Bytes in front of an MP4 file move its boxes away from the offsets its index points to.
         if (!keintag && QByteArrayView(head + 4, 4) == "ftyp")
-            throwFileError(filename + QStringLiteral(" ist eine MP4-Datei, ein ID3v2-Tag würde sie unbrauchbar machen"));
+            throwFileError(filename
+                           + QStringLiteral(" ist eine MP4-Datei, ein ID3v2-Tag würde sie unbrauchbar machen"));
 
         const QString name = h.FIO_createtmpfilename(filename);
         const std::unique_ptr<QFile> replacement = h.FIO_createtmpfilestream(name);
@@ -56,7 +57,8 @@ bool TAdvancedID3::savetofile_id3v2(const QString& filename, bool keintag, const
             writeFully(replacement->handle(), h.bufRW(), static_cast<size_t>(tagLength), name);
         }
         report(QStringLiteral("copydata"));
-        if (!h.FIO_copyfiledata(original, *replacement, QStringLiteral("(copy data)"), userprocesspointer, oldTagLength, 0))
+        if (!h.FIO_copyfiledata(original, *replacement, QStringLiteral("(copy data)"), userprocesspointer, oldTagLength,
+                                0))
             throwFileError(QStringLiteral("Fehler beim kopieren der Daten") + QStringLiteral(" (2)"));
         replacement->close();
         original.close();

@@ -1,7 +1,7 @@
 #include "media/media_info_flac.h"
 
-#include "media/file_types.h"
 #include "media/device_reads.h"
+#include "media/file_types.h"
 #include "media/tag_integers.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "media/media_info_mp3.h"
 
-#include "media/file_types.h"
 #include "media/device_reads.h"
+#include "media/file_types.h"
 #include "media/tag_integers.h"
 #include "media/tag_text.h"
 
@@ -25,7 +25,10 @@ constexpr int errorsPerHeader = 300;
 class ScanWindow {
 public:
     ScanWindow(QFile& file, qint64 fileSize, qint64 start)
-        : file_(file), fileSize_(fileSize), begin_(start), end_(start)
+        : file_(file),
+          fileSize_(fileSize),
+          begin_(start),
+          end_(start)
     {
         bytes_.reserve(windowSize + heldBehind);
         ok_ = file_.seek(start) && fill(firstFillSize);
@@ -200,11 +203,13 @@ bool TMediaInfoMP3::ReadFrameHeaderMP3(const QString& Filename, bool doalwaysfra
     Headerinf.isScan = doalwaysframescan;
     if (Headerinf.isVBR || Headerinf.isScan) {
         Headerinf.TimeSec = scan.timeSum;
-        mpeg.bitrate = static_cast<qint32>(RoundHalfEven(static_cast<double>(scan.bitrateSum) / std::max<qint64>(scan.accepted, 1)));
+        mpeg.bitrate = static_cast<qint32>(
+            RoundHalfEven(static_cast<double>(scan.bitrateSum) / std::max<qint64>(scan.accepted, 1)));
         mpeg.framegr = -1;
         mpeg.framezeit = -1.0;
     } else if (fileSize >= 1 && mpeg.headerposfirst >= 0 && mpeg.bitrate >= 1) {
-        Headerinf.TimeSec = static_cast<double>(RoundHalfEven(static_cast<double>(fileSize - mpeg.headerposfirst) / mpeg.bitrate * 8 / 1000));
+        Headerinf.TimeSec = static_cast<double>(
+            RoundHalfEven(static_cast<double>(fileSize - mpeg.headerposfirst) / mpeg.bitrate * 8 / 1000));
     }
     Headerinf.FormatReadOk = true;
     return true;

@@ -1,7 +1,7 @@
 #include "media/media_info_wav.h"
 
-#include "media/file_types.h"
 #include "media/device_reads.h"
+#include "media/file_types.h"
 #include "media/tag_text.h"
 
 #include <QFile>
@@ -45,8 +45,8 @@ bool readFormat(QIODevice& stream, qint64 payload, qint64 size, tWAVEFORMATEX& f
     format.wBitsPerSample = le16(bytes + 14);
     format.cbSize = 0;
     const char* subFormat = bytes + subFormatOffset;
-    if (format.wFormatTag == WAVE_FORMAT_EXTENSIBLE && length == extensibleFormatSize
-        && le16(subFormat + 2) == 0 && memcmp(subFormat + 4, subFormatBase, sizeof subFormatBase) == 0)
+    if (format.wFormatTag == WAVE_FORMAT_EXTENSIBLE && length == extensibleFormatSize && le16(subFormat + 2) == 0
+        && memcmp(subFormat + 4, subFormatBase, sizeof subFormatBase) == 0)
         format.wFormatTag = le16(subFormat);
     return true;
 }

@@ -44,10 +44,17 @@ bool TMediaInfoMP3::DecodeFrameHeader(const RFrameHeaderBuf& header, RHeaderInfM
         return false;
 
     switch ((b1 >> 3) & 3) {
-    case 0: mpeg.vers = QStringLiteral("2.5"); break;
-    case 2: mpeg.vers = QStringLiteral("2"); break;
-    case 3: mpeg.vers = QStringLiteral("1"); break;
-    default: return false;
+        case 0:
+            mpeg.vers = QStringLiteral("2.5");
+            break;
+        case 2:
+            mpeg.vers = QStringLiteral("2");
+            break;
+        case 3:
+            mpeg.vers = QStringLiteral("1");
+            break;
+        default:
+            return false;
     }
     const int layerBits = (b1 >> 1) & 3;
     if (layerBits == 0)

@@ -1,8 +1,8 @@
 #include "media/simple_tag.h"
 
-#include "media/file_types.h"
 #include "media/code_pages.h"
 #include "media/device_reads.h"
+#include "media/file_types.h"
 #include "media/id3v1_genres.h"
 #include "media/remove_read_only.h"
 #include "media/tag_buffers.h"
@@ -34,7 +34,10 @@ constexpr std::array<TextField, 5> textFields = {{
 constexpr qint64 trackOffset = 126;
 constexpr qint64 genreOffset = 127;
 
-QString notFound(const QString& filename) { return filename + QLatin1Char(' ') + QStringLiteral("Datei nicht gefunden"); }
+QString notFound(const QString& filename)
+{
+    return filename + QLatin1Char(' ') + QStringLiteral("Datei nicht gefunden");
+}
 QString tooSmall(const QString& filename) { return filename + QStringLiteral(" <= 200 Bytes!"); }
 
 // A field's text ends at its first zero byte: what follows is padding, or left-overs of an older
@@ -81,7 +84,7 @@ void TSimpleTag::cleanup()
 bool TSimpleTag::supported(const QString& filename) const
 {
     return IsFileType(filename, ft_mp3) || IsFileType(filename, ft_mp2) || IsFileType(filename, ft_aiff)
-           || IsFileType(filename, ft_aac);
+        || IsFileType(filename, ft_aac);
 }
 
 void TSimpleTag::tagsupport(const QString& filename, bool& supportread, bool& supportwrite)
@@ -109,7 +112,7 @@ bool TSimpleTag::taginfile(const QString& filename)
     QFile file(filename);
     QByteArray tail;
     return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && file.size() >= smallestTaggableFile
-           && readTail(file, file.size(), tail) && tail.startsWith("TAG");
+        && readTail(file, file.size(), tail) && tail.startsWith("TAG");
 }
 
 bool TSimpleTag::loadfromfile(const QString& filename)

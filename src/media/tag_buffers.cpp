@@ -10,7 +10,8 @@ QByteArrayView slice(QByteArrayView buffer, qint64 index, qint64 length)
 {
     if (index < 0 || length <= 0 || index >= buffer.size())
         return {};
-    return buffer.sliced(static_cast<qsizetype>(index), static_cast<qsizetype>(std::min(length, buffer.size() - index)));
+    return buffer.sliced(static_cast<qsizetype>(index),
+                         static_cast<qsizetype>(std::min(length, buffer.size() - index)));
 }
 }  // namespace
 

@@ -43,5 +43,7 @@ QString SecondsToMinSec(double seconds)
 {
     const qint64 total = std::max<qint64>(0, RoundHalfEven(seconds));
     const qint64 minutes = total / 60;
-    return QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(total - 60 * minutes, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(total - 60 * minutes, 2, 10, QLatin1Char('0'));
 }

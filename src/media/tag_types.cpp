@@ -6,14 +6,22 @@ namespace {
 QString caption(RTagtyp typ)
 {
     switch (typ) {
-    case tt_unsupported: return QStringLiteral("-");
-    case tt_id3v1: return QStringLiteral("ID3v1");
-    case tt_id3v2: return QStringLiteral("ID3v2");
-    case tt_vorbis: return QStringLiteral("Vorbis");
-    case tt_flac: return QStringLiteral("Flac");
-    case tt_wma: return QStringLiteral("WMA");
-    case tt_midi: return QStringLiteral("MIDI");
-    case tt_wav: return QStringLiteral("WAV");
+        case tt_unsupported:
+            return QStringLiteral("-");
+        case tt_id3v1:
+            return QStringLiteral("ID3v1");
+        case tt_id3v2:
+            return QStringLiteral("ID3v2");
+        case tt_vorbis:
+            return QStringLiteral("Vorbis");
+        case tt_flac:
+            return QStringLiteral("Flac");
+        case tt_wma:
+            return QStringLiteral("WMA");
+        case tt_midi:
+            return QStringLiteral("MIDI");
+        case tt_wav:
+            return QStringLiteral("WAV");
     }
     // A value that came from outside the enumeration (a damaged record): name it, never guess.
     return QStringLiteral("RTagtyp(%1)").arg(static_cast<int>(typ));

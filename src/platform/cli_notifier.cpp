@@ -16,12 +16,17 @@ QString messageForDisplay(const QString& text)
 QString messageKindLabel(MessageKind kind)
 {
     switch (kind) {
-    case MessageKind::Warning: return QStringLiteral("Warnung");
-    case MessageKind::Information: return QStringLiteral("Information");
-    case MessageKind::Error: return QStringLiteral("Fehler");
-    case MessageKind::ConfirmYesNo:
-    case MessageKind::ConfirmOkAbort: return QStringLiteral("Bestätigung");
-    case MessageKind::TextPrompt: return QStringLiteral("Eingabe");
+        case MessageKind::Warning:
+            return QStringLiteral("Warnung");
+        case MessageKind::Information:
+            return QStringLiteral("Information");
+        case MessageKind::Error:
+            return QStringLiteral("Fehler");
+        case MessageKind::ConfirmYesNo:
+        case MessageKind::ConfirmOkAbort:
+            return QStringLiteral("Bestätigung");
+        case MessageKind::TextPrompt:
+            return QStringLiteral("Eingabe");
     }
     return {};
 }
@@ -32,22 +37,22 @@ Reply CliNotifier::show(const Message& message)
     Reply reply;
     QString line = messageKindLabel(message.kind) + QStringLiteral(": ") + messageForDisplay(message.text);
     switch (message.kind) {
-    case MessageKind::ConfirmYesNo:
-        line += yes ? QStringLiteral(" -> Ja") : QStringLiteral(" -> Nein");
-        reply.accepted = yes;
-        break;
-    case MessageKind::ConfirmOkAbort:
-        line += yes ? QStringLiteral(" -> OK") : QStringLiteral(" -> Abbrechen");
-        reply.accepted = yes;
-        break;
-    case MessageKind::TextPrompt:
-        reply.accepted = yes;
-        reply.text = message.preset;
-        line += yes ? QStringLiteral(" -> ") + message.preset : QStringLiteral(" -> Abbrechen");
-        break;
-    default:
-        reply.accepted = true;
-        break;
+        case MessageKind::ConfirmYesNo:
+            line += yes ? QStringLiteral(" -> Ja") : QStringLiteral(" -> Nein");
+            reply.accepted = yes;
+            break;
+        case MessageKind::ConfirmOkAbort:
+            line += yes ? QStringLiteral(" -> OK") : QStringLiteral(" -> Abbrechen");
+            reply.accepted = yes;
+            break;
+        case MessageKind::TextPrompt:
+            reply.accepted = yes;
+            reply.text = message.preset;
+            line += yes ? QStringLiteral(" -> ") + message.preset : QStringLiteral(" -> Abbrechen");
+            break;
+        default:
+            reply.accepted = true;
+            break;
     }
     const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
     std::lock_guard lock(mutex_);

@@ -3,6 +3,7 @@
 #include "platform/notifier.h"
 
 #include <QTextStream>
+
 #include <mutex>
 
 // Messages of the command line: printed to stderr, confirmations answered from a flag (--yes),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+
 #include <optional>
 
 // Every modal message of the program goes through one notifier: the desktop program shows a

@@ -13,10 +13,10 @@ class IniFile;
 
 // Every setting the program keeps in its settings file, with its default.
 struct AppSettings {
-    int instdatum = 0;      // install day, days since 30 December 1899
-    QString progvers;       // program version of the last start
+    int instdatum = 0;  // install day, days since 30 December 1899
+    QString progvers;   // program version of the last start
     QString userid;
-    int ucount = 0;         // number of program starts
+    int ucount = 0;  // number of program starts
     bool debugstart = false;
     bool dpiscaling = true;
     bool barrierefrei = false;

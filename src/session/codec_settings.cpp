@@ -54,9 +54,12 @@ QString escapeCodecValue(const QString& value, CodecValueEscape escape)
 {
     QString stored = value.trimmed();
     switch (escape) {
-    case CodecValueEscape::QuoteAsHash: return stored.replace(QLatin1Char('"'), QLatin1Char('#'));
-    case CodecValueEscape::EqualsAsDollar: return stored.replace(QLatin1Char('='), QLatin1Char('$'));
-    case CodecValueEscape::None: return stored;
+        case CodecValueEscape::QuoteAsHash:
+            return stored.replace(QLatin1Char('"'), QLatin1Char('#'));
+        case CodecValueEscape::EqualsAsDollar:
+            return stored.replace(QLatin1Char('='), QLatin1Char('$'));
+        case CodecValueEscape::None:
+            return stored;
     }
     return stored;
 }
@@ -65,9 +68,12 @@ QString unescapeCodecValue(const QString& stored, CodecValueEscape escape)
 {
     QString value = stored.trimmed();
     switch (escape) {
-    case CodecValueEscape::QuoteAsHash: return value.replace(QLatin1Char('#'), QLatin1Char('"'));
-    case CodecValueEscape::EqualsAsDollar: return value.replace(QLatin1Char('$'), QLatin1Char('='));
-    case CodecValueEscape::None: return value;
+        case CodecValueEscape::QuoteAsHash:
+            return value.replace(QLatin1Char('#'), QLatin1Char('"'));
+        case CodecValueEscape::EqualsAsDollar:
+            return value.replace(QLatin1Char('$'), QLatin1Char('='));
+        case CodecValueEscape::None:
+            return value;
     }
     return value;
 }
@@ -78,8 +84,8 @@ void loadCodecSettings(const IniFile& ini, CodecSettings& settings)
     settings.ExtDecoderPipeModus = ini.readBool(decoder, pipeKey, false);
     for (const StringKey& k : stringKeys) {
         const QString key = QString::fromLatin1(k.key);
-        settings.*k.member = unescapeCodecValue(ini.readString(QString::fromLatin1(k.section), key, QString()),
-                                                codecValueEscape(key));
+        settings.*k.member =
+            unescapeCodecValue(ini.readString(QString::fromLatin1(k.section), key, QString()), codecValueEscape(key));
     }
 }
 
@@ -89,6 +95,7 @@ void saveCodecSettings(IniFile& ini, const CodecSettings& settings)
     ini.writeBool(decoder, pipeKey, settings.ExtDecoderPipeModus);
     for (const StringKey& k : stringKeys) {
         const QString key = QString::fromLatin1(k.key);
-        ini.writeString(QString::fromLatin1(k.section), key, escapeCodecValue(settings.*k.member, codecValueEscape(key)));
+        ini.writeString(QString::fromLatin1(k.section), key,
+                        escapeCodecValue(settings.*k.member, codecValueEscape(key)));
     }
 }

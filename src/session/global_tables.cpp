@@ -23,9 +23,3 @@ GlobalTables::GlobalTables()
     prepare(ar_Dateien2_2, 4);
     prepare(ar_Dateien_copy, 4);
 }
-
-GlobalTables& tables()
-{
-    static GlobalTables instance;
-    return instance;
-}

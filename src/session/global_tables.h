@@ -2,7 +2,7 @@
 
 #include "storage/dyn_grid.h"
 
-// The tables every function shares; created once at start and emptied rather than freed.
+// The tables every function shares; made with the session and emptied rather than freed.
 struct GlobalTables {
     GlobalTables();
 
@@ -13,5 +13,3 @@ struct GlobalTables {
     TdynGrid ar_Dateien2_2;    // inventory 2 while comparing
     TdynGrid ar_Dateien_copy;  // the missing list
 };
-
-GlobalTables& tables();

@@ -1,7 +1,6 @@
 #include "session/shell_state.h"
 
-#include <QCoreApplication>
-#include <QThread>
+#include "session/session.h"
 
 namespace {
 // Keys of the per-form memory: form class + "_" + value name, with the list's separator made safe.
@@ -11,12 +10,6 @@ QString cwKey(const QString& formClass, const QString& name)
     return key.replace(QLatin1Char('='), QLatin1Char('_'));
 }
 }  // namespace
-
-ShellState& shell()
-{
-    static ShellState state;
-    return state;
-}
 
 void SetFunctionActive()
 {
@@ -58,11 +51,4 @@ void ShowStepForm(const QString& formClass)
 {
     if (shell().host)
         shell().host->showFormLater(formClass);
-}
-
-void Wait(int milliseconds, bool processmessages)
-{
-    QThread::msleep(static_cast<unsigned long>(milliseconds));
-    if (processmessages)
-        QCoreApplication::processEvents();
 }

@@ -24,7 +24,7 @@ public:
     virtual void showFormLater(const QString& formClass) = 0;
 };
 
-// The program-wide state owned by the shell. Changed in the GUI thread only; the settings do not
+// The state of the shell, a part of the session. Changed in the GUI thread only; the settings do not
 // change while a function runs (the window disables what could change them).
 struct ShellState {
     QString startpfad_read;   // program folder
@@ -34,15 +34,14 @@ struct ShellState {
     QString programdate;
     AppSettings settings;
     std::unique_ptr<IniFile> settingsFile;  // loaded at start, written at close
-    QStringList verzeichnisliste;  // the directories of the current composition
-    QString lastChosenFolder;      // where the folder dialog of the directory step opens
-    QString selectedfunction;      // class name of the function form chosen in step 1
+    QString selectedfunction;               // class name of the function form chosen in step 1
     QMap<QString, QString> cwvalues;
     std::atomic<bool> functionactive{false};
     ShellHost* host = nullptr;
+    // How windows are made, fixed at start from the settings.
+    bool formScaleable = true;
+    bool formAccessibility = false;
 };
-
-ShellState& shell();
 
 void SetFunctionActive();
 void SetFunctionInactive();
@@ -55,5 +54,3 @@ void RefreshAllCW();
 // Asks the window to show a step form (for example the result step after a search); nothing
 // happens without a window.
 void ShowStepForm(const QString& formClass);
-// Sleeps, then optionally lets the event loop run.
-void Wait(int milliseconds, bool processmessages);

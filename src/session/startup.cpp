@@ -1,10 +1,10 @@
 #include "session/startup.h"
 
+#include "exec/system_info.h"
 #include "exec/text_helpers.h"
 #include "platform/notifier.h"
 #include "session/app_settings.h"
-#include "session/shell_state.h"
-#include "exec/system_info.h"
+#include "session/session.h"
 
 #include <QDate>
 #include <QDir>
@@ -35,7 +35,8 @@ void preparePaths(const QString& executablePath)
     s.isUWP = s.startpfad_read.contains(QLatin1String("WindowsApps"), Qt::CaseInsensitive);
     s.startpfad_write = resolveDataFolder(s.startpfad_read);
     if (!QDir().mkpath(s.startpfad_write))
-        throw std::runtime_error(QStringLiteral("Kann Verzeichnis nicht erzeugen: %1").arg(s.startpfad_write).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Kann Verzeichnis nicht erzeugen: %1").arg(s.startpfad_write).toStdString());
     s.programversion = GetAppVersionStr(true) + (s.isUWP ? QStringLiteral(" UWP") : QString());
     s.programdate = executable.lastModified().toString(QStringLiteral("dd.MM.yyyy"));
 }

@@ -2,25 +2,29 @@
 
 #include "exec/file_helpers.h"
 #include "platform/notifier.h"
-#include "storage/ini_file.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 #include "session/startup.h"
+#include "storage/ini_file.h"
 
 #include <QFile>
 
 ConfigResetResult resetConfiguration(const QDateTime& now)
 {
-    if (!askOkAbort(QStringLiteral("Achtung: Ihre aktuelle Konfiguration sowie gespeicherte Zustände werden gelöscht!") + "\n\r"
-                    + "Das Programm hat beim nächstn Start wieder seine urprüngliche Programmkonfiguration." + "\n\r"))
+    if (!askOkAbort(QStringLiteral("Achtung: Ihre aktuelle Konfiguration sowie gespeicherte Zustände werden gelöscht!")
+                    + "\n\r" + "Das Programm hat beim nächstn Start wieder seine urprüngliche Programmkonfiguration."
+                    + "\n\r"))
         return ConfigResetResult::Cancelled;
 
     const ShellState& s = shell();
     const QString userid = s.settings.userid;
     const QString stamp = now.toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss"));
-    const QString backup = s.startpfad_write + QStringLiteral("/Backup/") + productname + QStringLiteral(".inibackup_") + stamp;
+    const QString backup =
+        s.startpfad_write + QStringLiteral("/Backup/") + productname + QStringLiteral(".inibackup_") + stamp;
     if (!MoveFileSafe(settingsFilePath(), backup, true)) {
-        showError(QStringLiteral("Fehler beim Löschen der Konfigurationsdatei. Bitte Anwendung schließen und Datei manuell löschen")
-                  + "\r" + "startpfad_write: " + s.startpfad_write);
+        showError(
+            QStringLiteral(
+                "Fehler beim Löschen der Konfigurationsdatei. Bitte Anwendung schließen und Datei manuell löschen")
+            + "\r" + "startpfad_write: " + s.startpfad_write);
         return ConfigResetResult::Failed;
     }
 
@@ -33,7 +37,7 @@ ConfigResetResult resetConfiguration(const QDateTime& now)
         if (QFile::exists(path) && !MoveFileSafe(path, path + QLatin1Char('_') + stamp, true))
             showError(QStringLiteral("Fehler beim Löschen von %1").arg(path));
     }
-    showInformation(QStringLiteral("Konfiguration wurde entfernt, Startkonfiguration wird wiederhergestellt !") + "\n\r\n\r"
-                    + "Bitte Anwendung neu starten !");
+    showInformation(QStringLiteral("Konfiguration wurde entfernt, Startkonfiguration wird wiederhergestellt !")
+                    + "\n\r\n\r" + "Bitte Anwendung neu starten !");
     return ConfigResetResult::Done;
 }

@@ -5,8 +5,8 @@
 #include "exec/system_info.h"
 #include "platform/notifier.h"
 #include "session/app_settings.h"
+#include "session/session.h"
 #include "shell/product_links.h"
-#include "session/shell_state.h"
 
 #include <QDate>
 #include <QUrl>
@@ -18,18 +18,18 @@ QString buildErrorReport(const QString& message, const ErrorContext& context)
     QString report = QStringLiteral("Exception: ") + message + "\n\r\n\r" + dump + "\n\r\n\r";
     for (const QString& form : context.visibleForms)
         report += form + QStringLiteral(" / ");
-    report += QStringLiteral("\n\r") + "Aktiver Content: " + context.activeContent + "\n\r" + "Aktive Control: "
-              + context.activeControl + " [" + context.activeControlClass + "]" + "\n\r";
+    report += QStringLiteral("\n\r") + "Aktiver Content: " + context.activeContent + "\n\r"
+        + "Aktive Control: " + context.activeControl + " [" + context.activeControlClass + "]" + "\n\r";
     return report;
 }
 
 QString buildReportMailBody(const QString& report, const QString& osText, int today)
 {
     const ShellState& s = shell();
-    return QStringLiteral("<Ihre Nachricht>\r\n\r\n------------------------------------------\r\nBetriebssystem: ") + osText
-           + "\r\n" + "Programmversion: " + productname + " " + s.programversion + "\r\n" + "User: " + s.settings.userid
-           + "_U" + QString::number(s.settings.ucount) + "_D" + QString::number(today - s.settings.instdatum) + "\r\n"
-           + "Report:" + "\r\n" + report;
+    return QStringLiteral("<Ihre Nachricht>\r\n\r\n------------------------------------------\r\nBetriebssystem: ")
+        + osText + "\r\n" + "Programmversion: " + productname + " " + s.programversion + "\r\n"
+        + "User: " + s.settings.userid + "_U" + QString::number(s.settings.ucount) + "_D"
+        + QString::number(today - s.settings.instdatum) + "\r\n" + "Report:" + "\r\n" + report;
 }
 
 QString buildMailLink(const QString& address, const QString& subject, const QString& body)
@@ -43,17 +43,19 @@ QString buildMailLink(const QString& address, const QString& subject, const QStr
 QString handleUnexpectedError(const QString& message, const ErrorContext& context)
 {
     DebugLog(QStringLiteral("Exception Report: ") + message);
-    const bool send = askYesNo(QStringLiteral("Es ist folgendes Problem aufgetreten:") + "\n\r" + message + "\n\r\n\r\n\r"
-                               + "Wollen Sie das Problem zur allgemeinen Programmverbesserung an die Entwicklung schicken?");
-    showInformation(QStringLiteral("Bitte überprüfen Sie bei Problemen immer ob eine neuere Programmversion vorliegt."));
+    const bool send =
+        askYesNo(QStringLiteral("Es ist folgendes Problem aufgetreten:") + "\n\r" + message + "\n\r\n\r\n\r"
+                 + "Wollen Sie das Problem zur allgemeinen Programmverbesserung an die Entwicklung schicken?");
+    showInformation(
+        QStringLiteral("Bitte überprüfen Sie bei Problemen immer ob eine neuere Programmversion vorliegt."));
     if (!send)
         return {};
     int major = 0, minor = 0;
     QString osText;
     GetOSVersionText(major, minor, osText);
-    const QString link = buildMailLink(productlinks::supportMail, QStringLiteral("ExceptionReport"),
-                                       buildReportMailBody(buildErrorReport(message, context), osText,
-                                                           daySerial(QDate::currentDate())));
+    const QString link =
+        buildMailLink(productlinks::supportMail, QStringLiteral("ExceptionReport"),
+                      buildReportMailBody(buildErrorReport(message, context), osText, daySerial(QDate::currentDate())));
     OpenWithDefaultApp(link);
     return link;
 }

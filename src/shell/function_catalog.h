@@ -6,8 +6,8 @@
 
 #include <vector>
 
-// The functions of the chooser in step 1: five main buttons; the first three open a panel of
-// function buttons, the last two are functions themselves.
+// The shape of the chooser in step 1: main buttons that open a panel of function buttons or are a
+// function themselves. The program's table of them is part of its composition (app/composition).
 
 struct FunctionChoice {
     QString buttonName;  // object name of the button
@@ -23,8 +23,6 @@ struct FunctionGroup {
     std::vector<FunctionChoice> functions;  // the panel's buttons; empty when the main button is a function
     FunctionChoice ownFunction;             // the function of a main button without a panel
 };
-
-const std::vector<FunctionGroup>& functionGroups();
 
 // A function button: the chooser closes, the function is selected and the directory step (or the
 // function's own form) is shown.

@@ -19,7 +19,7 @@ LanguageStore::LanguageStore(const QString& file) : file_(file) {}
 QString LanguageStore::defaultFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/Veltrasond/sprache.ini");
+        + QStringLiteral("/Veltrasond/sprache.ini");
 }
 
 QString LanguageStore::code(const QString& executablePath) const

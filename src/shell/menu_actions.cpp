@@ -3,8 +3,8 @@
 #include "exec/shell_open.h"
 #include "exec/text_helpers.h"
 #include "platform/notifier.h"
+#include "session/session.h"
 #include "shell/language_store.h"
-#include "session/shell_state.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -15,9 +15,11 @@ bool toggleUnicodeTags()
 {
     AppSettings& s = shell().settings;
     s.unicodetags = !s.unicodetags;
-    showInformation(QStringLiteral("Unicode Tags bieten die Möglichkeit beliebige Sprachen und Zeichensätze in den Tags zu verwenden.")
-                    + "\n\r\n\r"
-                    + "Deaktivieren Sie diese Funktion nur wenn Sie ältere Programme verwenden die dies nicht unterstützen!");
+    showInformation(
+        QStringLiteral(
+            "Unicode Tags bieten die Möglichkeit beliebige Sprachen und Zeichensätze in den Tags zu verwenden.")
+        + "\n\r\n\r"
+        + "Deaktivieren Sie diese Funktion nur wenn Sie ältere Programme verwenden die dies nicht unterstützen!");
     return s.unicodetags;
 }
 
@@ -33,8 +35,10 @@ bool toggleAccessibility()
     AppSettings& s = shell().settings;
     s.barrierefrei = !s.barrierefrei;
     RefreshAllCW();
-    showInformation(QStringLiteral("Diese Funktion verbessert die Barrierefreiheit durch zusätzliche Bedienelemente oder Texte in einigen Dialogen.")
-                    + "\r\r" + restartSentence);
+    showInformation(
+        QStringLiteral(
+            "Diese Funktion verbessert die Barrierefreiheit durch zusätzliche Bedienelemente oder Texte in einigen Dialogen.")
+        + "\r\r" + restartSentence);
     return s.barrierefrei;
 }
 
@@ -42,8 +46,9 @@ bool toggleDpiScaling()
 {
     AppSettings& s = shell().settings;
     s.dpiscaling = !s.dpiscaling;
-    showInformation(QStringLiteral("Die Änderung der Skalierung der Oberfläche wird erst nach dem Neustart der Software aktiv")
-                    + "\r\r" + restartSentence);
+    showInformation(
+        QStringLiteral("Die Änderung der Skalierung der Oberfläche wird erst nach dem Neustart der Software aktiv")
+        + "\r\r" + restartSentence);
     return s.dpiscaling;
 }
 
@@ -66,9 +71,9 @@ bool switchProgramDebug(bool on)
 void showProgramFolders()
 {
     const ShellState& s = shell();
-    showInformation(QStringLiteral("Das Programm wurde aus folgendem Pfad gestartet:") + "\n\r" + s.startpfad_read + "\n\r"
-                    + "Daten werden derzeit in folgendem Verzeichnis abgelegt:" + "\n\r" + s.startpfad_write + "\n\r"
-                    + "(Datenpfad wahlweise DATA im Programmverzeichnis oder $XDG_DATA_HOME/" + productname
+    showInformation(QStringLiteral("Das Programm wurde aus folgendem Pfad gestartet:") + "\n\r" + s.startpfad_read
+                    + "\n\r" + "Daten werden derzeit in folgendem Verzeichnis abgelegt:" + "\n\r" + s.startpfad_write
+                    + "\n\r" + "(Datenpfad wahlweise DATA im Programmverzeichnis oder $XDG_DATA_HOME/" + productname
                     + "/DATA, mit VELTRASOND_DATA abweichend)" + "\n\r");
 }
 
@@ -89,14 +94,17 @@ QStringList languageExecutables()
 void chooseLanguage(LanguageStore& store, const QString& code)
 {
     store.setCode(languageExecutables(), code);
-    showInformation(QStringLiteral("Sprache %1 wurde eingestellt, bitte starten Sie die Anwendung neu damit die Änderung wirksam wird").arg(code));
+    showInformation(
+        QStringLiteral(
+            "Sprache %1 wurde eingestellt, bitte starten Sie die Anwendung neu damit die Änderung wirksam wird")
+            .arg(code));
 }
 
 bool promptLanguage(LanguageStore& store)
 {
-    const std::optional<QString> entered = askText(QStringLiteral("Sprachcode eingeben"),
-                                                   QStringLiteral("Bitte Sprachcode eingeben (zweistellig):"),
-                                                   store.code(languageExecutables().first()));
+    const std::optional<QString> entered =
+        askText(QStringLiteral("Sprachcode eingeben"), QStringLiteral("Bitte Sprachcode eingeben (zweistellig):"),
+                store.code(languageExecutables().first()));
     if (!entered)
         return false;
     chooseLanguage(store, UpperDE(entered->trimmed()));
@@ -106,7 +114,8 @@ bool promptLanguage(LanguageStore& store)
 void resetLanguage(LanguageStore& store)
 {
     store.remove(languageExecutables());
-    showInformation(QStringLiteral("Die Spracheeinstellung wurde zurückgesetzt, bitte starten Sie die Anwendung neu damit die Änderung wirksam wird"));
+    showInformation(QStringLiteral(
+        "Die Spracheeinstellung wurde zurückgesetzt, bitte starten Sie die Anwendung neu damit die Änderung wirksam wird"));
 }
 
 void openManual(const QString& reference)
@@ -120,7 +129,8 @@ void openManual(const QString& reference)
                 target = local;
         }
         if (OpenWithDefaultApp(target) <= 32)
-            showInformation(QStringLiteral("Die Hilfedatei wurde auf Ihrem lokalen Rechner nicht gefunden, bitte gehen Sie auf die Webseite, dort finden Sie eine Kopie der Dokumentation!"));
+            showInformation(QStringLiteral(
+                "Die Hilfedatei wurde auf Ihrem lokalen Rechner nicht gefunden, bitte gehen Sie auf die Webseite, dort finden Sie eine Kopie der Dokumentation!"));
     } catch (const std::exception& e) {
         showError(QStringLiteral("Fehler beim Starten der Hilfe!") + "\n\r" + QString::fromLocal8Bit(e.what()));
     }

@@ -8,7 +8,8 @@ class LanguageStore;
 // What the items of the main menu do, apart from opening windows. Toggles return the new state of
 // their item. Messages go through the notifier.
 
-inline const QString restartSentence = QStringLiteral("Damit diese Änderung gültig wird, müssen Sie die Software neu starten!");
+inline const QString restartSentence =
+    QStringLiteral("Damit diese Änderung gültig wird, müssen Sie die Software neu starten!");
 
 bool toggleUnicodeTags();
 bool setReplaceWithUnderscore(bool on);

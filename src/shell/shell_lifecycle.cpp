@@ -3,7 +3,7 @@
 #include "exec/debug_log.h"
 #include "platform/notifier.h"
 #include "session/memory_release.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 #include "session/startup.h"
 
 bool mayCloseProgram()

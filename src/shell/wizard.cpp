@@ -3,13 +3,14 @@
 #include "collection/file_list.h"
 #include "platform/notifier.h"
 #include "session/memory_release.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 
 #include <QFile>
 
 namespace {
 const QString functionRunningText =
-    QStringLiteral("Derzeit ist eine Funktion aktiv, daher kann die gewünschte Funktion nicht ausgeführt werden!") + "\n\r";
+    QStringLiteral("Derzeit ist eine Funktion aktiv, daher kann die gewünschte Funktion nicht ausgeführt werden!")
+    + "\n\r";
 
 // Shows a step's form unless a function runs.
 void showUnlessRunning(const QString& formClass, const QString& refusal, WizardNavigation& navigation)
@@ -49,41 +50,47 @@ WizardStates updateWizardStates(WizardStates s, const WizardInputs& in)
 StepIndicator indicatorFor(int state)
 {
     switch (state) {
-    case 1: return StepIndicator::Active;
-    case 2:
-    case 3: return StepIndicator::Done;
-    default: return StepIndicator::Hidden;
+        case 1:
+            return StepIndicator::Active;
+        case 2:
+        case 3:
+            return StepIndicator::Done;
+        default:
+            return StepIndicator::Hidden;
     }
 }
 
 void wizardStepClicked(int step, WizardNavigation& navigation)
 {
     switch (step) {
-    case 1:
-        showUnlessRunning(wizardforms::chooser, functionRunningText, navigation);
-        break;
-    case 2:
-        showUnlessRunning(wizardforms::directories, functionRunningText, navigation);
-        break;
-    case 3:
-        if (IsFunctionActive())
-            showInformation(functionRunningText);
-        else if (GetSelectedFunction().isEmpty())
-            showInformation(QStringLiteral("Bitte wählen Sie zuerst eine Funktion!"));
-        else if (navigation.contentForm() != GetSelectedFunction())
-            navigation.showContent(GetSelectedFunction());
-        break;
-    case 4:
-        showInformation(QStringLiteral("Die Ausführung der Funktion wird automatisch aus dem vorherigen Schritt gestartet!"));
-        break;
-    case 5:
-        showUnlessRunning(wizardforms::result,
-                          QStringLiteral("Derzeit ist eine Funktion aktiv, daher kann die Verzeichniswahl derzeit nicht aufgerufen werden!")
-                              + "\n\r",
-                          navigation);
-        break;
-    default:
-        return;
+        case 1:
+            showUnlessRunning(wizardforms::chooser, functionRunningText, navigation);
+            break;
+        case 2:
+            showUnlessRunning(wizardforms::directories, functionRunningText, navigation);
+            break;
+        case 3:
+            if (IsFunctionActive())
+                showInformation(functionRunningText);
+            else if (GetSelectedFunction().isEmpty())
+                showInformation(QStringLiteral("Bitte wählen Sie zuerst eine Funktion!"));
+            else if (navigation.contentForm() != GetSelectedFunction())
+                navigation.showContent(GetSelectedFunction());
+            break;
+        case 4:
+            showInformation(
+                QStringLiteral("Die Ausführung der Funktion wird automatisch aus dem vorherigen Schritt gestartet!"));
+            break;
+        case 5:
+            showUnlessRunning(
+                wizardforms::result,
+                QStringLiteral(
+                    "Derzeit ist eine Funktion aktiv, daher kann die Verzeichniswahl derzeit nicht aufgerufen werden!")
+                    + "\n\r",
+                navigation);
+            break;
+        default:
+            return;
     }
     RefreshAllCW();
 }
@@ -98,7 +105,7 @@ bool wizardRestart(WizardStates& states, WizardNavigation& navigation)
     navigation.closeContent();
     SetSelectedFunction(QString());
     shell().cwvalues.clear();
-    VerzeichniswahlZuruecksetzen();
+    VerzeichniswahlZuruecksetzen(session().collection);
     Speicherfreigabe(true, QStringLiteral("neustart"));
     return true;
 }
@@ -106,5 +113,6 @@ bool wizardRestart(WizardStates& states, WizardNavigation& navigation)
 bool resultPending()
 {
     const QString data = shell().startpfad_write + QLatin1Char('/');
-    return QFile::exists(data + QStringLiteral("dp_work.tmp")) || QFile::exists(data + QStringLiteral("dp_autowahl_log.txt"));
+    return QFile::exists(data + QStringLiteral("dp_work.tmp"))
+        || QFile::exists(data + QStringLiteral("dp_autowahl_log.txt"));
 }

@@ -11,7 +11,9 @@ const QString kOutOfRange = QStringLiteral("Außerhalb Bereich");
 }  // namespace
 
 TdynGrid::TdynGrid(const QString& debugname, TdynGridView* drawgrid)
-    : fdebugname(debugname), fdatamemblockcurrent(kInitialGridBlock), fdrawgrid_columnsubseparator(QStringLiteral(","))
+    : fdebugname(debugname),
+      fdatamemblockcurrent(kInitialGridBlock),
+      fdrawgrid_columnsubseparator(QStringLiteral(","))
 {
     if (drawgrid)
         setdrawgrid(drawgrid);
@@ -39,7 +41,8 @@ QString TdynGrid::withSource(const QString& text) const { return text + "\n\r" +
 
 QString TdynGrid::rangeWarning(const char* operation, RangeError error, int c, int r) const
 {
-    const QString index = error == RangeError::Column ? QStringLiteral("c (%1) ").arg(c) : QStringLiteral("r (%1) ").arg(r);
+    const QString index =
+        error == RangeError::Column ? QStringLiteral("c (%1) ").arg(c) : QStringLiteral("r (%1) ").arg(r);
     return withSource(QStringLiteral("TdynGrid: ") + operation + ": " + index + kOutOfRange);
 }
 

@@ -23,8 +23,8 @@ class TTextFileReader;
 //
 // Thread safety: every operation may be called from any thread. Reads take fcs_Base shared;
 // writes and changes of the size take it exclusively, so a reader never sees memory that a growing
-// table has just freed; a waiting writer goes before new readers. A caller that appends rows from several threads must still serialise its
-// own sequence "read rowcount, raise it, write the new row". Warnings are shown only after every
+// table has just freed; a waiting writer goes before new readers. A caller that appends rows from several threads must
+// still serialise its own sequence "read rowcount, raise it, write the new row". Warnings are shown only after every
 // lock of the table has been released.
 class TdynGrid {
 public:
@@ -109,10 +109,10 @@ private:
     mutable std::mutex fcs_FileIO;
     mutable std::mutex fcs_Graphic;
     mutable TWriterPreferringSharedMutex fcs_Base;
-    QString fdebugname;                // fcs_Base
-    TGridColumns fdaten;               // fcs_Base; its capacity is fmrc
-    int fdatamemblockcurrent;          // fcs_Base
-    int ferc = 0;                      // fcs_Base
+    QString fdebugname;        // fcs_Base
+    TGridColumns fdaten;       // fcs_Base; its capacity is fmrc
+    int fdatamemblockcurrent;  // fcs_Base
+    int ferc = 0;              // fcs_Base
     std::atomic<int> fccinvis = 0;
     std::atomic<int> fhlrow = -1;
     TdynGridView* fdrawgrid = nullptr;  // fcs_Graphic

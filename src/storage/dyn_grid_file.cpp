@@ -1,7 +1,6 @@
 // TdynGrid: the table text file (saving, loading, checking the identifier line).
-#include "storage/dyn_grid.h"
-
 #include "platform/notifier.h"
+#include "storage/dyn_grid.h"
 #include "storage/grid_file_format.h"
 #include "storage/grid_growth.h"
 #include "storage/text_file_reader.h"

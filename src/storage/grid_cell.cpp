@@ -58,10 +58,11 @@ void freeGridCell(TGridCell cell)
 TGridCellArena::~TGridCellArena() { release(); }
 
 TGridCellArena::TGridCellArena(TGridCellArena&& other) noexcept
-    : fchunks(std::exchange(other.fchunks, {})), fnext(std::exchange(other.fnext, nullptr)),
-      fend(std::exchange(other.fend, nullptr)), fchunksize(std::exchange(other.fchunksize, 0))
-{
-}
+    : fchunks(std::exchange(other.fchunks, {})),
+      fnext(std::exchange(other.fnext, nullptr)),
+      fend(std::exchange(other.fend, nullptr)),
+      fchunksize(std::exchange(other.fchunksize, 0))
+{}
 
 TGridCellArena& TGridCellArena::operator=(TGridCellArena&& other) noexcept
 {

@@ -28,10 +28,10 @@ void freeCells(TGridCell* column, int from, int to)
 TGridColumns::~TGridColumns() { freeAll(); }
 
 TGridColumns::TGridColumns(TGridColumns&& other) noexcept
-    : fcolumns(std::exchange(other.fcolumns, {})), fcapacity(std::exchange(other.fcapacity, 0)),
+    : fcolumns(std::exchange(other.fcolumns, {})),
+      fcapacity(std::exchange(other.fcapacity, 0)),
       farena(std::move(other.farena))
-{
-}
+{}
 
 TGridColumns& TGridColumns::operator=(TGridColumns&& other) noexcept
 {
@@ -83,7 +83,8 @@ void TGridColumns::setCapacity(int capacity)
             column = nullptr;
             continue;
         }
-        auto* resized = static_cast<TGridCell*>(std::realloc(column, static_cast<std::size_t>(capacity) * sizeof(TGridCell)));
+        auto* resized =
+            static_cast<TGridCell*>(std::realloc(column, static_cast<std::size_t>(capacity) * sizeof(TGridCell)));
         if (!resized)
             throw std::bad_alloc();
         if (capacity > fcapacity)

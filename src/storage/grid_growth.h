@@ -10,10 +10,10 @@ constexpr int kInitialGridBlock = 10000;
 constexpr int gridBlockFor(int rows, int currentBlock)
 {
     const int wanted = rows > 1000000 ? 1000000
-                       : rows > 500000 ? 500000
-                       : rows > 100000 ? 100000
-                       : rows > 50000  ? 50000
-                                       : kInitialGridBlock;
+        : rows > 500000               ? 500000
+        : rows > 100000               ? 100000
+        : rows > 50000                ? 50000
+                                      : kInitialGridBlock;
     return wanted > currentBlock ? wanted : currentBlock;
 }
 

@@ -15,7 +15,7 @@ TReplacementFile::TReplacementFile(const QString& target) : ftarget(target)
     const QByteArray folder = FolderOfPath(fdestination);
     for (int attempt = 0; ffd < 0; ++attempt) {
         ftemp = folder + ".veltrasond-" + QByteArray::number(::getpid()) + "-"
-                + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+            + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
         ffd = CreateExclusiveFile(ftemp, 0666);
         if (ffd < 0 && (errno != EEXIST || attempt == 100))
             throwFileError("Temporäre Datei für %1 kann nicht angelegt werden: %2", target, errno);

@@ -15,7 +15,9 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 }  // namespace
 
 TTextFileReader::TTextFileReader(const QString& filename)
-    : ffilename(filename), fbuffer(new char[kBlockSize]), fbuffersize(kBlockSize)
+    : ffilename(filename),
+      fbuffer(new char[kBlockSize]),
+      fbuffersize(kBlockSize)
 {
     frtext = ::open(QFile::encodeName(filename).constData(), O_RDONLY | O_CLOEXEC);
     if (frtext < 0)

@@ -31,27 +31,26 @@ bool isEmptyFile(int fd)
 
 TTextFileWriter::TTextFileWriter(const QString& filename, bool appendfile)
     : TTextFileWriter(filename, appendfile ? Mode::Append : Mode::Rewrite)
-{
-}
+{}
 
 TTextFileWriter::TTextFileWriter(const QString& filename, Mode mode) : ffilename(filename)
 {
     fbuffer.reserve(kBlockSize + 4096);
     switch (mode) {
-    case Mode::Rewrite:
-        fwtext = openForWriting(filename, O_TRUNC);
-        fbuffer.append(kByteOrderMark);
-        break;
-    case Mode::Append:
-        fwtext = openForWriting(filename, O_APPEND);
-        if (isEmptyFile(fwtext))  // otherwise the file could not be read back
+        case Mode::Rewrite:
+            fwtext = openForWriting(filename, O_TRUNC);
             fbuffer.append(kByteOrderMark);
-        break;
-    case Mode::Replace:
-        freplacement = std::make_unique<TReplacementFile>(filename);
-        fwtext = freplacement->fd();
-        fbuffer.append(kByteOrderMark);
-        break;
+            break;
+        case Mode::Append:
+            fwtext = openForWriting(filename, O_APPEND);
+            if (isEmptyFile(fwtext))  // otherwise the file could not be read back
+                fbuffer.append(kByteOrderMark);
+            break;
+        case Mode::Replace:
+            freplacement = std::make_unique<TReplacementFile>(filename);
+            fwtext = freplacement->fd();
+            fbuffer.append(kByteOrderMark);
+            break;
     }
     fopen = true;
 }

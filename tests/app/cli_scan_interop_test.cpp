@@ -34,10 +34,26 @@ QStringList sortedLines(const QString& text)
     return lines;
 }
 
-const char* const excludedNames[] = {"System Volume Information", "Recycled", "$Recycle.Bin", "Recycler", "Recycle",
-                                     "Windows", "Windows NT", "Programme", "Program Files (x86)", "Program Files",
-                                     "ProgramData", "Program Data", "Recovery", "Perflog", "Perflogs", "Config.Msi",
-                                     "ElevatedDiagnostics", "lost+found", ".Trash", ".Trash-*"};
+const char* const excludedNames[] = {"System Volume Information",
+                                     "Recycled",
+                                     "$Recycle.Bin",
+                                     "Recycler",
+                                     "Recycle",
+                                     "Windows",
+                                     "Windows NT",
+                                     "Programme",
+                                     "Program Files (x86)",
+                                     "Program Files",
+                                     "ProgramData",
+                                     "Program Data",
+                                     "Recovery",
+                                     "Perflog",
+                                     "Perflogs",
+                                     "Config.Msi",
+                                     "ElevatedDiagnostics",
+                                     "lost+found",
+                                     ".Trash",
+                                     ".Trash-*"};
 
 struct CliScanTest : ::testing::Test {
     QTemporaryDir dir;
@@ -68,11 +84,19 @@ TEST_F(CliScanTest, ListsWhatFindListsOutsideTheExcludedFolders)
     if (find.isEmpty())
         GTEST_SKIP() << "find is not installed";
     QStringList findArgs{root, "("};
-    findArgs << "-type" << "d" << "(";
+    findArgs << "-type"
+             << "d"
+             << "(";
     for (const char* name : excludedNames)
         findArgs << "-iname" << name << "-o";
     findArgs.removeLast();
-    findArgs << ")" << "-prune" << ")" << "-o" << "-type" << "f" << "-print";
+    findArgs << ")"
+             << "-prune"
+             << ")"
+             << "-o"
+             << "-type"
+             << "f"
+             << "-print";
     const ToolRun expected = run(find, findArgs);
     ASSERT_EQ(expected.exitCode, 0) << expected.err.toStdString();
 
@@ -85,7 +109,8 @@ TEST_F(CliScanTest, ListsWhatFindListsOutsideTheExcludedFolders)
 
 TEST_F(CliScanTest, KindsRecursionJsonAndErrors)
 {
-    const ToolRun images = cli({"scan", "--kinds", "image,video", "--no-recursive", root + "/Musik/Die Ärzte", root + "/Video"});
+    const ToolRun images =
+        cli({"scan", "--kinds", "image,video", "--no-recursive", root + "/Musik/Die Ärzte", root + "/Video"});
     EXPECT_EQ(images.out, root + "/Musik/Die Ärzte/cover.jpg\n" + root + "/Video/clip.mkv\n");
 
     tree.add("Musik/bad\xFF.mp3");
@@ -94,7 +119,8 @@ TEST_F(CliScanTest, KindsRecursionJsonAndErrors)
     EXPECT_EQ(object["files"].toArray(), QJsonArray{root + "/Musik/Alben/Tief/Recycle Bin/bleibt.mp3"});
     EXPECT_EQ(object["log"].toArray(), QJsonArray{});
     const ToolRun logged = cli({"scan", root + "/Musik"});
-    EXPECT_TRUE(logged.err.contains("Hinweis: \"bad\\xFF.mp3\" in \"" + root + "/Musik/\" wird nicht erfasst")) << logged.err.toStdString();
+    EXPECT_TRUE(logged.err.contains("Hinweis: \"bad\\xFF.mp3\" in \"" + root + "/Musik/\" wird nicht erfasst"))
+        << logged.err.toStdString();
     EXPECT_FALSE(logged.out.contains("bad"));
 
     EXPECT_EQ(cli({"scan", "--kinds", "sound", root}).exitCode, 2);

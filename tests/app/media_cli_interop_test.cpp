@@ -19,7 +19,8 @@ TEST(MediaCli, InfoPrintsTheHeaderRecordAndTheId3v1Fields)
 {
     SKIP_WITHOUT_FIXTURE_TOOLS();
     const MediaFixtures& fixtures = MediaFixtures::instance();
-    const QJsonArray files = infoJson({fixtures.path("cbr.mp3"), fixtures.path("stereo16.flac"), fixtures.path("ffmpeg-6ch.wav")});
+    const QJsonArray files =
+        infoJson({fixtures.path("cbr.mp3"), fixtures.path("stereo16.flac"), fixtures.path("ffmpeg-6ch.wav")});
     ASSERT_EQ(files.size(), 3);
     const QJsonObject mp3 = files[0].toObject();
     EXPECT_EQ(mp3["Format"].toString(), "HIF_MPEG");

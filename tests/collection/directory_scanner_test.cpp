@@ -1,9 +1,10 @@
 #include "collection/directory_scanner.h"
+
 #include "collection/excluded_folders.h"
-#include "media/file_types.h"
 #include "collection/scan_filter.h"
 #include "collection/scanner_tables.h"
 #include "collection/storable_name.h"
+#include "media/file_types.h"
 #include "test_tree.h"
 
 #include <QDir>
@@ -12,9 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <functional>
+#include <sys/wait.h>
 
 namespace {
 QStringList column(const TdynGrid& table)
@@ -46,15 +46,32 @@ struct ScannerTest : ::testing::Test {
     QTemporaryDir dir;
     QString root = QFileInfo(dir.path()).canonicalFilePath() + '/';
     TTestTree tree{QFileInfo(dir.path()).canonicalFilePath()};
-    ScannerTables& tables = scannerTables();
+    ScannerTables tables;
     TLog log;
 
     void SetUp() override
     {
-        for (const char* name : {"a.mp3", "b.FLAC", "c.jpg", "readme", "song.Mp3 ", "sub/d.mp3", "sub/e.avi",
-                                 "sub/Program Files/x.mp3", "PROGRAM FILES/y.mp3", ".Trash-1000/t.mp3", ".trash/u.mp3",
-                                 "lost+found/l.mp3", "deep/1/2/z.mp3", "empty/", "nest/inner/", "onlyexcluded/Windows/",
-                                 "Übersicht/ä.mp3", "x\xC2\xA1y.mp3", "line\nbreak.mp3", "bad\xFF.mp3", "ctl\x01/f.mp3"})
+        for (const char* name : {"a.mp3",
+                                 "b.FLAC",
+                                 "c.jpg",
+                                 "readme",
+                                 "song.Mp3 ",
+                                 "sub/d.mp3",
+                                 "sub/e.avi",
+                                 "sub/Program Files/x.mp3",
+                                 "PROGRAM FILES/y.mp3",
+                                 ".Trash-1000/t.mp3",
+                                 ".trash/u.mp3",
+                                 "lost+found/l.mp3",
+                                 "deep/1/2/z.mp3",
+                                 "empty/",
+                                 "nest/inner/",
+                                 "onlyexcluded/Windows/",
+                                 "Übersicht/ä.mp3",
+                                 "x\xC2\xA1y.mp3",
+                                 "line\nbreak.mp3",
+                                 "bad\xFF.mp3",
+                                 "ctl\x01/f.mp3"})
             tree.add(name);
         tree.addFifo("fifo.mp3");
         tree.addSocket("socket.mp3");
@@ -79,14 +96,16 @@ struct ScannerTest : ::testing::Test {
 TEST_F(ScannerTest, CollectsRegularFilesOnlyAndLeavesExcludedFoldersOut)
 {
     ASSERT_EQ(scan(QString()), ScanOutcome::Completed);
-    EXPECT_EQ(files(), paths({"a.mp3", "b.FLAC", "c.jpg", "readme", "song.Mp3 ", "sub/d.mp3", "sub/e.avi",
-                              "deep/1/2/z.mp3", "Übersicht/ä.mp3"}));
+    EXPECT_EQ(files(),
+              paths({"a.mp3", "b.FLAC", "c.jpg", "readme", "song.Mp3 ", "sub/d.mp3", "sub/e.avi", "deep/1/2/z.mp3",
+                     "Übersicht/ä.mp3"}));
 
     const QStringList directories = column(tables.sd_verzeichnisse);
     ASSERT_FALSE(directories.isEmpty());
     EXPECT_EQ(directories.first(), root);
-    EXPECT_EQ(asSet(directories), paths({"", "sub/", "deep/", "deep/1/", "deep/1/2/", "empty/", "nest/", "nest/inner/",
-                                         "onlyexcluded/", "Übersicht/"}));
+    EXPECT_EQ(asSet(directories),
+              paths({"", "sub/", "deep/", "deep/1/", "deep/1/2/", "empty/", "nest/", "nest/inner/", "onlyexcluded/",
+                     "Übersicht/"}));
     // breadth-first: a directory never comes before one that is less deep
     for (qsizetype i = 1; i < directories.size(); ++i)
         EXPECT_LE(directories[i - 1].count('/'), directories[i].count('/')) << directories[i].toStdString();
@@ -110,10 +129,15 @@ TEST_F(ScannerTest, KindFilterNonRecursiveAndDebugLog)
 
     log.lines.clear();
     scan(ft_video, true, false, true);
-    for (const auto& [name, folder] : {std::pair{"PROGRAM FILES", ""}, {"Program Files", "sub/"}, {".Trash-1000", ""},
-                                       {".trash", ""}, {"lost+found", ""}, {"Windows", "onlyexcluded/"}})
-        EXPECT_TRUE(log.lines.contains(QStringLiteral("Hinweis: \"%1\" in \"%2\" wird nicht erfasst (ausgeschlossen wegen Namen)")
-                                           .arg(name, root + folder)))
+    for (const auto& [name, folder] : {std::pair{"PROGRAM FILES", ""},
+                                       {"Program Files", "sub/"},
+                                       {".Trash-1000", ""},
+                                       {".trash", ""},
+                                       {"lost+found", ""},
+                                       {"Windows", "onlyexcluded/"}})
+        EXPECT_TRUE(log.lines.contains(
+            QStringLiteral("Hinweis: \"%1\" in \"%2\" wird nicht erfasst (ausgeschlossen wegen Namen)")
+                .arg(name, root + folder)))
             << name;
 }
 
@@ -138,10 +162,12 @@ TEST_F(ScannerTest, MissingOrEmptyStart)
 {
     scan(QString());
     const std::atomic<bool> never{false};
-    EXPECT_EQ(scanDirectoryTree({root + "gone", {}, true, false, false}, tables, log, never), ScanOutcome::StartMissing);
+    EXPECT_EQ(scanDirectoryTree({root + "gone", {}, true, false, false}, tables, log, never),
+              ScanOutcome::StartMissing);
     EXPECT_EQ(column(tables.sd_dateien), QStringList{""});
     EXPECT_EQ(column(tables.sd_verzeichnisse), QStringList{""});
-    EXPECT_EQ(scanDirectoryTree({QString(), {}, true, false, false}, tables, log, never), ScanOutcome::NoStartDirectory);
+    EXPECT_EQ(scanDirectoryTree({QString(), {}, true, false, false}, tables, log, never),
+              ScanOutcome::NoStartDirectory);
 }
 
 // Runs work in a child process without root's right to read every directory; returns its log.
@@ -186,7 +212,8 @@ TEST_F(ScannerTest, UnreadableDirectoryIsLoggedAndTheScanGoesOn)
         return seen;
     });
     ::chmod(tree.bytes("locked").constData(), 0755);
-    EXPECT_TRUE(lines.contains("Hinweis \"" + root + "locked/\" wird nicht erfasst.Permission denied (13)")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("Hinweis \"" + root + "locked/\" wird nicht erfasst.Permission denied (13)"))
+        << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains("found the rest"));
 }
 
@@ -236,8 +263,24 @@ TEST(StorableName, ControlCharactersSeparatorAndInvalidUtf8)
 
 TEST(ScanFilter, AnswersAsIsFileTypeDoes)
 {
-    const QStringList names = {"a.mp3", "A.MP3", "b.Mp3 ", "c. flac", "d.mp3(d)", "e.MP", "f.", "g", ".mp3", "h.tar.gz",
-                               "i.jpeg", "j.m4v", "k.mp3,.wav", "l.wav,", "m.ı", "n.ſf", "o.mp3\u00A0", "p.aiff",
+    const QStringList names = {"a.mp3",
+                               "A.MP3",
+                               "b.Mp3 ",
+                               "c. flac",
+                               "d.mp3(d)",
+                               "e.MP",
+                               "f.",
+                               "g",
+                               ".mp3",
+                               "h.tar.gz",
+                               "i.jpeg",
+                               "j.m4v",
+                               "k.mp3,.wav",
+                               "l.wav,",
+                               "m.ı",
+                               "n.ſf",
+                               "o.mp3\u00A0",
+                               "p.aiff",
                                "q.averyveryverylongextension"};
     const QStringList filters = {ft_audio + ft_video, ft_image, ft_mp3, ".mp3,.wav,", " .FLAC, ", ".X.Y,.MP3,"};
     for (const QString& filter : filters) {

@@ -1,15 +1,15 @@
-#include "collection/add_directory.h"
 #include "collection/directory_selection.h"
+
+#include "collection/add_directory.h"
 #include "collection/file_list.h"
-#include "media/file_types.h"
 #include "collection/scan_runner.h"
 #include "collection/scanner_tables.h"
 #include "collection/storable_name.h"
+#include "media/file_types.h"
 #include "session/app_settings.h"
-#include "session/global_tables.h"
-#include "storage/ini_file.h"
 #include "session/memory_release.h"
-#include "session/shell_state.h"
+#include "session/session.h"
+#include "storage/ini_file.h"
 #include "support/scripted_notifier.h"
 #include "test_tree.h"
 
@@ -21,24 +21,15 @@
 namespace {
 const QString busy = "Bitte warten Sie, bis der Verzeichnisscan abgeschlossen ist bevor Sie fortsetzen";
 
-void resetStepTwo()
-{
-    VerzeichniswahlZuruecksetzen();
-    shell().settings.letztezusammenstellung.clear();
-    TDirectorySelection::handPickFolder().clear();
-}
-
 struct StepTwoTest : ::testing::Test {
+    Session testSession;
     QTemporaryDir dir;
     QString root = QFileInfo(dir.path()).canonicalFilePath() + '/';
     TTestTree tree{QFileInfo(dir.path()).canonicalFilePath()};
     ScriptedNotifierScope messages;
     QStringList scanLog;
-    TDirectScanRunner runner{[this](const QString& line) { scanLog << line; }};
-    TDirectorySelection selection{runner};
-
-    void SetUp() override { resetStepTwo(); }
-    void TearDown() override { resetStepTwo(); }
+    TDirectScanRunner runner{testSession.collection, [this](const QString& line) { scanLog << line; }};
+    TDirectorySelection selection{runner, testSession.shell.settings.letztezusammenstellung};
 
     static QStringList listed()
     {
@@ -64,11 +55,12 @@ struct StepTwoTest : ::testing::Test {
 // A scanner that records what it was asked and "finds" two files.
 class TRecordingScanner : public TDirectoryScanRunner {
 public:
+    TRecordingScanner() : TDirectoryScanRunner(session().collection) {}
     void Leseverzeichnis(const QString& verz, const QString&, bool, bool leereverzentfernen, bool) override
     {
         asked << verz;
         removeEmpty << leereverzentfernen;
-        ScannerTables& t = scannerTables();
+        ScannerTables& t = session().collection.scanner;
         t.clear();
         t.sd_verzeichnisse.setcell(0, 0, verz);
         t.sd_dateien.setrowcount(2);
@@ -88,9 +80,9 @@ TEST_F(StepTwoTest, AddedFoldersAreCanonicalAndNotAddedTwice)
 
     selection.addChosenDirectory(root + "music");
     EXPECT_EQ(listedSet(), paths({"music/a.mp3", "music/cd/b.mp3"}));
-    EXPECT_EQ(shell().verzeichnisliste, QStringList{"!" + root + "music/"});
-    EXPECT_EQ(shell().lastChosenFolder, root + "music/");
-    EXPECT_EQ(TDirectorySelection::fileCountText(), "=> 2 Datei(n)");
+    EXPECT_EQ(session().collection.verzeichnisliste, QStringList{"!" + root + "music/"});
+    EXPECT_EQ(session().collection.lastChosenFolder, root + "music/");
+    EXPECT_EQ(selection.fileCountText(), "=> 2 Datei(n)");
 
     messages->expect(MessageKind::Warning, "Diesen Pfad wurde schon hinzugefügt!");
     selection.addChosenDirectory(root + "musiclink/");  // the same folder under another name
@@ -99,9 +91,9 @@ TEST_F(StepTwoTest, AddedFoldersAreCanonicalAndNotAddedTwice)
     selection.options.mitUnterverz = false;
     selection.addChosenDirectory(root + "music/cd");  // inside an added folder: its files appear twice
     EXPECT_EQ(listed().count(root + "music/cd/b.mp3"), 2);
-    EXPECT_EQ(shell().verzeichnisliste, (QStringList{"!" + root + "music/", root + "music/cd/"}));
-    EXPECT_EQ(TDirectorySelection::chosenDirectories(), (QStringList{root + "music/", root + "music/cd/"}));
-    EXPECT_EQ(scannerTables().sd_dateien.rowcount(), 1);  // cleared after copying
+    EXPECT_EQ(session().collection.verzeichnisliste, (QStringList{"!" + root + "music/", root + "music/cd/"}));
+    EXPECT_EQ(selection.chosenDirectories(), (QStringList{root + "music/", root + "music/cd/"}));
+    EXPECT_EQ(session().collection.scanner.sd_dateien.rowcount(), 1);  // cleared after copying
 }
 
 TEST_F(StepTwoTest, KindFilterAndNothingFound)
@@ -117,14 +109,14 @@ TEST_F(StepTwoTest, KindFilterAndNothingFound)
     tree.add("mp3only/a.mp3");
     messages->expect(MessageKind::Warning, "Keine Dateien gefunden, gescannte Dateiliste leer (rc=1)");
     selection.addChosenDirectory(root + "mp3only");
-    EXPECT_TRUE(isFileListEmpty());
-    EXPECT_EQ(TDirectorySelection::fileCountText(), "=> keine Dateien gewählt");
+    EXPECT_TRUE(isFileListEmpty(tables().ar_Dateien));
+    EXPECT_EQ(selection.fileCountText(), "=> keine Dateien gewählt");
 
     messages->expect(MessageKind::Warning, "Übergebenes Startverzeichnis muss existieren!")
         .expect(MessageKind::Warning, "Keine Verzeichnisse gefunden, gescannte Verzeichnisliste leer (rc=1)")
         .expect(MessageKind::Warning, "Keine Dateien gefunden, gescannte Dateiliste leer (rc=1)");
     selection.addChosenDirectory(root + "gone");
-    EXPECT_TRUE(isFileListEmpty());
+    EXPECT_TRUE(isFileListEmpty(tables().ar_Dateien));
 }
 
 TEST_F(StepTwoTest, TheRootIsNeverClearedOfEmptyDirectories)
@@ -154,7 +146,7 @@ TEST_F(StepTwoTest, DropsAddEachFileOnceHandPicksDoNot)
     // a dropped folder is read with every kind of file
     EXPECT_EQ(listed().mid(0, 1), QStringList{root + "d/a.mp3"});
     EXPECT_EQ(listedSet(), paths({"d/a.mp3", "e/readme.txt", "e/sub/y.mp3"}));
-    EXPECT_EQ(shell().verzeichnisliste, (QStringList{"!" + root + "e/", "[manuelle Dateiauswahl]"}));
+    EXPECT_EQ(session().collection.verzeichnisliste, (QStringList{"!" + root + "e/", "[manuelle Dateiauswahl]"}));
 
     const PlainFileListing listing = listPlainFiles(root + "d");
     EXPECT_EQ(listing.names, (QStringList{"a.mp3", "b.txt"}));  // no folder, FIFO or link
@@ -162,7 +154,7 @@ TEST_F(StepTwoTest, DropsAddEachFileOnceHandPicksDoNot)
     selection.addPickedFiles(root + "d", {"a.mp3", "", "b.txt"});
     EXPECT_EQ(listed().count(root + "d/a.mp3"), 2);
     EXPECT_EQ(listed().last(), root + "d/b.txt");
-    EXPECT_EQ(shell().verzeichnisliste.count("[manuelle Dateiauswahl]"), 1);
+    EXPECT_EQ(session().collection.verzeichnisliste.count("[manuelle Dateiauswahl]"), 1);
 }
 
 TEST_F(StepTwoTest, CompositionRoundTripThroughTheSettings)
@@ -188,10 +180,10 @@ TEST_F(StepTwoTest, CompositionRoundTripThroughTheSettings)
     shell().settings.letztezusammenstellung = loaded.letztezusammenstellung;
     shell().settings.letztezusammenstellung << "!" + root + "gone/";  // skipped without a word
     selection.restart();
-    EXPECT_TRUE(isFileListEmpty());
+    EXPECT_TRUE(isFileListEmpty(tables().ar_Dateien));
     selection.options.mitUnterverz = true;  // the entries say how each folder is read
     selection.repeatComposition();
-    EXPECT_EQ(shell().verzeichnisliste, (QStringList{"!" + root + "x/", root + "y/"}));
+    EXPECT_EQ(session().collection.verzeichnisliste, (QStringList{"!" + root + "x/", root + "y/"}));
     EXPECT_EQ(listedSet(), paths({"x/a.mp3", "x/sub/b.mp3", "y/c.mp3"}));
 
     shell().settings.letztezusammenstellung.clear();
@@ -202,7 +194,8 @@ TEST_F(StepTwoTest, CompositionRoundTripThroughTheSettings)
 
 TEST_F(StepTwoTest, ContinueAsksWhenNoKindsOrNoFoldersAreChosen)
 {
-    const QString noKinds = "Es wurden keine Dateitypen gewählt, trotzdem schließen (die Standardeinstellung wird angewendet)?";
+    const QString noKinds =
+        "Es wurden keine Dateitypen gewählt, trotzdem schließen (die Standardeinstellung wird angewendet)?";
     const QString noFolders = "Es wurden keine Verzeichnisse gewählt, trotzdem schließen?";
     shell().settings.letztezusammenstellung = {"/old/"};
     selection.options.audio = selection.options.video = false;
@@ -220,9 +213,9 @@ TEST_F(StepTwoTest, ContinueAsksWhenNoKindsOrNoFoldersAreChosen)
 TEST_F(StepTwoTest, NothingTouchesTheListWhileAScanRuns)
 {
     tree.add("f/a.mp3");
-    appendToFileList(root + "f/a.mp3");
+    appendToFileList(tables().ar_Dateien, root + "f/a.mp3");
     shell().settings.letztezusammenstellung = {"!" + root + "f/"};
-    const TScanActivity scanning;
+    const TScanActivity scanning(session().collection);
     const std::function<void()> actions[] = {
         [&] { selection.restart(); },
         [&] { selection.repeatComposition(); },
@@ -240,7 +233,7 @@ TEST_F(StepTwoTest, NothingTouchesTheListWhileAScanRuns)
         action();
         messages->verifyAllShown();
         EXPECT_EQ(listed(), QStringList{root + "f/a.mp3"});
-        EXPECT_TRUE(shell().verzeichnisliste.isEmpty());
+        EXPECT_TRUE(session().collection.verzeichnisliste.isEmpty());
     }
 }
 
@@ -248,17 +241,17 @@ TEST_F(StepTwoTest, FullMemoryReleaseAlsoEmptiesTheScannerTables)
 {
     tree.add("m/a.mp3");
     selection.addChosenDirectory(root + "m");
-    scannerTables().sd_dateien.setcell(0, 0, "left over");
+    session().collection.scanner.sd_dateien.setcell(0, 0, "left over");
     Speicherfreigabe(false, "Funktionsende");
     EXPECT_EQ(listed(), QStringList{root + "m/a.mp3"});
-    EXPECT_EQ(scannerTables().sd_dateien.getcell(0, 0), "left over");
+    EXPECT_EQ(session().collection.scanner.sd_dateien.getcell(0, 0), "left over");
     {
-        const TScanActivity scanning;  // the tables belong to the running scan
+        const TScanActivity scanning(session().collection);  // the tables belong to the running scan
         Speicherfreigabe(true, "neustart");
-        EXPECT_EQ(scannerTables().sd_dateien.getcell(0, 0), "left over");
+        EXPECT_EQ(session().collection.scanner.sd_dateien.getcell(0, 0), "left over");
     }
     Speicherfreigabe(true, "neustart");
-    EXPECT_TRUE(isFileListEmpty());
-    EXPECT_TRUE(shell().verzeichnisliste.isEmpty());
-    EXPECT_EQ(scannerTables().sd_dateien.getcell(0, 0), "");
+    EXPECT_TRUE(isFileListEmpty(tables().ar_Dateien));
+    EXPECT_TRUE(session().collection.verzeichnisliste.isEmpty());
+    EXPECT_EQ(session().collection.scanner.sd_dateien.getcell(0, 0), "");
 }

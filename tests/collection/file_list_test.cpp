@@ -1,27 +1,30 @@
 #include "collection/file_list.h"
-#include "session/global_tables.h"
-#include "session/shell_state.h"
+
+#include "collection/file_collection.h"
+#include "storage/dyn_grid.h"
 
 #include <gtest/gtest.h>
 
 TEST(FileList, AppendRuleFillsTheEmptyRowFirstAndResetEmptiesEverything)
 {
-    TdynGrid& list = tables().ar_Dateien;
+    TdynGrid list("ar_Dateien");
+    list.setcolcount(5);
     list.clearlikestringgrid();
-    EXPECT_TRUE(isFileListEmpty());
-    appendToFileList("/m/a.mp3");
+    FileCollection files(list);
+    EXPECT_TRUE(isFileListEmpty(list));
+    appendToFileList(list, "/m/a.mp3");
     EXPECT_EQ(list.rowcount(), 1);
-    appendToFileList("/m/a.mp3");  // no duplicate check
-    appendToFileList("/m/b.mp3");
+    appendToFileList(list, "/m/a.mp3");  // no duplicate check
+    appendToFileList(list, "/m/b.mp3");
     EXPECT_EQ(list.rowcount(), 3);
     EXPECT_EQ(list.getcell(0, 2), "/m/b.mp3");
-    EXPECT_FALSE(isFileListEmpty());
+    EXPECT_FALSE(isFileListEmpty(list));
 
-    shell().verzeichnisliste = {"!/m/"};
-    shell().lastChosenFolder = "/m/";
-    VerzeichniswahlZuruecksetzen();
-    EXPECT_TRUE(isFileListEmpty());
+    files.verzeichnisliste = {"!/m/"};
+    files.lastChosenFolder = "/m/";
+    VerzeichniswahlZuruecksetzen(files);
+    EXPECT_TRUE(isFileListEmpty(list));
     EXPECT_EQ(list.rowcount(), 1);
-    EXPECT_TRUE(shell().verzeichnisliste.isEmpty());
-    EXPECT_TRUE(shell().lastChosenFolder.isEmpty());
+    EXPECT_TRUE(files.verzeichnisliste.isEmpty());
+    EXPECT_TRUE(files.lastChosenFolder.isEmpty());
 }

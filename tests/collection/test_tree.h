@@ -5,13 +5,12 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-#include <cstring>
 
 // Builds test trees with raw byte names (names that are not UTF-8 included) below a root folder.
 // Removes what it made that is not a folder, as QTemporaryDir cannot remove names that are not UTF-8.

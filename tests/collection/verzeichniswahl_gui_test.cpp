@@ -1,3 +1,4 @@
+#include "app/composition/form_catalog.h"
 #include "collection/directory_selection.h"
 #include "collection/file_list.h"
 #include "collection/gui/dateien_ignorieren_dialog.h"
@@ -7,9 +8,8 @@
 #include "collection/gui/verzeichniswahl_form.h"
 #include "collection/scan_runner.h"
 #include "collection/storable_name.h"
-#include "session/global_tables.h"
 #include "session/gui/content_host.h"
-#include "app/composition/form_catalog.h"
+#include "session/session.h"
 #include "shell/gui/main_window.h"
 #include "shell/language_store.h"
 #include "support/main_window_start.h"
@@ -66,7 +66,6 @@ struct StepTwoFormTest : ShellTest {
     void SetUp() override
     {
         ShellTest::SetUp();
-        VerzeichniswahlZuruecksetzen();
         registerAllForms();
         registerForm("TTestFunctionForm", [](QWidget* parent) { return new TTestFunctionForm(parent); });
         window = std::make_unique<TMainform>(languages);
@@ -77,10 +76,7 @@ struct StepTwoFormTest : ShellTest {
     }
     void TearDown() override
     {
-        setFolderChooser({});
         window.reset();
-        VerzeichniswahlZuruecksetzen();
-        TDirectorySelection::handPickFolder().clear();
         ShellTest::TearDown();
     }
     void answerFolderDialog(const QString& folder)
@@ -118,8 +114,10 @@ TEST_F(StepTwoFormTest, ControlsAndDefaults)
     EXPECT_TRUE(form->cbmitUnterverz->isChecked());
     EXPECT_EQ(form->cbleereunterverzloeschen->text(), "leere Verzeichnisse löschen");
     EXPECT_FALSE(form->cbleereunterverzloeschen->isChecked());
-    for (auto [box, text, on] : {std::tuple{form->cbAudio, "Audio", true}, {form->cbVideo, "Video", true},
-                                 {form->cbImage, "Bild", false}, {form->cbAllFiles, "Alle (auch nicht registrierte)", false}}) {
+    for (auto [box, text, on] : {std::tuple{form->cbAudio, "Audio", true},
+                                 {form->cbVideo, "Video", true},
+                                 {form->cbImage, "Bild", false},
+                                 {form->cbAllFiles, "Alle (auch nicht registrierte)", false}}) {
         EXPECT_EQ(box->text(), text);
         EXPECT_EQ(box->isChecked(), on) << text;
     }
@@ -139,7 +137,7 @@ TEST_F(StepTwoFormTest, AddingAFolderFillsTheListAndTheCount)
     EXPECT_EQ(form->Dateicountlabel->text(), "=> 3 Datei(n)");
     EXPECT_EQ(items(form->LB_verzgewaehlt), QStringList{root + "music/"});
     EXPECT_FALSE(form->scanWindow()->isVisible());
-    EXPECT_FALSE(isDirectoryScanActive());
+    EXPECT_FALSE(isDirectoryScanActive(session().collection));
 
     tree.add("more/d.jpg");
     answerFolderDialog(root + "more");
@@ -160,26 +158,29 @@ TEST_F(StepTwoFormTest, WhileTheScanWindowIsOpenNothingElseTouchesTheList)
     for (const char* name : {"music/a.mp3", "music/x\xC2\xA1.mp3", "other/b.mp3"})
         tree.add(name);
     answerFolderDialog(root + "music");
-    messages->expect(MessageKind::Information,
-                     "Verzeichnisse und Dateien wurden erfasst.\n\r"
-                     "Aufgrund von Berechtigungsbeschränkungen nicht eingelesene Verzeichnisse werden angezeigt!")
+    messages
+        ->expect(MessageKind::Information,
+                 "Verzeichnisse und Dateien wurden erfasst.\n\r"
+                 "Aufgrund von Berechtigungsbeschränkungen nicht eingelesene Verzeichnisse werden angezeigt!")
         .expect(MessageKind::Warning, busy)
         .expect(MessageKind::Warning, busy);
     bool checked = false;
     const auto scanned = [](Tsubdirectory* scan) { return scan->windowTitle().endsWith("(abgeschlossen)"); };
-    WhenModal<Tsubdirectory> whenScanned([&](Tsubdirectory* scan) {
-        EXPECT_EQ(scan, form->scanWindow());
-        EXPECT_TRUE(scan->isVisible());
-        EXPECT_EQ(scan->windowTitle(), "Lese Verzeichnisse (abgeschlossen)");
-        EXPECT_EQ(scan->abbrechen->text(), "schließen");
-        EXPECT_EQ(scan->Log->toPlainText(), unstorableNameLogLine("x¡.mp3", root + "music/"));
-        drop({QUrl::fromLocalFile(root + "other/b.mp3")});
-        form->btnfertig->click();
-        EXPECT_EQ(GetCW(), form);
-        EXPECT_TRUE(isFileListEmpty());
-        checked = true;
-        scan->abbrechen->click();
-    }, scanned);
+    WhenModal<Tsubdirectory> whenScanned(
+        [&](Tsubdirectory* scan) {
+            EXPECT_EQ(scan, form->scanWindow());
+            EXPECT_TRUE(scan->isVisible());
+            EXPECT_EQ(scan->windowTitle(), "Lese Verzeichnisse (abgeschlossen)");
+            EXPECT_EQ(scan->abbrechen->text(), "schließen");
+            EXPECT_EQ(scan->Log->toPlainText(), unstorableNameLogLine("x¡.mp3", root + "music/"));
+            drop({QUrl::fromLocalFile(root + "other/b.mp3")});
+            form->btnfertig->click();
+            EXPECT_EQ(GetCW(), form);
+            EXPECT_TRUE(isFileListEmpty(tables().ar_Dateien));
+            checked = true;
+            scan->abbrechen->click();
+        },
+        scanned);
     form->btnVerz->click();
     EXPECT_TRUE(checked);
     EXPECT_FALSE(form->scanWindow()->isVisible());
@@ -191,7 +192,8 @@ TEST_F(StepTwoFormTest, DropsOntoTheMainWindowReachTheList)
 {
     for (const char* name : {"d/a.mp3", "d/b.txt", "e/c.txt"})
         tree.add(name);
-    drop({QUrl::fromLocalFile(root + "d/a.mp3"), QUrl::fromLocalFile(root + "d/a.mp3"), QUrl::fromLocalFile(root + "e")});
+    drop({QUrl::fromLocalFile(root + "d/a.mp3"), QUrl::fromLocalFile(root + "d/a.mp3"),
+          QUrl::fromLocalFile(root + "e")});
     EXPECT_EQ(form->Dateicountlabel->text(), "=> 2 Datei(n)");
     EXPECT_EQ(items(form->LB_verzgewaehlt), (QStringList{root + "e/", "[manuelle Dateiauswahl]"}));
 }
@@ -218,11 +220,12 @@ TEST_F(StepTwoFormTest, HandPickedFilesAreAppended)
     });
     form->btnDateien->click();
     ASSERT_TRUE(picked);
-    EXPECT_EQ(prompts, QStringList{"Bitte wählen Sie zunächst das Verzeichnis, die Dateiauswahl folgt im Anschluss: | "});
+    EXPECT_EQ(prompts,
+              QStringList{"Bitte wählen Sie zunächst das Verzeichnis, die Dateiauswahl folgt im Anschluss: | "});
     EXPECT_EQ(tables().ar_Dateien.getcell(0, 0), root + "d/a.mp3");
     EXPECT_EQ(tables().ar_Dateien.getcell(0, 1), root + "d/c.flac");
     EXPECT_EQ(items(form->LB_verzgewaehlt), QStringList{"[manuelle Dateiauswahl]"});
-    EXPECT_EQ(TDirectorySelection::handPickFolder(), root + "d");
+    EXPECT_EQ(session().collection.handPickFolder, root + "d");
 }
 
 TEST_F(StepTwoFormTest, ContinueShowsTheSelectedFunction)
@@ -236,11 +239,12 @@ TEST_F(StepTwoFormTest, ContinueShowsTheSelectedFunction)
 
 TEST(DateienAusschliessenGui, PresetsAndOk)
 {
+    Session testSession;
     Tzusatzoptionen_dateienignorieren dialog;
     EXPECT_EQ(dialog.windowTitle(), "Dateien ausschließen");
     EXPECT_NE(dialog.findChild<QLabel*>()->text().indexOf("Dateien ignorieren, die folgende Tags beinhalten:"), -1);
-    const QStringList expected = {"Various", "Track", "Artist", "Audiotrack", "Title", "Titel", "untitled",
-                                  "unbekannt", "unknown", "", "", ""};
+    const QStringList expected = {"Various",  "Track",     "Artist",  "Audiotrack", "Title", "Titel",
+                                  "untitled", "unbekannt", "unknown", "",           "",      ""};
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(dialog.E[i]->objectName(), QString("E%1").arg(i + 1));
         EXPECT_EQ(dialog.E[i]->text(), expected[i]);

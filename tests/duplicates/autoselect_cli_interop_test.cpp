@@ -57,7 +57,8 @@ struct SelectedTree {
     void prepare()
     {
         QProcess make;
-        make.start("/usr/bin/python3", {VELTRASOND_SOURCE_DIR "/bench/make_duplicate_tree.py", tree, "300", "16", "11"});
+        make.start("/usr/bin/python3",
+                   {VELTRASOND_SOURCE_DIR "/bench/make_duplicate_tree.py", tree, "300", "16", "11"});
         ASSERT_TRUE(make.waitForFinished(60000) && make.exitCode() == 0) << make.readAllStandardError().toStdString();
         before = contentsUnder({tree});
         ASSERT_FALSE(jdupes(tree).isEmpty()) << "the tree must hold copies";
@@ -133,6 +134,7 @@ TEST(AutoSelectCliInterop, WrongCallsAreRefused)
     EXPECT_EQ(cli({"apply", "--delete", "--keep-structure"}).exitCode, 2);
     const CliRun noResult = cli({"autoselect"});
     EXPECT_EQ(noResult.exitCode, 1);
-    EXPECT_TRUE(noResult.err.contains("Keine Daten für die gewählte Verarbeitung gefunden")) << noResult.err.toStdString();
+    EXPECT_TRUE(noResult.err.contains("Keine Daten für die gewählte Verarbeitung gefunden"))
+        << noResult.err.toStdString();
     EXPECT_EQ(cli({"--yes", "apply", "--delete"}).exitCode, 1);
 }

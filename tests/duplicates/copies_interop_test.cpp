@@ -60,7 +60,8 @@ TEST(CopiesInterop, SameGroupsAsJdupes)
         GTEST_SKIP() << "jdupes is not installed";
     QTemporaryDir dir;
     QProcess make;
-    make.start("/usr/bin/python3", {VELTRASOND_SOURCE_DIR "/bench/make_duplicate_tree.py", dir.filePath("tree"), "400", "24", "7"});
+    make.start("/usr/bin/python3",
+               {VELTRASOND_SOURCE_DIR "/bench/make_duplicate_tree.py", dir.filePath("tree"), "400", "24", "7"});
     ASSERT_TRUE(make.waitForFinished(60000) && make.exitCode() == 0) << make.readAllStandardError().toStdString();
 
     QProcess jdupes;

@@ -2,12 +2,13 @@
 #include "exec/executor.h"
 #include "functions/duplicates/copy_search.h"
 #include "functions/duplicates/duplicate_search_run.h"
+#include "session/session.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace {
@@ -18,7 +19,7 @@ struct CopySearchRun : ShellTest {
     {
         const QString path = files.filePath(name);
         writeFile(path, bytes);
-        appendToFileList(path);
+        appendToFileList(tables().ar_Dateien, path);
         return path;
     }
     // Serves the GUI-thread calls of the run until the function has ended.
@@ -46,14 +47,18 @@ TEST_F(CopySearchRun, FindsCopiesSavesThePendingResultAndEnds)
     writeFile(shell().startpfad_write + "/dp_autowahl_log.txt", "old list");
 
     messages->expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?");
-    ASSERT_TRUE(beginDuplicateSearch(true, [] { return startCopySearch({CopySearchMode::CompleteContents, 2}); }));
+    ASSERT_TRUE(beginDuplicateSearch(true, [](const auto& run) {
+        return startCopySearch(run, {CopySearchMode::CompleteContents, 2});
+    }));
     waitForTheEnd();
     EXPECT_EQ(result(), bom + "#DOPPELT\r\n" + a.toUtf8() + "¡¡5000¡1¡9999¡¡\r\n" + b.toUtf8() + "¡¡5000¡1¡9999¡¡\r\n");
     EXPECT_FALSE(QFile::exists(shell().startpfad_write + "/dp_autowahl_log.txt"));
 
     // Size only: the empty files form a group too, and so do the same-size files.
     messages->expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?");
-    ASSERT_TRUE(beginDuplicateSearch(true, [] { return startCopySearch({CopySearchMode::SizeOnly, 1}); }));
+    ASSERT_TRUE(beginDuplicateSearch(true, [](const auto& run) {
+        return startCopySearch(run, {CopySearchMode::SizeOnly, 1});
+    }));
     waitForTheEnd();
     EXPECT_EQ(result().count("¡1¡9999¡"), 3);
     EXPECT_EQ(result().count("¡2¡9999¡"), 2);
@@ -62,12 +67,12 @@ TEST_F(CopySearchRun, FindsCopiesSavesThePendingResultAndEnds)
 TEST_F(CopySearchRun, StartIsRefusedWithoutAFileListAndOnNo)
 {
     messages->expect(MessageKind::Information, "Es muß mindestens ein zu bearbeitendes Laufwerk angegeben werden!");
-    EXPECT_FALSE(beginDuplicateSearch(true, [] { return startCopySearch({}); }));
+    EXPECT_FALSE(beginDuplicateSearch(true, [](const auto& run) { return startCopySearch(run, {}); }));
     file("a.mp3", "a");
     messages->expect(MessageKind::Information, "Bitte Eingabe (Zusatzoptionen) vervollständigen");
-    EXPECT_FALSE(beginDuplicateSearch(false, [] { return true; }));
+    EXPECT_FALSE(beginDuplicateSearch(false, [](const auto&) { return true; }));
     messages->expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?", Reply{false, {}});
-    EXPECT_FALSE(beginDuplicateSearch(true, [] { return startCopySearch({}); }));
+    EXPECT_FALSE(beginDuplicateSearch(true, [](const auto& run) { return startCopySearch(run, {}); }));
     EXPECT_FALSE(IsFunctionActive());
 }
 
@@ -78,6 +83,6 @@ TEST_F(CopySearchRun, AnUndeletableWorkFileStopsTheSearchAndFreesTheWizard)
     writeFile(shell().startpfad_write + "/dp_work.tmp/keep", "x");
     messages->expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?")
         .expect(MessageKind::Warning, "Fehler beim löschen der Datei dp_work.tmp");
-    EXPECT_FALSE(beginDuplicateSearch(true, [] { return startCopySearch({}); }));
+    EXPECT_FALSE(beginDuplicateSearch(true, [](const auto& run) { return startCopySearch(run, {}); }));
     EXPECT_FALSE(IsFunctionActive());
 }

@@ -1,6 +1,7 @@
 #include "functions/duplicates/copy_search.h"
+
 #include "functions/duplicates/duplicate_table.h"
-#include "session/global_tables.h"
+#include "session/session.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -60,8 +61,8 @@ QStringList literalGroups(const std::vector<CopyCandidate>& rows, CopySearchMode
             if (secondName(rows, a) || secondName(rows, b))
                 continue;
             const bool equal = mode == CopySearchMode::SizeOnly
-                                   ? x.size >= 0 && x.size == y.size
-                                   : x.size >= 0 && y.size >= 0 && x.length > 0 && x.length == y.length && sameBytes(x, y);
+                ? x.size >= 0 && x.size == y.size
+                : x.size >= 0 && y.size >= 0 && x.length > 0 && x.length == y.length && sameBytes(x, y);
             if (equal)
                 ar_doppelt_add(x.path, "", "", y.path, "", "");
         }
@@ -79,6 +80,7 @@ QStringList fastGroups(const std::vector<CopyCandidate>& rows, CopySearchMode mo
 
 TEST(CopySearch, PairsGiveTheGroupsOfThePlainComparison)
 {
+    Session testSession;
     QTemporaryDir dir;
     QRandomGenerator random(5);
     QStringList paths;
@@ -100,7 +102,8 @@ TEST(CopySearch, PairsGiveTheGroupsOfThePlainComparison)
     writeFile(dir.filePath("empty1"), "");
     writeFile(dir.filePath("empty2"), "");
     ASSERT_EQ(::link(QFile::encodeName(paths[0]).constData(), QFile::encodeName(dir.filePath("link0")).constData()), 0);
-    paths << dir.filePath("empty1") << dir.filePath("link0") << dir.filePath("empty2") << paths[3] << dir.filePath("gone");
+    paths << dir.filePath("empty1") << dir.filePath("link0") << dir.filePath("empty2") << paths[3]
+          << dir.filePath("gone");
 
     std::vector<CopyCandidate> rows;
     for (const QString& p : paths)
@@ -116,17 +119,20 @@ TEST(CopySearch, PairsGiveTheGroupsOfThePlainComparison)
             rows[i].start = 1000 - static_cast<qint64>(i % 3) * 10;
             rows[i].length = rows[i].size - rows[i].start - 10;
         }
-    EXPECT_EQ(fastGroups(rows, CopySearchMode::ContentsWithoutTags), literalGroups(rows, CopySearchMode::ContentsWithoutTags));
+    EXPECT_EQ(fastGroups(rows, CopySearchMode::ContentsWithoutTags),
+              literalGroups(rows, CopySearchMode::ContentsWithoutTags));
 }
 
 TEST(CopySearch, SecondNamesOfOneFileAndEmptyFiles)
 {
+    Session testSession;
     QTemporaryDir dir;
     writeFile(dir.filePath("a"), "same");
     writeFile(dir.filePath("b"), "same");
     writeFile(dir.filePath("z1"), "");
     writeFile(dir.filePath("z2"), "");
-    ASSERT_EQ(::link(QFile::encodeName(dir.filePath("a")).constData(), QFile::encodeName(dir.filePath("a2")).constData()), 0);
+    ASSERT_EQ(
+        ::link(QFile::encodeName(dir.filePath("a")).constData(), QFile::encodeName(dir.filePath("a2")).constData()), 0);
     std::vector<CopyCandidate> rows;
     for (const char* name : {"a", "a2", "a", "z1", "z2"})
         rows.push_back(candidate(dir.filePath(name)));

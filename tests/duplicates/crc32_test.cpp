@@ -1,4 +1,5 @@
 #include "functions/duplicates/crc32.h"
+
 #include "support/test_environment.h"
 
 #include <QTemporaryDir>
@@ -25,7 +26,9 @@ TEST(Crc32, KnownValuesRangesAndFailures)
         big[i] = static_cast<char>((i * 131) ^ (i >> 7));
     writeFile(dir.filePath("big"), big);
     ASSERT_TRUE(crc.GetCRC32(dir.filePath("big"), value));
-    EXPECT_EQ(value, static_cast<quint32>(crc32_z(0, reinterpret_cast<const Bytef*>(big.constData()), static_cast<size_t>(big.size()))));
+    EXPECT_EQ(value,
+              static_cast<quint32>(
+                  crc32_z(0, reinterpret_cast<const Bytef*>(big.constData()), static_cast<size_t>(big.size()))));
 
     writeFile(dir.filePath("empty"), "");
     EXPECT_FALSE(crc.GetCRC32(dir.filePath("empty"), value));

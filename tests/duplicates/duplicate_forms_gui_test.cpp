@@ -5,6 +5,7 @@
 #include "functions/duplicates/gui/kopien_form.h"
 #include "functions/duplicates/gui/kopien_options_dialog.h"
 #include "functions/duplicates/similar_search.h"
+#include "session/session.h"
 #include "support/shell_test_fixture.h"
 
 #include <QCheckBox>
@@ -28,7 +29,7 @@ TEST_F(DuplicateForms, FormsAreStepThreeAndRefuseToStartWithoutFiles)
     copies.dateigroessenvergleichen_start->click();
     similar.doppeltefinden_start->click();
 
-    appendToFileList("/music/a.mp3");
+    appendToFileList(tables().ar_Dateien, "/music/a.mp3");
     messages->expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?", Reply{false, {}});
     similar.doppeltefinden_start->click();
     EXPECT_FALSE(IsFunctionActive());
@@ -45,26 +46,27 @@ TEST_F(DuplicateForms, OptionDialogsKeepTheirValuesForTheNextSearch)
         dialog.trThreads->setValue(1);
         dialog.apply();
     }
-    EXPECT_EQ(copySearchOptions().mode, CopySearchMode::ContentsWithoutTags);
-    EXPECT_EQ(copySearchOptions().threads, 1);
+    EXPECT_EQ(session().state<CopySearchOptions>().mode, CopySearchMode::ContentsWithoutTags);
+    EXPECT_EQ(session().state<CopySearchOptions>().threads, 1);
     Tzusatzoptionen_kopienfinden again;
     EXPECT_TRUE(again.c_inhalt_ohnetags->isChecked());
     again.c_inhaltpruefen->setChecked(false);
     again.apply();
-    EXPECT_EQ(copySearchOptions().mode, CopySearchMode::SizeOnly);
+    EXPECT_EQ(session().state<CopySearchOptions>().mode, CopySearchMode::SizeOnly);
 
     TZusatzoptionen_doppeltesuchenaehnliche similar;
     EXPECT_EQ(similar.e_proz->value(), 90);
     EXPECT_EQ(similar.e_proz->minimum(), 75);
     EXPECT_EQ(similar.e_mingr->value(), 3);
     EXPECT_TRUE(similar.c_tagsverwenden->isChecked());
-    messages->expect(MessageKind::Warning, "Die Verwendung der Tags, die Sie grade abgeschaltet haben, erhöht erheblich "
-                                           "die Trefferquote und sollte nur in Sonderfällen abgeschaltet werden!!");
+    messages->expect(MessageKind::Warning,
+                     "Die Verwendung der Tags, die Sie grade abgeschaltet haben, erhöht erheblich "
+                     "die Trefferquote und sollte nur in Sonderfällen abgeschaltet werden!!");
     similar.c_tagsnichtverwenden->click();
     similar.e_proz->setValue(80);
     similar.apply();
-    EXPECT_FALSE(similarSearchOptions().useTags);
-    EXPECT_EQ(similarSearchOptions().percent, 80);
-    similarSearchOptions() = SimilarSearchOptions{};
-    copySearchOptions() = CopySearchOptions{};
+    EXPECT_FALSE(session().state<SimilarSearchOptions>().useTags);
+    EXPECT_EQ(session().state<SimilarSearchOptions>().percent, 80);
+    session().state<SimilarSearchOptions>() = SimilarSearchOptions{};
+    session().state<CopySearchOptions>() = CopySearchOptions{};
 }

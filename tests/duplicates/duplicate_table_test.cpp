@@ -1,5 +1,6 @@
 #include "functions/duplicates/duplicate_table.h"
-#include "session/global_tables.h"
+
+#include "session/session.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -59,16 +60,18 @@ void referenceAdd(TdynGrid& t, const QString& d1, const QString& d2)
 
 TEST(DuplicateTable, NewGroupJoinNoMergeNoSelfPair)
 {
+    Session testSession;
     ar_doppelt_init();
     ar_doppelt_add("/a", "A", "10", "/b", "B", "11");
-    ar_doppelt_add("/c", "C", "12", "", "", "");     // a file alone opens a group
-    ar_doppelt_add("/b", "B", "11", "/d", "D", "13"); // d joins b's group
-    ar_doppelt_add("/e", "E", "14", "/c", "C", "12"); // e joins c's group
-    ar_doppelt_add("/a", "A", "10", "/c", "C", "12"); // both known: groups are not merged
-    ar_doppelt_add("/f", "F", "15", "/f", "F", "15"); // never paired with itself
-    ar_doppelt_add("/a", "A", "10", "", "", "");      // known file alone: nothing
-    EXPECT_EQ(rowsOf(table()), (QStringList{"/a|A|10|1|9999|", "/b|B|11|1|9999|", "/c|C|12|2|9999|",
-                                            "/d|D|13|1|9999|", "/e|E|14|2|9999|", "|||||"}));
+    ar_doppelt_add("/c", "C", "12", "", "", "");       // a file alone opens a group
+    ar_doppelt_add("/b", "B", "11", "/d", "D", "13");  // d joins b's group
+    ar_doppelt_add("/e", "E", "14", "/c", "C", "12");  // e joins c's group
+    ar_doppelt_add("/a", "A", "10", "/c", "C", "12");  // both known: groups are not merged
+    ar_doppelt_add("/f", "F", "15", "/f", "F", "15");  // never paired with itself
+    ar_doppelt_add("/a", "A", "10", "", "", "");       // known file alone: nothing
+    EXPECT_EQ(rowsOf(table()),
+              (QStringList{"/a|A|10|1|9999|", "/b|B|11|1|9999|", "/c|C|12|2|9999|", "/d|D|13|1|9999|",
+                           "/e|E|14|2|9999|", "|||||"}));
 
     // A table that got rows elsewhere (a loaded result) is read again before the next add.
     table().setcell(0, 5, "/loaded");
@@ -86,6 +89,7 @@ TEST(DuplicateTable, NewGroupJoinNoMergeNoSelfPair)
 
 TEST(DuplicateTable, IndexedAddGivesTheSameTableAsTheFullScan)
 {
+    Session testSession;
     TdynGrid reference("reference");
     reference.setcolcount(6);
     reference.clearlikestringgrid();
@@ -102,12 +106,14 @@ TEST(DuplicateTable, IndexedAddGivesTheSameTableAsTheFullScan)
 
 TEST(DuplicateTable, ConcurrentAddsKeepGroupsUniqueAndFilesOnce)
 {
+    Session testSession;
     ar_doppelt_clear();
     std::vector<std::thread> workers;
     for (int t = 0; t < 4; ++t)
         workers.emplace_back([t] {
             for (int i = 0; i < 500; ++i)
-                ar_doppelt_add(QStringLiteral("/p%1").arg(i), "x", "1", QStringLiteral("/q%1_%2").arg(i).arg(t), "y", "1");
+                ar_doppelt_add(QStringLiteral("/p%1").arg(i), "x", "1", QStringLiteral("/q%1_%2").arg(i).arg(t), "y",
+                               "1");
         });
     for (std::thread& w : workers)
         w.join();

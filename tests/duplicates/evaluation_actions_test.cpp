@@ -1,5 +1,6 @@
-#include "exec/file_identity.h"
 #include "functions/duplicates/evaluation_actions.h"
+
+#include "exec/file_identity.h"
 #include "media/advanced_tag.h"
 #include "media/simple_tag.h"
 #include "storage/dyn_grid.h"
@@ -21,23 +22,27 @@ const QString linesBetween = QStringLiteral("\n\r\n\r");
 QString deleteQuestion(const QString& path)
 {
     return QStringLiteral("Wollen Sie \"%1\" wirklich unwiederruflich löschen?").arg(path) + linesBetween
-           + QStringLiteral("(Shortcut:ENTF-Taste)");
+        + QStringLiteral("(Shortcut:ENTF-Taste)");
 }
 QString missingWarning(const QString& path)
 {
-    return QStringLiteral("Datei \"%1\" wurde nicht gefunden, möglicherweise wurde sie gelöscht oder verschoben!").arg(path);
+    return QStringLiteral("Datei \"%1\" wurde nicht gefunden, möglicherweise wurde sie gelöscht oder verschoben!")
+        .arg(path);
 }
 QString replaceQuestion(const QString& selected, const QString& source)
 {
     return QStringLiteral("Wollen Sie mit den unten angegebenen Optionen folgende Dateien ersetzen?\n\r\"") + selected
-           + QStringLiteral("\"\n\rdurch\n\r\"") + source + QStringLiteral("\"");
+        + QStringLiteral("\"\n\rdurch\n\r\"") + source + QStringLiteral("\"");
 }
-const QString keepQuestion = QStringLiteral("Wollen Sie wirklich nur dieses Datei behalten und die anderen unwiederruflich "
-                                            "löschen?\n\r\n\r(Shortcut:EINF-Taste)");
-const QString otherTypes = QStringLiteral("Die Dateien haben verschiedene Dateitypen, da die Zieldatei die alte "
-                                          "Dateierweiterung behält wird sie hier im Menü nach Abschluss der Funktion nicht "
-                                          "mehr angezeigt!");
-const QString selfMove = QStringLiteral("Datei kann nicht auf sich selbst geschoben werden, bitte wählen Sie einen anderen Ordner");
+const QString keepQuestion = QStringLiteral(
+    "Wollen Sie wirklich nur dieses Datei behalten und die anderen unwiederruflich "
+    "löschen?\n\r\n\r(Shortcut:EINF-Taste)");
+const QString otherTypes = QStringLiteral(
+    "Die Dateien haben verschiedene Dateitypen, da die Zieldatei die alte "
+    "Dateierweiterung behält wird sie hier im Menü nach Abschluss der Funktion nicht "
+    "mehr angezeigt!");
+const QString selfMove =
+    QStringLiteral("Datei kann nicht auf sich selbst geschoben werden, bitte wählen Sie einen anderen Ordner");
 const Reply yes{true, {}};
 const Reply no{false, {}};
 
@@ -47,10 +52,10 @@ struct EvaluationActions : ::testing::Test {
     TdynGrid table{QStringLiteral("ar_doppelt")};
     TEvaluationResult result;
     std::unique_ptr<TEvaluationActions> actions;
-    QSet<int> ticked;                   // questions answered with "zukünftig nicht mehr anzeigen"
-    QList<int> askedIds;                // ids of the questions the dialog showed
-    QStringList folderAnswers;          // what the folder dialog answers, in turn
-    QStringList opened;                 // what the desktop was asked to open or take
+    QSet<int> ticked;           // questions answered with "zukünftig nicht mehr anzeigen"
+    QList<int> askedIds;        // ids of the questions the dialog showed
+    QStringList folderAnswers;  // what the folder dialog answers, in turn
+    QStringList opened;         // what the desktop was asked to open or take
 
     void SetUp() override
     {
@@ -261,7 +266,8 @@ TEST_F(EvaluationActions, ReplaceByAFileOfAnotherTypeBuildsTheNewFileBeforeTheOl
 
 TEST_F(EvaluationActions, ReplaceOffersTheMembersInTurnAndRestoresAMissingFile)
 {
-    const QString selected = dir.filePath("A/x.mp3"), first = file("B/x.mp3", "first"), second = file("C/x.mp3", "second");
+    const QString selected = dir.filePath("A/x.mp3"), first = file("B/x.mp3", "first"),
+                  second = file("C/x.mp3", "second");
     QDir().mkpath(dir.filePath("A"));
     group(1, {selected, first, second});
     TEvaluationActions& act = start();
@@ -349,7 +355,9 @@ TEST_F(EvaluationActions, MoveOntoItselfStopsInBothWaysOfChoosingTheFolder)
     // The folder is remembered with the answer to 104: the next move goes there unasked.
     ticked = {104};
     folderAnswers = {dir.filePath("n")};
-    messages->expect(MessageKind::ConfirmYesNo, "Wollen Sie die Datei wirklich nach " + dir.filePath("n") + " verschieben?", yes)
+    messages
+        ->expect(MessageKind::ConfirmYesNo, "Wollen Sie die Datei wirklich nach " + dir.filePath("n") + " verschieben?",
+                 yes)
         .expect(MessageKind::Information, selfMove);
     EXPECT_TRUE(act.verschieben(a));
     EXPECT_EQ(readFile(dir.filePath("n/a.mp3")), "a");
@@ -367,12 +375,14 @@ TEST_F(EvaluationActions, MoveOverAnExistingTargetOnlyWhenAskedAndInOneStep)
     const QString replaceTarget = "Zieldatei: \"" + existing + "\" existiert bereits, wollen Sie die Datei ersetzen?";
     folderAnswers = {QString(), dir.filePath("t"), dir.filePath("t")};
     EXPECT_FALSE(act.verschieben(source));  // the dialog was cancelled
-    messages->expect(MessageKind::ConfirmYesNo, folderQuestion, yes).expect(MessageKind::ConfirmYesNo, replaceTarget, no);
+    messages->expect(MessageKind::ConfirmYesNo, folderQuestion, yes)
+        .expect(MessageKind::ConfirmYesNo, replaceTarget, no);
     act.verschieben(source);
     EXPECT_EQ(readFile(source), "mine");
     EXPECT_EQ(readFile(existing), "theirs");
 
-    messages->expect(MessageKind::ConfirmYesNo, folderQuestion, yes).expect(MessageKind::ConfirmYesNo, replaceTarget, yes);
+    messages->expect(MessageKind::ConfirmYesNo, folderQuestion, yes)
+        .expect(MessageKind::ConfirmYesNo, replaceTarget, yes);
     act.verschieben(source);
     EXPECT_FALSE(QFile::exists(source));
     EXPECT_EQ(readFile(existing), "mine");

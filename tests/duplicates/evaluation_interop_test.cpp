@@ -1,9 +1,9 @@
+#include "../media/media_fixtures.h"
 #include "functions/duplicates/evaluation_actions.h"
 #include "functions/duplicates/evaluation_texts.h"
 #include "storage/dyn_grid.h"
 #include "support/scripted_notifier.h"
 #include "support/test_environment.h"
-#include "../media/media_fixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +38,8 @@ struct EvaluationInterop : ::testing::Test {
     }
     static QString tags(const QString& path)
     {
-        return toolOutput("ffprobe", {"-v", "error", "-show_entries", "format_tags=title,artist", "-of", "default=nw=1", path});
+        return toolOutput("ffprobe",
+                          {"-v", "error", "-show_entries", "format_tags=title,artist", "-of", "default=nw=1", path});
     }
     void replace(const QString& selected, const QString& source, TErsetzenOption option)
     {
@@ -51,9 +52,10 @@ struct EvaluationInterop : ::testing::Test {
         table.setcell(3, 1, "1");
         const TEvaluationResult result = TEvaluationResult::copyOf(table);
         TEvaluationActions actions(result, TEvaluationServices{});
-        messages->expect(MessageKind::ConfirmYesNo,
-                         "Wollen Sie mit den unten angegebenen Optionen folgende Dateien ersetzen?\n\r\"" + selected
-                             + "\"\n\rdurch\n\r\"" + source + "\"")
+        messages
+            ->expect(MessageKind::ConfirmYesNo,
+                     "Wollen Sie mit den unten angegebenen Optionen folgende Dateien ersetzen?\n\r\"" + selected
+                         + "\"\n\rdurch\n\r\"" + source + "\"")
             .expect(MessageKind::Information, "OK !");
         actions.ersetzen(selected, 1, option, true);
     }
@@ -83,10 +85,11 @@ TEST_F(EvaluationInterop, FileWithoutTagTakesTheMembersAudioAndKeepsItsTagsOnlyT
 TEST_F(EvaluationInterop, InfoRowAgreesWithFfprobe)
 {
     const QString mp3 = encode("tone", {"sine", "440"}, "Titel", "Interpret");
-    const QStringList probe = toolOutput("ffprobe", {"-v", "error", "-select_streams", "a:0", "-show_entries",
-                                                     "stream=sample_rate,channels,bit_rate:format=duration", "-of",
-                                                     "default=nw=1:nk=1", mp3})
-                                  .split('\n');
+    const QStringList probe =
+        toolOutput("ffprobe",
+                   {"-v", "error", "-select_streams", "a:0", "-show_entries",
+                    "stream=sample_rate,channels,bit_rate:format=duration", "-of", "default=nw=1:nk=1", mp3})
+            .split('\n');
     ASSERT_EQ(probe.size(), 4);  // sample rate, channels, bit rate, duration
     const int seconds = qRound(probe[3].toDouble());
     const QString expected = QStringLiteral(", %1:%2, %3 kBit, %4 Hz, %5 Kanäle ")

@@ -1,6 +1,7 @@
-#include "functions/duplicates/duplicate_table.h"
 #include "functions/duplicates/evaluation_session.h"
-#include "session/global_tables.h"
+
+#include "functions/duplicates/duplicate_table.h"
+#include "session/session.h"
 #include "support/shell_test_fixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
+#include "../media/media_fixtures.h"
 #include "functions/duplicates/evaluation_rows.h"
 #include "functions/duplicates/preview_list.h"
 #include "media/advanced_tag.h"
 #include "media/simple_tag.h"
 #include "support/scripted_notifier.h"
 #include "support/test_environment.h"
-#include "../media/media_fixtures.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -104,7 +104,8 @@ TEST_F(EvaluationTexts, InfoLineOfEncodedFiles)
         return TEvaluationTextReader::infoText(REvaluationFile{0, media.path(name), {}, {}, 1, {}});
     };
     const QString size = megabytes(QFileInfo(media.path("cbr.mp3")).size() / 1048576.0);
-    EXPECT_TRUE(info("cbr.mp3").startsWith(size + ", 00:10, 128 kBit, 44100 Hz, 2 Kanäle ")) << info("cbr.mp3").toStdString();
+    EXPECT_TRUE(info("cbr.mp3").startsWith(size + ", 00:10, 128 kBit, 44100 Hz, 2 Kanäle "))
+        << info("cbr.mp3").toStdString();
     EXPECT_TRUE(info("vbr.mp3").endsWith(" [VBR]"));
     EXPECT_TRUE(info("surround24.flac").endsWith(", 00:03, 96000 Hz, 6 Kanäle"));
 }
@@ -135,7 +136,8 @@ TEST_F(EvaluationTexts, RowsOfFilesPicturesAndMissingFiles)
     EXPECT_EQ(loading[1].kind, 'p');
     EXPECT_EQ(loading[2].value, "- lade Daten, bitte warten -");
 
-    const REvaluationFileRows gone = evaluationRows(REvaluationFile{7, dir.filePath("gone.png"), {}, {}, 2, {}}, true, reader);
+    const REvaluationFileRows gone =
+        evaluationRows(REvaluationFile{7, dir.filePath("gone.png"), {}, {}, 2, {}}, true, reader);
     EXPECT_EQ(gone[1].kind, 't');
     EXPECT_EQ(gone[1].value, "Datei entfernt / verschoben / umbenannt");
     EXPECT_EQ(gone[2].value, "Datei entfernt / verschoben / umbenannt");

@@ -2,9 +2,9 @@
 #include "functions/duplicates/gui/auswerten_window.h"
 #include "functions/duplicates/gui/message_dialog.h"
 #include "media/advanced_tag.h"
-#include "session/global_tables.h"
-#include "support/test_environment.h"
+#include "session/session.h"
 #include "support/shell_test_fixture.h"
+#include "support/test_environment.h"
 #include "support/when_modal.h"
 
 #include <QCheckBox>
@@ -114,14 +114,16 @@ TEST_F(EvaluationWindow, KeysActOnTheSelectedFileAndAMissingFileOnlyAllowsReplac
     press(grid, Qt::Key_Return);
     press(grid, Qt::Key_C, Qt::ControlModifier);
     window->b_verzeichnis->click();
-    EXPECT_EQ(desktop, (QStringList{"open " + paths[1], "clipboard " + paths[1], "folder " + QFileInfo(paths[1]).path()}));
+    EXPECT_EQ(desktop,
+              (QStringList{"open " + paths[1], "clipboard " + paths[1], "folder " + QFileInfo(paths[1]).path()}));
     press(grid, Qt::Key_Up);
     press(grid, Qt::Key_Up);  // not above the first file
     EXPECT_EQ(grid->currentRow(), 0);
 
-    messages->expect(MessageKind::ConfirmYesNo,
-                     "Wollen Sie \"" + paths[0] + "\" wirklich unwiederruflich löschen?\n\r\n\r(Shortcut:ENTF-Taste)",
-                     Reply{false, {}})
+    messages
+        ->expect(MessageKind::ConfirmYesNo,
+                 "Wollen Sie \"" + paths[0] + "\" wirklich unwiederruflich löschen?\n\r\n\r(Shortcut:ENTF-Taste)",
+                 Reply{false, {}})
         .expect(MessageKind::ConfirmYesNo,
                 "Wollen Sie wirklich nur dieses Datei behalten und die anderen unwiederruflich löschen?\n\r\n\r"
                 "(Shortcut:EINF-Taste)",
@@ -172,17 +174,19 @@ TEST_F(EvaluationWindow, EntryPointAsksThroughItsOwnDialogAndReportsAChange)
     QStringList seen;
     // Runs inside the modal window: deletes the selected file through the message dialog with its
     // box ticked, deletes the next one unasked, then closes the window.
-    WhenModal<Tauswerten> inWindow([&](Tauswerten* window) {
-        WhenModal<Tmessagedlgform> answer([&](Tmessagedlgform* dialog) {
-            seen << dialog->windowTitle() << dialog->nichtmehranzeigen->text();
-            dialog->nichtmehranzeigen->setChecked(true);
-            dialog->buttons.first()->click();
-        });
-        window->b_loeschen->click();
-        window->wahlgrid->setCurrentCell(3, 1);
-        window->b_loeschen->click();
-        window->close();
-    }, groupShown);
+    WhenModal<Tauswerten> inWindow(
+        [&](Tauswerten* window) {
+            WhenModal<Tmessagedlgform> answer([&](Tmessagedlgform* dialog) {
+                seen << dialog->windowTitle() << dialog->nichtmehranzeigen->text();
+                dialog->nichtmehranzeigen->setChecked(true);
+                dialog->buttons.first()->click();
+            });
+            window->b_loeschen->click();
+            window->wahlgrid->setCurrentCell(3, 1);
+            window->b_loeschen->click();
+            window->close();
+        },
+        groupShown);
     EXPECT_TRUE(Tauswerten::anzeigen(nullptr));
     EXPECT_EQ(seen, (QStringList{"Bestätigung", "zukünftig nicht mehr anzeigen (Ja)"}));
     EXPECT_FALSE(QFile::exists(paths[0]));
@@ -192,6 +196,7 @@ TEST_F(EvaluationWindow, EntryPointAsksThroughItsOwnDialogAndReportsAChange)
 
 TEST(MessageDialogWindow, ShowsTheBoxOnlyForQuestionsWithAnId)
 {
+    Session testSession;
     Tmessagedlgform question({mdBestaetigung, mbJa | mbNein, "Wollen Sie?\n\r\n\r(Shortcut:ENTF-Taste)", 101});
     EXPECT_EQ(question.text->text(), "Wollen Sie?\n\n(Shortcut:ENTF-Taste)");
     EXPECT_EQ(question.size(), QSize(450, 200));

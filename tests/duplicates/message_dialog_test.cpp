@@ -21,14 +21,16 @@ TEST(MessageDialogRequest, SizeTextAndTickBoxFollowTheRequest)
         {"kurz", mbJa | mbNein | mbAbbrechen | mbIgnorieren, {450, 200}},
     };
     for (const auto& s : sizes)
-        EXPECT_EQ(messageDlgSize(RMessageDlgRequest{mdBestaetigung, s.buttons, s.text, 0}), s.size) << s.text.toStdString();
+        EXPECT_EQ(messageDlgSize(RMessageDlgRequest{mdBestaetigung, s.buttons, s.text, 0}), s.size)
+            << s.text.toStdString();
 
     EXPECT_EQ(messageDlgDisplayText("Frage?\n\r\n\r(Shortcut:\tENTF)"), "Frage?\n\n(Shortcut:ENTF)");
     EXPECT_EQ(messageDlgButtons(mbIgnorieren | mbNein | mbJa), (QList<int>{mbJa, mbNein, mbIgnorieren}));
     EXPECT_EQ(messageDlgTitle(mdFehler), "Fehler");
     EXPECT_EQ(messageDlgTitle(mdBestaetigung), "Bestätigung");
 
-    EXPECT_EQ(messageDlgRememberCaption({mdBestaetigung, mbJa | mbNein, "?", 101}), "zukünftig nicht mehr anzeigen (Ja)");
+    EXPECT_EQ(messageDlgRememberCaption({mdBestaetigung, mbJa | mbNein, "?", 101}),
+              "zukünftig nicht mehr anzeigen (Ja)");
     EXPECT_EQ(messageDlgRememberCaption({mdInformation, mbOK, "!", 5120}), "zukünftig nicht mehr anzeigen");
     EXPECT_EQ(messageDlgRememberCaption({mdBestaetigung, mbJa | mbNein, "?", 0}), "");
     EXPECT_EQ(messageDlgRememberCaption({mdBestaetigung, mbJa | mbNein, "?", 5121}), "");

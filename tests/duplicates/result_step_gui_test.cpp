@@ -1,13 +1,14 @@
+#include "app/composition/form_catalog.h"
 #include "collection/gui/folder_chooser.h"
 #include "exec/gui/status_dialog.h"
+#include "exec/gui/text_editor.h"
 #include "functions/duplicates/auto_selection_directories.h"
 #include "functions/duplicates/gui/autowahl_options_dialog.h"
 #include "functions/duplicates/gui/dp_auswerten_form.h"
 #include "functions/duplicates/result_step.h"
 #include "session/gui/content_host.h"
-#include "app/composition/form_catalog.h"
+#include "session/session.h"
 #include "shell/gui/main_window.h"
-#include "exec/gui/text_editor.h"
 #include "shell/language_store.h"
 #include "support/main_window_start.h"
 #include "support/shell_test_fixture.h"
@@ -29,7 +30,7 @@ struct ResultStep : ShellTest {
     void TearDown() override
     {
         setFolderChooser({});
-        autoSelectionDirectories() = AutoSelectionDirectories{};
+        session().state<AutoSelectionDirectories>() = AutoSelectionDirectories{};
         ShellTest::TearDown();
     }
     QString file(const QString& name, int size)
@@ -70,7 +71,8 @@ TEST_F(ResultStep, ButtonsFollowThePendingResultAndTheList)
 
     writeFile(dataFolderFile("dp_work.tmp"), "");
     form.statusrefresh();
-    EXPECT_EQ(enabledButtons(form), (QStringList{"auto_auswahlfortsetzen", "auto_optionen", "b_fertig", "man_auswahlfortsetzen"}));
+    EXPECT_EQ(enabledButtons(form),
+              (QStringList{"auto_auswahlfortsetzen", "auto_optionen", "b_fertig", "man_auswahlfortsetzen"}));
     EXPECT_EQ(form.P_Status->text(), "Duplikate gefunden, wählen Sie eine der folgenden Möglichkeiten:");
     EXPECT_FALSE(form.imgStatusAchtung->isHidden());
     EXPECT_TRUE(form.imgStatusOk->isHidden());
@@ -102,7 +104,7 @@ TEST_F(ResultStep, OptionsDialogEditsTheListsKeptForTheProgramsRun)
         EXPECT_EQ(dialog.verz_bevorzugt->count(), 2);
         EXPECT_EQ(dialog.verz_moeglichstnicht->count(), 0);
     }
-    const AutoSelectionDirectories& lists = autoSelectionDirectories();
+    const AutoSelectionDirectories& lists = session().state<AutoSelectionDirectories>();
     EXPECT_EQ(lists.verz_bevorzugt, (QStringList{files.filePath("del") + "/", files.filePath("keep") + "/"}));
     EXPECT_EQ(lists.verz_nicht, QStringList{files.filePath("keep") + "/"});
     EXPECT_EQ(lists.lastChosenFolder, files.filePath("keep"));
@@ -131,9 +133,10 @@ TEST_F(ResultStep, TheSelectionIsShownThenDeletedThroughTheStatusDialog)
     EXPECT_EQ(shown, dataFolderFile("dp_autowahl_log.txt"));
     EXPECT_TRUE(form.auto_loeschen->isEnabled());
 
-    messages->expect(MessageKind::ConfirmYesNo, "Diese Funktion löscht alle Dateien die als doppelt erkannt worden sind. "
-                                                "(Inhalt dp_autowahl_log.txt)\n\r\n\r\n\rACHTUNG: Die Dateien werden NICHT in den "
-                                                "Papierkorb geschoben!\n\rWollen Sie jetzt diese Funktion jetzt starten?");
+    messages->expect(MessageKind::ConfirmYesNo,
+                     "Diese Funktion löscht alle Dateien die als doppelt erkannt worden sind. "
+                     "(Inhalt dp_autowahl_log.txt)\n\r\n\r\n\rACHTUNG: Die Dateien werden NICHT in den "
+                     "Papierkorb geschoben!\n\rWollen Sie jetzt diese Funktion jetzt starten?");
     form.auto_loeschen->click();
     EXPECT_FALSE(QFile::exists(small));
     EXPECT_TRUE(QFile::exists(large));
@@ -157,8 +160,9 @@ TEST_F(ResultStep, StepFiveShowsThePendingResultAndFinishingPutsItAway)
     auto* note = window->findChild<QLabel*>("I_Schritt5_note");
     EXPECT_FALSE(note->isHidden());
 
-    messages->expect(MessageKind::ConfirmYesNo, "Auswertung abschließen (Fortsetzen nicht mehr möglich)?\n\r"
-                                                "(wenn Sie später fortsetzen wollen, schließen Sie das Menü einfach)");
+    messages->expect(MessageKind::ConfirmYesNo,
+                     "Auswertung abschließen (Fortsetzen nicht mehr möglich)?\n\r"
+                     "(wenn Sie später fortsetzen wollen, schließen Sie das Menü einfach)");
     window->findChild<QPushButton*>("b_fertig")->click();
     EXPECT_TRUE(QTest::qWaitFor([] { return GetCW("TDI_dpAuswerten") == nullptr; }, kHangLimitMs));
     EXPECT_FALSE(QFile::exists(dataFolderFile("dp_work.tmp")));

@@ -1,7 +1,8 @@
-#include "support/shell_test_fixture.h"
+#include "functions/duplicates/selection_list_run.h"
+
 #include "exec/file_identity.h"
 #include "functions/duplicates/result_step.h"
-#include "functions/duplicates/selection_list_run.h"
+#include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -59,9 +60,13 @@ struct ListRun : ShellTest {
     ListRunTally moveAfterYes(const QString& target, bool keepStructure)
     {
         messages->expect(MessageKind::ConfirmYesNo, moveQuestion);
-        return moveListedDuplicates(log, [&] { return target; }, keepStructure);
+        return moveListedDuplicates(
+            log, [&] { return target; }, keepStructure);
     }
-    static QStringList finished(QStringList lines) { return QStringList{"Vorgang läuft ..."} + lines + QStringList{"", "*** Vorgang abgeschlossen"}; }
+    static QStringList finished(QStringList lines)
+    {
+        return QStringList{"Vorgang läuft ..."} + lines + QStringList{"", "*** Vorgang abgeschlossen"};
+    }
 };
 }  // namespace
 
@@ -70,7 +75,8 @@ TEST_F(ListRun, DeletesTheListedFilesAndTheirLeftoversThenTheList)
     const QString a = file("a.mp3"), aKept = file("keep/a.mp3");
     const QString aLeftover = file("a.mp3(D)");
     const QString b1 = file("b1.mp3"), b2 = file("b2.mp3"), bKept = file("keep/b.mp3");
-    writeList("# Kopf\r\n" + block({a, files.filePath("already-gone.mp3")}, aKept) + block({b1, b2}, bKept) + "\r\n# Ende\r\n");
+    writeList("# Kopf\r\n" + block({a, files.filePath("already-gone.mp3")}, aKept) + block({b1, b2}, bKept)
+              + "\r\n# Ende\r\n");
 
     const ListRunTally tally = deleteAfterYes();
     EXPECT_EQ(log.lines, finished({a, aLeftover, b1, b2}));
@@ -111,8 +117,9 @@ TEST_F(ListRun, TheKeptFileUnderAnotherNameNeverGoes)
     writeList(block({hardLink, other}, kept) + block({files.filePath("alias/song.mp3")}, otherKept));
 
     const ListRunTally tally = deleteAfterYes();
-    EXPECT_EQ(log.lines, finished({"Gruppe übersprungen, Datei ist die behaltene Datei: " + hardLink,
-                                   "Übersprungen, behaltene Datei: " + files.filePath("alias/song.mp3")}));
+    EXPECT_EQ(log.lines,
+              finished({"Gruppe übersprungen, Datei ist die behaltene Datei: " + hardLink,
+                        "Übersprungen, behaltene Datei: " + files.filePath("alias/song.mp3")}));
     EXPECT_TRUE(QFile::exists(kept) && QFile::exists(hardLink) && QFile::exists(other));
     EXPECT_EQ(tally.skipped, 3);
     EXPECT_EQ(tally.done, 0);
@@ -129,15 +136,19 @@ TEST_F(ListRun, AHandEditedListIsReadAsTheUserLeftIt)
     // No byte-order mark, LF line ends, comments of the user, a kept file named as a path, a kept
     // line whose path was erased, a path with a leading blank (a name of its own), and a block
     // without its kept line.
-    writeFile(listPath(), ("# meine Liste\n\n" + keptLeftoverSource + "\n# Behaltene Datei: " + kept + "\n\n" + kept
-                           + "\n# Behaltene Datei:" + keptLeftover + "\n" + keptErased + "\n# Behaltene Datei:\n   \n#" + added
-                           + "\n " + spaced + "\n" + added + "\n")
-                              .toUtf8());
+    writeFile(listPath(),
+              ("# meine Liste\n\n" + keptLeftoverSource + "\n# Behaltene Datei: " + kept + "\n\n" + kept
+               + "\n# Behaltene Datei:" + keptLeftover + "\n" + keptErased + "\n# Behaltene Datei:\n   \n#" + added
+               + "\n " + spaced + "\n" + added + "\n")
+                  .toUtf8());
 
     const ListRunTally tally = deleteAfterYes();
-    EXPECT_EQ(log.lines, finished({keptLeftoverSource, "Übersprungen, behaltene Datei: " + keptLeftover,
-                                   "Übersprungen, behaltene Datei: " + kept, "Gruppe übersprungen, behaltene Datei fehlt: ", added}));
-    EXPECT_TRUE(QFile::exists(kept) && QFile::exists(keptLeftover) && QFile::exists(spaced) && QFile::exists(keptErased));
+    EXPECT_EQ(
+        log.lines,
+        finished({keptLeftoverSource, "Übersprungen, behaltene Datei: " + keptLeftover,
+                  "Übersprungen, behaltene Datei: " + kept, "Gruppe übersprungen, behaltene Datei fehlt: ", added}));
+    EXPECT_TRUE(QFile::exists(kept) && QFile::exists(keptLeftover) && QFile::exists(spaced)
+                && QFile::exists(keptErased));
     EXPECT_FALSE(QFile::exists(added) || QFile::exists(keptLeftoverSource));
     EXPECT_EQ(log.paths, 5);
     EXPECT_TRUE(tally.completed);
@@ -153,12 +164,14 @@ TEST_F(ListRun, NothingHappensWithoutListOrYesAndAStopKeepsTheList)
     messages->expect(MessageKind::ConfirmYesNo, deleteQuestion, Reply{false, {}});
     deleteListedDuplicates(log);
     messages->expect(MessageKind::ConfirmYesNo, moveQuestion);
-    moveListedDuplicates(log, [] { return QString(); }, true);
+    moveListedDuplicates(
+        log, [] { return QString(); }, true);
     EXPECT_TRUE(QFile::exists(a) && QFile::exists(b));
     EXPECT_TRUE(log.lines.isEmpty());
 
     log.stopAt = 1;
-    messages->expect(MessageKind::ConfirmYesNo, deleteQuestion).expect(MessageKind::Warning, "Exception: Vorgang von Benutzr abgebrochen");
+    messages->expect(MessageKind::ConfirmYesNo, deleteQuestion)
+        .expect(MessageKind::Warning, "Exception: Vorgang von Benutzr abgebrochen");
     const ListRunTally tally = deleteListedDuplicates(log);
     EXPECT_FALSE(tally.completed);
     EXPECT_FALSE(QFile::exists(a));
@@ -179,7 +192,8 @@ TEST_F(ListRun, MovingWithoutStructureNumbersTakenNamesUpTo25)
     writeList(block({x, y, bare}, kept));
 
     const ListRunTally tally = moveAfterYes(target.path(), false);
-    EXPECT_EQ(log.lines, finished({x, "Fehler beim Verschieben/Umbenennen " + SystemErrorText(EEXIST) + " " + y, bare}));
+    EXPECT_EQ(log.lines,
+              finished({x, "Fehler beim Verschieben/Umbenennen " + SystemErrorText(EEXIST) + " " + y, bare}));
     EXPECT_EQ(readFile(target.filePath("x(2).mp3")), "moved x");
     EXPECT_EQ(readFile(target.filePath("README(2)")), "bare");
     EXPECT_EQ(readFile(target.filePath("x.mp3")), "there before");
@@ -213,8 +227,9 @@ TEST_F(ListRun, FinishingMovesBothFilesIntoTheBackupFolder)
 {
     writeFile(dataFolderFile("dp_work.tmp"), "groups");
     writeFile(dataFolderFile("dp_autowahl_log.txt"), "list");
-    const QString question = "Auswertung abschließen (Fortsetzen nicht mehr möglich)?\n\r"
-                             "(wenn Sie später fortsetzen wollen, schließen Sie das Menü einfach)";
+    const QString question =
+        "Auswertung abschließen (Fortsetzen nicht mehr möglich)?\n\r"
+        "(wenn Sie später fortsetzen wollen, schließen Sie das Menü einfach)";
     const QDateTime when(QDate(2024, 5, 1), QTime(10, 20, 30));
     messages->expect(MessageKind::ConfirmYesNo, question, Reply{false, {}});
     EXPECT_FALSE(finishEvaluation(when));

@@ -21,7 +21,9 @@ TEST(SimilarCliInterop, TaggedFilesFromLameAreGroupedByTheirTags)
         const char* title;
     } songs[] = {{"1.mp3", "Madonna", "Holiday"}, {"2.mp3", "Kraftwerk", "Autobahn"}, {"3.mp3", "Madona", "Holiday"}};
     for (const auto& song : songs)
-        toolOutput("lame", {"--quiet", "--ta", song.artist, "--tt", song.title, wav, dir.filePath(QStringLiteral("music/") + song.name)});
+        toolOutput("lame",
+                   {"--quiet", "--ta", song.artist, "--tt", song.title, wav,
+                    dir.filePath(QStringLiteral("music/") + song.name)});
 
     qputenv("VELTRASOND_DATA", dir.filePath("data").toUtf8());
     const CliRun run = cli({"duplicates", "--similar", "--json", dir.filePath("music")});

@@ -5,6 +5,7 @@
 #include "functions/duplicates/similar_search.h"
 #include "media/advanced_tag.h"
 #include "media/simple_tag.h"
+#include "session/session.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
 
@@ -19,7 +20,8 @@ struct SimilarSearchRun : ShellTest {
     QRandomGenerator random{9};
 
     // A file of noise with an ID3v2 tag (artist, title), or an ID3v1 tag when asked.
-    QString file(const QString& name, const QString& artist, const QString& title, int bytes = 20000, bool id3v1 = false)
+    QString file(const QString& name, const QString& artist, const QString& title, int bytes = 20000,
+                 bool id3v1 = false)
     {
         const QString path = files.filePath(name);
         QByteArray noise(bytes, Qt::Uninitialized);
@@ -38,7 +40,7 @@ struct SimilarSearchRun : ShellTest {
             tag.setTitle(title);
             EXPECT_TRUE(tag.savetofile(path, {}, true)) << tag.Error().toStdString();
         }
-        appendToFileList(path);
+        appendToFileList(tables().ar_Dateien, path);
         return path;
     }
     QByteArray search(int threads, bool useTags = true)
@@ -47,7 +49,7 @@ struct SimilarSearchRun : ShellTest {
         SimilarSearchOptions options;
         options.threads = threads;
         options.useTags = useTags;
-        EXPECT_TRUE(beginDuplicateSearch(true, [&] { return startSimilarSearch(options); }));
+        EXPECT_TRUE(beginDuplicateSearch(true, [&](const auto& run) { return startSimilarSearch(run, options); }));
         QElapsedTimer clock;
         clock.start();
         while ((IsFunctionActive() || mca_runactive()) && clock.elapsed() < 30000)
@@ -70,20 +72,20 @@ struct SimilarSearchRun : ShellTest {
 
 TEST_F(SimilarSearchRun, TagsSizesKindsAndIgnoreWords)
 {
-    file("small.mp3", "Nena", "99 Luftballons", 1500);             // too small: a group of its own
+    file("small.mp3", "Nena", "99 Luftballons", 1500);  // too small: a group of its own
     file("a.mp3", "Madonna", "Holiday");
     file("part1.mp3", "Artist Song", "Part 1");
-    file("Madonna Holiday.mp4", "", "");                            // its name; video never pairs with audio
-    file("b.mp3", "Madona", "Holiday", 20000, true);                 // ID3v1 only
-    file("nena.mp3", "Nena", "99 Luftballons");                      // joins the small file's group
-    file("part2.mp3", "Artist Song", "Part 2");                      // differs only in a number
-    file("unknown1.mp3", "Unknown", "Holiday Song");                  // holds an ignore word
+    file("Madonna Holiday.mp4", "", "");              // its name; video never pairs with audio
+    file("b.mp3", "Madona", "Holiday", 20000, true);  // ID3v1 only
+    file("nena.mp3", "Nena", "99 Luftballons");       // joins the small file's group
+    file("part2.mp3", "Artist Song", "Part 2");       // differs only in a number
+    file("unknown1.mp3", "Unknown", "Holiday Song");  // holds an ignore word
     file("unknown2.mp3", "Unknown", "Holiday Song");
-    file("Madonna Holiday.xyz", "", "");                            // neither kind
+    file("Madonna Holiday.xyz", "", "");  // neither kind
     const QByteArray oneThread = search(1);
     EXPECT_EQ(groups(oneThread), (QStringList{"small.mp3|1", "nena.mp3|1", "a.mp3|2", "b.mp3|2"}));
     EXPECT_EQ(search(2), oneThread);
-    EXPECT_EQ(ignoreWordFields()[0], "VARIOUS");  // the words are upper-cased by the search
+    EXPECT_EQ(session().state<IgnoreWordFields>().words[0], "VARIOUS");  // the words are upper-cased by the search
 }
 
 TEST_F(SimilarSearchRun, WithoutTagsTheFileNamesAreCompared)

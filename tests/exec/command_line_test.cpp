@@ -43,8 +43,7 @@ TEST(CommandLine, SplitCommandLine)
 
 TEST(CommandLine, ExpandCommandTemplateSubstitutesInsideArgumentsOnce)
 {
-    const QList<QPair<QString, QString>> files = {{"%i", "/in/a\" -y \"b %o.wav"},
-                                                  {"%o", "/out/%i x.wav"}};
+    const QList<QPair<QString, QString>> files = {{"%i", "/in/a\" -y \"b %o.wav"}, {"%o", "/out/%i x.wav"}};
     const struct {
         QString templ;
         QStringList expected;

@@ -1,4 +1,5 @@
 #include "exec/debug_log.h"
+
 #include "support/test_environment.h"
 
 #include <QFile>

@@ -1,11 +1,12 @@
 #include "exec/executor.h"
-#include "session/executor_glue.h"
+
 #include "exec/executor_signal.h"
 #include "exec/ext_critical_section.h"
 #include "exec/mca_wait_window.h"
 #include "exec/multicore_executer.h"
 #include "exec/status_frame.h"
-#include "session/shell_state.h"
+#include "session/function_run.h"
+#include "session/session.h"
 #include "support/hang_limit.h"
 #include "support/scripted_notifier.h"
 
@@ -55,9 +56,9 @@ public:
     void showframe(const QString&, StatusLog) override {}
     void setaktion(const QString& aktion) override { actions << aktion; }
     void addlog(const QString& datei, const QString& meldung) override { log << datei + " | " + meldung; }
-    bool pos(qint32 akt, qint32 max, bool, bool, const QString&) override
+    bool pos(const StatusPosition& position) override
     {
-        positions.emplace_back(akt, max);
+        positions.emplace_back(position.akt, position.max);
         return true;
     }
     bool checkpaused() const override { return paused; }
@@ -104,6 +105,7 @@ struct Helper {
 };
 
 struct ExecutorTest : ::testing::Test {
+    Session testSession;
     RecordingStatusFrame frame;
     QStringList events;  // GUI-thread events in order
     std::mutex lock;
@@ -113,14 +115,12 @@ struct ExecutorTest : ::testing::Test {
     std::vector<FinalCall> finals;
     int progressCalls = 0;
 
-    void SetUp() override { installStatusFrame(&frame); }
+    void SetUp() override { testSession.installStatusFrame(&frame); }
     void TearDown() override
     {
         EXPECT_FALSE(mca_runactive());
         mca_stopall();
-        installStatusFrame(nullptr);
-        installMcaWaitWindow(nullptr);
-        SetFunctionInactive();
+        testSession.installStatusFrame(nullptr);
     }
 
     PcbSynstat recordStatus()
@@ -152,7 +152,14 @@ struct ExecutorTest : ::testing::Test {
     bool start(int threads, qint32 istop, PcbExec exec, PcbSynstat status = {}, PcbSynExec synexec = {},
                const Rthreadinitdata& init = {})
     {
-        return mca_start(threads, init, 1, "Test", status ? status : recordStatus(), synexec, exec, istop);
+        return mca_start({.threads = threads,
+                          .initdata = init,
+                          .istart = 1,
+                          .istop = istop,
+                          .inftext = "Test",
+                          .cbsynstat = status ? status : recordStatus(),
+                          .cbsynexec = synexec,
+                          .cbexec = exec});
     }
     // Serves the GUI-thread calls of the run until the condition holds (or 30 s passed).
     template <typename Condition>
@@ -173,7 +180,7 @@ struct ExecutorTest : ::testing::Test {
     static PcbExec guarded(PcbExec exec)
     {
         return [exec](qint32 iexec, TExtCriticalSection& cs, Rthreadrundata& data, bool& dosynexec) {
-            return mca_mayprocessrow() && exec(iexec, cs, data, dosynexec);
+            return FunctionRun::mayProcessRow() && exec(iexec, cs, data, dosynexec);
         };
     }
     std::set<std::thread::id> workerThreads() const
@@ -220,8 +227,8 @@ TEST_F(ExecutorTest, RowsAreInterleavedOverTheWorkers)
 
 TEST_F(ExecutorTest, ThreadCountDefaultsToTheProcessorsAndStopsAt128)
 {
-    for (const auto& [threads, workers] : {std::pair{0, mca_processorcount()}, std::pair{-3, mca_processorcount()},
-                                           std::pair{500, 128}}) {
+    for (const auto& [threads, workers] :
+         {std::pair{0, mca_processorcount()}, std::pair{-3, mca_processorcount()}, std::pair{500, 128}}) {
         rowsByThread.clear();
         finals.clear();
         ASSERT_TRUE(start(threads, 1000, recordRows()));
@@ -247,20 +254,20 @@ TEST_F(ExecutorTest, AFailedRowStopsEveryWorkerAfterItsCurrentRowAndEndsOnce)
     // Row 5 fails. The rows after it are held until the run has asked its workers to stop (the wait
     // window shows then), so the other workers are inside a row when asked and must end with it.
     RecordingWaitWindow window(events);
-    installMcaWaitWindow(&window);
+    testSession.executor.installWaitWindow(&window);
     ASSERT_TRUE(start(4, 1000, recordRows([&](qint32 iexec, Rthreadrundata&, bool&) {
-        if (iexec > 5)
-            window.shown.wait();
-        return iexec != 5;
-    })));
+                          if (iexec > 5)
+                              window.shown.wait();
+                          return iexec != 5;
+                      })));
     waitForEnd();
     ASSERT_EQ(finals.size(), 1u);
     EXPECT_TRUE(finals[0].failed);
     EXPECT_FALSE(finals[0].finished);
     EXPECT_EQ(finals[0].rowsInWork, 0);  // the last report comes after every worker has stopped
     const int done = rowsDone;
-    EXPECT_LE(done, 8);  // rows 1 to 5 and at most one held row of each other worker
-    mca_stopall();  // joins the workers: whatever they did after the end is done now
+    EXPECT_LE(done, 8);         // rows 1 to 5 and at most one held row of each other worker
+    mca_stopall();              // joins the workers: whatever they did after the end is done now
     EXPECT_EQ(rowsDone, done);  // nothing runs after the end
     EXPECT_EQ(finals.size(), 1u);
 }
@@ -268,18 +275,18 @@ TEST_F(ExecutorTest, AFailedRowStopsEveryWorkerAfterItsCurrentRowAndEndsOnce)
 TEST_F(ExecutorTest, WaitWindowShowsOnlyWhileAWorkerIsStillBusy)
 {
     RecordingWaitWindow window(events);
-    installMcaWaitWindow(&window);
+    testSession.executor.installWaitWindow(&window);
     // Row 1 fails while the other worker is inside row 2, which lasts until the wait window shows.
     Gate secondBusy;
     ASSERT_TRUE(start(2, 10, recordRows([&](qint32 iexec, Rthreadrundata&, bool&) {
-        if (iexec == 2) {
-            secondBusy.open();
-            window.shown.wait();
-        }
-        if (iexec == 1)
-            secondBusy.wait();
-        return iexec != 1;
-    })));
+                          if (iexec == 2) {
+                              secondBusy.open();
+                              window.shown.wait();
+                          }
+                          if (iexec == 1)
+                              secondBusy.wait();
+                          return iexec != 1;
+                      })));
     waitForEnd();
     EXPECT_EQ(events, QStringList({"zeigen", "schließen", "Ende"}));
 
@@ -294,13 +301,17 @@ TEST_F(ExecutorTest, StartDuringARunIsRefusedAndChangesNothing)
 {
     Gate release;
     ASSERT_TRUE(start(2, 4, recordRows([&](qint32, Rthreadrundata&, bool&) {
-        release.wait();
-        return true;
-    })));
+                          release.wait();
+                          return true;
+                      })));
     std::atomic<int> otherRows{0};
     bool otherStatus = false;
-    EXPECT_FALSE(mca_start(1, {}, 1, "Zweiter", [&](qint32, qint32, const QString&, bool, bool, const QString&) { otherStatus = true; }, {},
-                           [&](qint32, TExtCriticalSection&, Rthreadrundata&, bool&) { return ++otherRows > 0; }, 50));
+    EXPECT_FALSE(
+        mca_start({.threads = 1,
+                   .istop = 50,
+                   .inftext = "Zweiter",
+                   .cbsynstat = [&](qint32, qint32, const QString&, bool, bool, const QString&) { otherStatus = true; },
+                   .cbexec = [&](qint32, TExtCriticalSection&, Rthreadrundata&, bool&) { return ++otherRows > 0; }}));
     release.open();
     waitForEnd();
     EXPECT_EQ(otherRows, 0);
@@ -329,14 +340,15 @@ TEST_F(ExecutorTest, PauseHoldsTheWorkersWhileProgressIsReported)
 
 TEST_F(ExecutorTest, AbortInTheStatusFrameFailsTheRunAndEndsTheFunction)
 {
-    SetFunctionActive();
+    const std::shared_ptr<FunctionRun> run = FunctionRun::begin({.atStart = {}, .atEnd = {}});
     std::vector<std::pair<bool, bool>> ends;
-    ASSERT_TRUE(start(3, 1000, guarded(recordRows([&](qint32 iexec, Rthreadrundata&, bool&) {
-                          if (iexec >= 20)
-                              frame.aborted = true;
-                          return true;
-                      })),
-                      mca_standardsynstat(false, [&](bool finished, bool failed) { ends.emplace_back(finished, failed); })));
+    ASSERT_TRUE(run->runPhase(
+        {.threads = 3, .istop = 1000, .cbexec = guarded(recordRows([&](qint32 iexec, Rthreadrundata&, bool&) {
+                                          if (iexec >= 20)
+                                              frame.aborted = true;
+                                          return true;
+                                      }))},
+        RemainingTime::Linear, [&](bool finished, bool failed) { ends.emplace_back(finished, failed); }));
     serveUntil([&] { return !ends.empty() && !mca_runactive(); });
     EXPECT_EQ(ends, (std::vector<std::pair<bool, bool>>{{false, true}}));
     EXPECT_LE(rowsDone, 22);  // rows 1 to 19, and the first row from 20 on of each worker, which aborts
@@ -362,7 +374,7 @@ TEST_F(ExecutorTest, ReportsAreLoggedOnceAndAnEscapingExceptionFailsTheRunCleanl
                               throw std::runtime_error("kaputt");
                           return true;
                       }),
-                      {}, mca_standardsynexec));
+                      {}, FunctionRun::logReports));
     waitForEnd();
     EXPECT_EQ(frame.log, QStringList({"/musik/a.mp3 | Tag defekt", "Zeile 3 | kaputt"}));
     EXPECT_EQ(frame.actions, QStringList({"Vergleiche"}));
@@ -402,19 +414,21 @@ TEST_F(ExecutorTest, WorkersKeepTheirHelpersForOneRunAndServeLaterRuns)
 
 TEST_F(ExecutorTest, TheFinalReportOfAPhaseStartsTheNextPhase)
 {
-    SetFunctionActive();
+    const std::shared_ptr<FunctionRun> run = FunctionRun::begin({.atStart = {}, .atEnd = {}});
     bool secondStarted = false;
     bool activeAtSecondEnd = false;
     std::vector<std::pair<bool, bool>> ends;
-    const PcbSynstat second = mca_standardsynstat(false, [&](bool finished, bool failed) {
+    const FunctionRun::PhaseEnd second = [&](bool finished, bool failed) {
         ends.emplace_back(finished, failed);
         activeAtSecondEnd = IsFunctionActive();
-    });
-    const PcbSynstat first = mca_standardsynstat(false, [&](bool finished, bool failed) {
+    };
+    const FunctionRun::PhaseEnd first = [&](bool finished, bool failed) {
         ends.emplace_back(finished, failed);
-        secondStarted = mca_start(2, {}, 1, "Phase 2", second, mca_standardsynexec, recordRows(), 6);
-    });
-    ASSERT_TRUE(mca_start(2, {}, 1, "Phase 1", first, mca_standardsynexec, recordRows(), 4));
+        secondStarted = run->runPhase({.threads = 2, .istop = 6, .inftext = "Phase 2", .cbexec = recordRows()},
+                                      RemainingTime::Linear, second);
+    };
+    ASSERT_TRUE(run->runPhase({.threads = 2, .istop = 4, .inftext = "Phase 1", .cbexec = recordRows()},
+                              RemainingTime::Linear, first));
     serveUntil([&] { return ends.size() == 2 && !mca_runactive(); });
     EXPECT_TRUE(secondStarted);
     EXPECT_EQ(ends, (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}}));
@@ -427,12 +441,13 @@ TEST_F(ExecutorTest, TheFinalReportOfAPhaseStartsTheNextPhase)
 
 TEST_F(ExecutorTest, AFailingEndWorkStillEndsTheFunction)
 {
-    SetFunctionActive();
+    const std::shared_ptr<FunctionRun> run = FunctionRun::begin({.atStart = {}, .atEnd = {}});
     bool endCalled = false;
-    ASSERT_TRUE(start(2, 4, recordRows(), mca_standardsynstat(false, [&](bool, bool) {
-        endCalled = true;
-        throw std::runtime_error("Speichern fehlgeschlagen");
-    })));
+    ASSERT_TRUE(
+        run->runPhase({.threads = 2, .istop = 4, .cbexec = recordRows()}, RemainingTime::Linear, [&](bool, bool) {
+            endCalled = true;
+            throw std::runtime_error("Speichern fehlgeschlagen");
+        }));
     serveUntil([&] { return endCalled && !mca_runactive(); });
     EXPECT_FALSE(IsFunctionActive());
     EXPECT_EQ(frame.actions, QStringList({"Abgebrochen"}));
@@ -445,10 +460,13 @@ TEST(Tmulticoreexecuter, SetupIsRefusedWhileTheWorkerRuns)
     TExtCriticalSection cs("Test");
     Gate release;
     Tmulticoreexecuter worker(signal, cs);
-    ASSERT_TRUE(worker.setup(7, 7, {}, [&](qint32, TExtCriticalSection&, Rthreadrundata&, bool&) {
-        release.wait();
-        return true;
-    }, {}, 1));
+    ASSERT_TRUE(worker.setup(
+        7, 7, {},
+        [&](qint32, TExtCriticalSection&, Rthreadrundata&, bool&) {
+            release.wait();
+            return true;
+        },
+        {}, 1));
     worker.setStatus(mcaRun);
     messages->expect(MessageKind::Warning, "Tmulticoreexecuter.setup() Funktion nicht im Status Run möglich");
     EXPECT_FALSE(worker.setup(1, 2, {}, {}, {}, 1));

@@ -1,4 +1,5 @@
 #include "exec/ext_critical_section.h"
+
 #include "exec/internal_error.h"
 
 #include <QStringList>
@@ -47,8 +48,9 @@ TEST(ExtCriticalSection, LogRecordsEachStepWithItsId)
     section.Leave(0xAB);
     section.Acquire(1);
     section.Release(1);
-    EXPECT_EQ(seen, (QStringList{"Enter (request)000000AB", "Enter (done)000000AB", "Leave000000AB",
-                                 "Aquire (request)00000001", "Aquire (done)00000001", "Release00000001"}));
+    EXPECT_EQ(seen,
+              (QStringList{"Enter (request)000000AB", "Enter (done)000000AB", "Leave000000AB",
+                           "Aquire (request)00000001", "Aquire (done)00000001", "Release00000001"}));
     const QStringList ring = section.GetLog().split('\r');
     ASSERT_EQ(ring.size(), 101);  // 100 entries, each followed by "\r"
     EXPECT_TRUE(ring[0].endsWith("> Enter (request)000000AB"));

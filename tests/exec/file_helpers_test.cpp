@@ -1,4 +1,5 @@
 #include "exec/file_helpers.h"
+
 #include "support/test_environment.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
-#include "exec/command_line.h"
 #include "exec/process_runner.h"
+
+#include "exec/command_line.h"
 #include "support/test_environment.h"
 
 #include <QBuffer>
@@ -72,21 +73,21 @@ TEST(ProcessRunner, ResultOutputAndFailureLine)
         QStringList argv;
         bool ok;
         QByteArray out;
-        QByteArray err;        // what RunProcessPiped leaves in the error stream
-        QString errortext;     // what RunProcess reports
+        QByteArray err;     // what RunProcessPiped leaves in the error stream
+        QString errortext;  // what RunProcess reports
     } cases[] = {
         {{"sh", "-c", "printf out; printf 'err\\n' >&2"}, true, "out", "err\n", ""},
         {{"sh", "-c", "exit 3"}, false, "", "process exit code 3\n", "process exit code 3"},
-        {{"sh", "-c", "echo partial; printf oops >&2; exit 3"}, false, "partial\n",
-         "oops\nprocess exit code 3\n", "process exit code 3"},
+        {{"sh", "-c", "echo partial; printf oops >&2; exit 3"},
+         false,
+         "partial\n",
+         "oops\nprocess exit code 3\n",
+         "process exit code 3"},
         {{"sh", "-c", "kill -9 $$"}, false, "", "process exit code 255\n", "process exit code 255"},
         // Without capture the output goes to /dev/null: more than a pipe holds must not stall.
-        {{"sh", "-c", "head -c 3000000 /dev/zero | tr '\\0' x >&2; exit 0"}, true, "",
-         QByteArray(3000000, 'x'), ""},
-        {{"/nonexistent/decoder", "-i", "x"}, false, "", (missingFileText() + "\n").toLocal8Bit(),
-         missingFileText()},
-        {{"veltrasond-no-such-program"}, false, "", (missingFileText() + "\n").toLocal8Bit(),
-         missingFileText()},
+        {{"sh", "-c", "head -c 3000000 /dev/zero | tr '\\0' x >&2; exit 0"}, true, "", QByteArray(3000000, 'x'), ""},
+        {{"/nonexistent/decoder", "-i", "x"}, false, "", (missingFileText() + "\n").toLocal8Bit(), missingFileText()},
+        {{"veltrasond-no-such-program"}, false, "", (missingFileText() + "\n").toLocal8Bit(), missingFileText()},
         {{}, false, "", (missingFileText() + "\n").toLocal8Bit(), missingFileText()},
     };
     for (const auto& c : cases) {
@@ -147,9 +148,8 @@ TEST(ProcessRunner, HelperKeepingThePipeOpenDoesNotDelayTheResult)
 TEST(ProcessRunner, MaxBytesStopsKeepingButKeepsDraining)
 {
     const qint64 limit = 1 << 20;
-    const Captured run = runPiped(
-        QStringList{"sh", "-c", "head -c 20000000 /dev/zero; head -c 20000000 /dev/zero >&2; exit 3"},
-        limit);
+    const Captured run =
+        runPiped(QStringList{"sh", "-c", "head -c 20000000 /dev/zero; head -c 20000000 /dev/zero >&2; exit 3"}, limit);
     EXPECT_FALSE(run.ok);
     EXPECT_GE(run.out.size(), limit);
     EXPECT_LT(run.out.size(), 2 * limit);  // at most one block beyond the limit
@@ -220,8 +220,8 @@ TEST(ProcessRunner, ConcurrentCallsKeepTheirOwnOutput)
                 QBuffer err;
                 out.open(QIODevice::ReadWrite);
                 err.open(QIODevice::ReadWrite);
-                const bool ok = RunProcessPiped(QStringList{"sh", "-c", "printf %s \"$0\"; exit 1", id},
-                                                out, err, 1000, 60000);
+                const bool ok =
+                    RunProcessPiped(QStringList{"sh", "-c", "printf %s \"$0\"; exit 1", id}, out, err, 1000, 60000);
                 if (ok || out.data() != id.toUtf8() || err.data() != "process exit code 1\n")
                     ++mismatches[size_t(t)];
             }

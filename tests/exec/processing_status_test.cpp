@@ -1,4 +1,5 @@
 #include "exec/processing_status.h"
+
 #include "exec/status_estimate.h"
 
 #include <QLocale>
@@ -26,7 +27,11 @@ struct ProcessingStatusTest : ::testing::Test {
     void posAt(double seconds, qint32 akt, qint32 max, bool exp = false)
     {
         status.now = seconds;
-        status.pos(akt, max, true, exp, QStringLiteral("/musik/a/lied %1.mp3").arg(akt));
+        status.pos({.akt = akt,
+                    .max = max,
+                    .datei = QStringLiteral("/musik/a/lied %1.mp3").arg(akt),
+                    .estimate = exp ? RemainingTime::Pairwise : RemainingTime::Linear,
+                    .serveEvents = true});
     }
     const StatusView& view() const { return status.view(); }
 };
@@ -55,8 +60,7 @@ TEST(StatusEstimate, WorkedExamplesAndUnits)
     const struct {
         double seconds;
         const char* text;
-    } units[] = {{2.5, "2.50 s"},     {0.0005, "500.00 us"}, {5e-9, "5.00 ns"},
-                 {5e-13, "0.50 ps"},  {0, "--"}};
+    } units[] = {{2.5, "2.50 s"}, {0.0005, "500.00 us"}, {5e-9, "5.00 ns"}, {5e-13, "0.50 ps"}, {0, "--"}};
     for (const auto& u : units)
         EXPECT_EQ(durationPerItemText(u.seconds), u.text) << u.seconds;
     EXPECT_EQ(itemsPerMinuteText(0), "--");  // nothing measured yet: no division by zero
@@ -190,12 +194,12 @@ TEST_F(ProcessingStatusTest, RunStartsOnceSoAbortPauseAndLogSurviveTheFirstRow)
     EXPECT_TRUE(status.checkabbruch());
     EXPECT_FALSE(view().visible);
     EXPECT_TRUE(status.log.isEmpty());
-    EXPECT_FALSE(status.pos(1, 5, false, false, QString()));  // loops see the closed frame
+    EXPECT_FALSE(status.pos({.akt = 1, .max = 5}));  // loops see the closed frame
     EXPECT_TRUE(status.checkabbruch());
     status.closeframe();
     EXPECT_TRUE(status.checkabbruch());
     status.showframe("Neu");
-    EXPECT_TRUE(status.pos(0, 5, false, false, QString()));
+    EXPECT_TRUE(status.pos({.akt = 0, .max = 5}));
     EXPECT_FALSE(status.checkabbruch());
     EXPECT_FALSE(view().ended);
 }
@@ -237,7 +241,8 @@ TEST_F(ProcessingStatusTest, ActionLabelAndHiddenDetails)
     posAt(0, 0, 10);
     status.ausblendenClicked(true);
     posAt(1, 5, 10);
-    for (const QString& label : {view().zahl_ges, view().zahl_verarbeitet, view().zahl_rest, view().aktuelledatei, view().aktion})
+    for (const QString& label :
+         {view().zahl_ges, view().zahl_verarbeitet, view().zahl_rest, view().aktuelledatei, view().aktion})
         EXPECT_EQ(label, "--");
     status.setaktion("Lese Tags");
     EXPECT_EQ(view().aktion, "--");
@@ -258,7 +263,7 @@ TEST_F(ProcessingStatusTest, EventLoopAndWindowRunAtLimitedRates)
     posAt(0.26, 3, 1000);
     EXPECT_EQ(status.messageRounds, 2);
     status.now = 1;
-    status.pos(4, 1000, false, false, QString());  // the caller keeps its own loop
+    status.pos({.akt = 4, .max = 1000});  // the caller keeps its own loop
     EXPECT_EQ(status.messageRounds, 2);
 
     // A loop reporting every item refreshes the window ten times a second, and at its last item.

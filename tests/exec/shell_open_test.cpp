@@ -1,4 +1,5 @@
 #include "exec/shell_open.h"
+
 #include "support/hang_limit.h"
 #include "support/test_environment.h"
 
@@ -26,15 +27,16 @@ protected:
     {
         const QString record = records_.filePath(name);
         const QString path = bin_.filePath(name);
-        writeFile(path, QString("#!/bin/sh\n"
-                                "printf '%s\\n' \"$*\" >> '%1.calls'\n"
-                                "printf '%s\\0' \"$@\" > '%1.args'\n"
-                                "pwd > '%1.cwd'\n"
-                                ": > '%1.done'\n"
-                                "exit %2\n")
-                            .arg(record)
-                            .arg(exitCode)
-                            .toLocal8Bit());
+        writeFile(path,
+                  QString("#!/bin/sh\n"
+                          "printf '%s\\n' \"$*\" >> '%1.calls'\n"
+                          "printf '%s\\0' \"$@\" > '%1.args'\n"
+                          "pwd > '%1.cwd'\n"
+                          ": > '%1.done'\n"
+                          "exit %2\n")
+                      .arg(record)
+                      .arg(exitCode)
+                      .toLocal8Bit());
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
@@ -54,8 +56,7 @@ protected:
             QThread::msleep(10);
         if (!wasCalled(name))
             return {"<not called>"};
-        QStringList arguments = QString::fromLocal8Bit(readFile(records_.filePath(name + ".args")))
-                                    .split(QChar(0));
+        QStringList arguments = QString::fromLocal8Bit(readFile(records_.filePath(name + ".args"))).split(QChar(0));
         arguments.removeLast();  // after the last terminator
         lastWorkingFolder_ = QString::fromLocal8Bit(readFile(records_.filePath(name + ".cwd"))).trimmed();
         QFile::remove(records_.filePath(name + ".done"));
@@ -129,8 +130,7 @@ TEST_F(ShellOpenTest, WithoutXdgOpenNothingCanOpenTheFile)
 TEST_F(ShellOpenTest, FileWithParametersIsStartedAsAProgramInTheWorkingFolder)
 {
     addFake("player");
-    EXPECT_EQ(ShellOpen("open", "player", "--queue \"a b.mp3\" $HOME", kShowNormal, files_.path()),
-              kShellOpenStarted);
+    EXPECT_EQ(ShellOpen("open", "player", "--queue \"a b.mp3\" $HOME", kShowNormal, files_.path()), kShellOpenStarted);
     EXPECT_EQ(argumentsOf("player"), QStringList({"--queue", "a b.mp3", "$HOME"}));
     EXPECT_EQ(lastWorkingFolder_, files_.path());
     EXPECT_EQ(ShellOpen("open", "no-such-player", "x", kShowNormal, ""), kShellOpenFileNotFound);
@@ -154,10 +154,10 @@ TEST_F(ShellOpenTest, ExplorerAsksTheFileManagerOverDBus)
         EXPECT_EQ(OpenInExplorer(c.path), kShellOpenStarted);
         const QStringList arguments = argumentsOf("dbus-send");
         ASSERT_EQ(arguments.size(), 9) << arguments.join('|').toStdString();
-        EXPECT_EQ(arguments.mid(0, 7),
-                  QStringList({"--session", "--print-reply", "--reply-timeout=4000",
-                               "--dest=org.freedesktop.FileManager1", "--type=method_call",
-                               "/org/freedesktop/FileManager1", c.method}));
+        EXPECT_EQ(
+            arguments.mid(0, 7),
+            QStringList({"--session", "--print-reply", "--reply-timeout=4000", "--dest=org.freedesktop.FileManager1",
+                         "--type=method_call", "/org/freedesktop/FileManager1", c.method}));
         const QString uri = arguments[7].mid(QString("array:string:").size());
         EXPECT_TRUE(arguments[7].startsWith("array:string:file:///"));
         EXPECT_FALSE(uri.contains(',')) << "dbus-send would split the array here";
@@ -174,11 +174,10 @@ TEST_F(ShellOpenTest, ExplorerUsesGdbusWhenDbusSendIsMissing)
     EXPECT_EQ(OpenInExplorer(folder), kShellOpenStarted);
     const QStringList arguments = argumentsOf("gdbus");
     ASSERT_EQ(arguments.size(), 12) << arguments.join('|').toStdString();
-    EXPECT_EQ(arguments.mid(0, 10),
-              QStringList({"call", "--session", "--timeout", "4", "--dest",
-                           "org.freedesktop.FileManager1", "--object-path",
-                           "/org/freedesktop/FileManager1", "--method",
-                           "org.freedesktop.FileManager1.ShowFolders"}));
+    EXPECT_EQ(
+        arguments.mid(0, 10),
+        QStringList({"call", "--session", "--timeout", "4", "--dest", "org.freedesktop.FileManager1", "--object-path",
+                     "/org/freedesktop/FileManager1", "--method", "org.freedesktop.FileManager1.ShowFolders"}));
     // GVariant text: an array of one string, then an empty string; the quote in the name is encoded.
     const QString array = arguments[10];
     ASSERT_TRUE(array.startsWith("['file:///") && array.endsWith("']")) << array.toStdString();

@@ -1,5 +1,6 @@
 #include "exec/gui/status_dialog.h"
 #include "exec/gui/status_frame_window.h"
+#include "session/session.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 
 namespace {
 struct StatusFrameWindowTest : ::testing::Test {
+    Session testSession;
     double now = 0;
     Tstatusframe frame{nullptr, [this] { return now; }};
 
@@ -33,12 +35,12 @@ TEST_F(StatusFrameWindowTest, ShowsTheRunAndEndsForReadingTheLog)
     EXPECT_TRUE(frame.isVisible());
     EXPECT_EQ(frame.windowTitle(), "Duplikatsuche");
     frame.setaktion("Lese Tags");
-    frame.pos(0, 1000, false, false, "");
+    frame.pos({.akt = 0, .max = 1000});
     EXPECT_TRUE(pauseButton()->isVisible());
     EXPECT_EQ(pauseButton()->text(), "Pause      ");
     EXPECT_EQ(closeButton()->text(), "Abbrechen");
     now = 2;
-    frame.pos(300, 1000, false, false, "/musik/b/lied.mp3");
+    frame.pos({.akt = 300, .max = 1000, .datei = "/musik/b/lied.mp3"});
     EXPECT_EQ(label("zahl_ges"), "1000");
     EXPECT_EQ(label("zahl_verarbeitet"), "300");
     EXPECT_EQ(label("zahl_rest"), "700");
@@ -63,7 +65,7 @@ TEST_F(StatusFrameWindowTest, ShowsTheRunAndEndsForReadingTheLog)
     EXPECT_EQ(child<QPlainTextEdit>("log_memo")->toPlainText(), "/musik/b/kaputt.mp3\n>Tag nicht lesbar\n");
 
     frame.showframe("Nächste");
-    frame.pos(0, 3, false, false, "");
+    frame.pos({.akt = 0, .max = 3});
     frame.closeframe();
     EXPECT_FALSE(frame.isVisible());  // nothing logged: closes itself
     EXPECT_FALSE(frame.checkabbruch());
@@ -72,7 +74,7 @@ TEST_F(StatusFrameWindowTest, ShowsTheRunAndEndsForReadingTheLog)
 TEST_F(StatusFrameWindowTest, TheAbortButtonClosesTheFrameAndAbortsTheRun)
 {
     frame.showframe("Konvertierung");
-    frame.pos(1, 1, false, false, "");
+    frame.pos({.akt = 1, .max = 1});
     frame.addlog("a", "b");
     QTest::mouseClick(closeButton(), Qt::LeftButton);
     EXPECT_FALSE(frame.isVisible());
@@ -84,17 +86,18 @@ TEST_F(StatusFrameWindowTest, TheAbortButtonClosesTheFrameAndAbortsTheRun)
 TEST_F(StatusFrameWindowTest, AusblendenBlanksTheDetails)
 {
     frame.showframe("Suche");
-    frame.pos(0, 10, false, false, "/a/b.mp3");
+    frame.pos({.akt = 0, .max = 10, .datei = "/a/b.mp3"});
     frame.setaktion("Lese");
     child<QCheckBox>("c_ausblenden")->click();
     for (const char* name : {"zahl_ges", "zahl_verarbeitet", "zahl_rest", "aktion", "aktuelledatei"})
         EXPECT_EQ(label(name), "--") << name;
-    frame.pos(4, 10, false, false, "/a/c.mp3");
+    frame.pos({.akt = 4, .max = 10, .datei = "/a/c.mp3"});
     EXPECT_EQ(label("zahl_verarbeitet"), "--");
 }
 
 TEST(StatusDialog, ProgressAndLogRollover)
 {
+    Session testSession;
     TStatusdlg dialog;
     dialog.Clear(true);
     EXPECT_FALSE(dialog.progressVisible());

@@ -1,8 +1,8 @@
 #include "exec/system_info.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 TEST(SystemInfo, VersionForms)

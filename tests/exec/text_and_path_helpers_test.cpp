@@ -25,8 +25,8 @@ TEST(PathHelpers, SafeFileName)
         {"tab\there\x01", '_', "tabhere"},
         {"AC/DC", ' ', "AC DC"},
         {".", '_', "_"},
-        {"..", ' ', ""},     // both dots become blanks, the trim leaves nothing
-        {"...", ' ', "_"},   // the middle dot alone would name the folder itself
+        {"..", ' ', ""},    // both dots become blanks, the trim leaves nothing
+        {"...", ' ', "_"},  // the middle dot alone would name the folder itself
         {". . .", ' ', "_"},
         {"a..b", '_', "a..b"},
     };

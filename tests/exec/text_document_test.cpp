@@ -1,5 +1,6 @@
-#include "shell/memory_info.h"
 #include "exec/text_document.h"
+
+#include "shell/memory_info.h"
 #include "support/test_environment.h"
 
 #include <QTemporaryDir>
@@ -13,7 +14,9 @@ TEST(TextDocument, KeepsByteOrderMarkAndLineEndsOfTheFileItRead)
         bool bom;
         bool crlf;
     } cases[] = {
-        {"\xEF\xBB\xBF" "eins\r\nzwei ä\r\n", true, true},
+        {"\xEF\xBB\xBF"
+         "eins\r\nzwei ä\r\n",
+         true, true},
         {"eins\nzwei ä\n", false, false},
         {"", false, true},  // a new or empty file gets the program's own form
     };
@@ -31,7 +34,9 @@ TEST(TextDocument, KeepsByteOrderMarkAndLineEndsOfTheFileItRead)
     TextDocument fresh;
     fresh.text = "a\nb";
     ASSERT_TRUE(saveTextDocument(dir.filePath("new.txt"), fresh));
-    EXPECT_EQ(readFile(dir.filePath("new.txt")), "\xEF\xBB\xBF" "a\r\nb");
+    EXPECT_EQ(readFile(dir.filePath("new.txt")),
+              "\xEF\xBB\xBF"
+              "a\r\nb");
 }
 
 TEST(TextDocument, FailuresAreReported)

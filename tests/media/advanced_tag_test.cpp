@@ -1,5 +1,6 @@
-#include "id3v2_test_tags.h"
 #include "media/advanced_tag.h"
+
+#include "id3v2_test_tags.h"
 #include "support/test_environment.h"
 
 #include <QBuffer>
@@ -35,7 +36,8 @@ QByteArray encoded(const char* format)
 }
 
 // The smallest GIF: one transparent pixel (Qt can read GIF, not write it).
-const QByteArray gif = QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c00000000010001000002024401003b");
+const QByteArray gif =
+    QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c00000000010001000002024401003b");
 
 QString errorOf(const std::function<void()>& operation)
 {
@@ -55,10 +57,12 @@ TEST_F(AdvancedTagTest, SupportByExtension)
         bool read, write, cover, rating;
     };
     const Case cases[] = {
-        {"a.mp3", true, true, true, true},      {"a.MP2", true, true, true, true},   {"a.m4a", true, true, true, true},
-        {"a.wma", true, true, false, true},     {"a.wmv", true, true, false, true},  {"a.flac", true, true, true, false},
-        {"a.ogg", true, false, false, false},   {"a.mid", true, false, false, false}, {"a.wav", true, false, false, false},
-        {"a.midi", false, false, false, false}, {"a.txt", false, false, false, false},
+        {"a.mp3", true, true, true, true},     {"a.MP2", true, true, true, true},
+        {"a.m4a", true, true, true, true},     {"a.wma", true, true, false, true},
+        {"a.wmv", true, true, false, true},    {"a.flac", true, true, true, false},
+        {"a.ogg", true, false, false, false},  {"a.mid", true, false, false, false},
+        {"a.wav", true, false, false, false},  {"a.midi", false, false, false, false},
+        {"a.txt", false, false, false, false},
     };
     for (const Case& c : cases) {
         bool read = false, write = false, cover = false, rating = false;
@@ -92,8 +96,9 @@ TEST_F(AdvancedTagTest, DispatchByExtension)
 
     // The formats still to come answer with their own error.
     EXPECT_FALSE(tag.loadfromfile(file(fakeAudio(), "a.wma"), true));
-    EXPECT_EQ(tag.Error(), "WMMetadataEditor nicht initialisiert, möglicherweise steht er auf diesem System nicht zur "
-                           "Verfügung (loadfromfile_wma verabeitung)");
+    EXPECT_EQ(tag.Error(),
+              "WMMetadataEditor nicht initialisiert, möglicherweise steht er auf diesem System nicht zur "
+              "Verfügung (loadfromfile_wma verabeitung)");
     EXPECT_EQ(tag.TagTyp(), tt_wma);
     EXPECT_FALSE(tag.loadfromfile(file(fakeAudio(), "a.flac"), true));
     EXPECT_TRUE(tag.Error().endsWith("(loadfromfile_vorbis)"));
@@ -165,8 +170,9 @@ TEST_F(AdvancedTagTest, TemporaryFileNameAndCreation)
     EXPECT_TRUE(handler.FIO_createtmpfilename(dir.filePath("link.mp3")).startsWith(dir.filePath("real/t.20")));
 
     const QString existing = file("alt", "vorhanden.tmp");
-    EXPECT_TRUE(errorOf([&] { handler.FIO_createtmpfilestream(existing); })
-                    .startsWith("Temporäre Datei " + existing + " kann nicht angelegt werden"));
+    EXPECT_TRUE(errorOf([&] {
+                    handler.FIO_createtmpfilestream(existing);
+                }).startsWith("Temporäre Datei " + existing + " kann nicht angelegt werden"));
     EXPECT_EQ(readFile(existing), "alt");
 }
 

@@ -22,8 +22,8 @@ QByteArray streamInfo(int rate, int channels, int bits, qint64 samples)
     qToBigEndian<quint16>(4608, body.data() + 2);
     body[4] = 0x00, body[5] = 0x01, body[6] = 0x02;  // min frame 258
     body[7] = 0x01, body[8] = 0x02, body[9] = 0x03;  // max frame 66051
-    const quint64 packed = (quint64(rate) << 44) | (quint64(channels - 1) << 41) | (quint64(bits - 1) << 36)
-                           | quint64(samples);
+    const quint64 packed =
+        (quint64(rate) << 44) | (quint64(channels - 1) << 41) | (quint64(bits - 1) << 36) | quint64(samples);
     qToBigEndian(packed, body.data() + 10);
     for (int i = 0; i < 16; ++i)
         body[18 + i] = static_cast<char>(0xA0 + i);
@@ -46,7 +46,8 @@ TEST(FlacHeader, StreamInfoAndWhereTheFramesBegin)
     const FlacCase cases[] = {
         {"streaminfo and padding", "fLaC" + block(0, info24, false) + block(1, QByteArray(100, 0), true) + frames, true,
          4 + 38 + 104},
-        {"streaminfo not first", "fLaC" + block(4, comment, false) + block(0, info24, true) + frames, false, 4 + 44 + 38},
+        {"streaminfo not first", "fLaC" + block(4, comment, false) + block(0, info24, true) + frames, false,
+         4 + 44 + 38},
         {"block past the end", "fLaC" + block(0, info24, false) + block(1, QByteArray(100, 0), true).left(60), true,
          4 + 38 + 60},
         {"frame where a block should be", "fLaC" + block(0, info24, false) + frames, true, 4 + 38},

@@ -15,10 +15,8 @@ TEST(FuzzCorpus, SeedsKeepEveryPromise)
         QString (*check)(const QString&);
     };
     const Target targets[] = {
-        {"mpeg_header", "mp3", CheckHeaderRead},
-        {"wav_header", "wav", CheckHeaderRead},
-        {"flac_header", "flac", CheckHeaderRead},
-        {"id3v1", "mp3", CheckId3v1ReadAndWrite},
+        {"mpeg_header", "mp3", CheckHeaderRead},  {"wav_header", "wav", CheckHeaderRead},
+        {"flac_header", "flac", CheckHeaderRead}, {"id3v1", "mp3", CheckId3v1ReadAndWrite},
         {"id3v2", "mp3", CheckId3v2ReadAndWrite},
     };
     QTemporaryDir scratch;
@@ -41,7 +39,7 @@ TEST(FuzzCorpus, DamagedId3v2SeedsKeepEveryPromise)
     std::mt19937 random(20240611);
     // Every check writes and syncs the file several times: in memory when there is /dev/shm.
     QTemporaryDir scratch(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/veltrasond-test-XXXXXX")
-                                                       : QDir::tempPath() + QStringLiteral("/veltrasond-test-XXXXXX"));
+                                                    : QDir::tempPath() + QStringLiteral("/veltrasond-test-XXXXXX"));
     const QString input = scratch.filePath(QStringLiteral("input.mp3"));
     const QDir corpus(QStringLiteral(VELTRASOND_SOURCE_DIR "/fuzz/corpus/id3v2"));
     for (const QString& seed : corpus.entryList(QDir::Files)) {
@@ -49,7 +47,8 @@ TEST(FuzzCorpus, DamagedId3v2SeedsKeepEveryPromise)
         for (const QByteArray& copy : DamagedCopies(readFile(corpus.filePath(seed)), random)) {
             writeFile(input, copy);
             if (const QString problem = CheckId3v2ReadAndWrite(input); !problem.isEmpty() && ++broken <= 3)
-                ADD_FAILURE() << seed.toStdString() << ", copy of " << copy.size() << " bytes: " << problem.toStdString();
+                ADD_FAILURE() << seed.toStdString() << ", copy of " << copy.size()
+                              << " bytes: " << problem.toStdString();
         }
         EXPECT_EQ(broken, 0) << seed.toStdString();
     }

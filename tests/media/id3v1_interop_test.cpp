@@ -17,7 +17,8 @@ RSimpleTags id3v2Listing(const QString& file)
     const QString listing = QString::fromLatin1(process.readAllStandardOutput());
     RSimpleTags tags;
     const QRegularExpression title("^Title  : (.*?) *Artist: (.*?) *$", QRegularExpression::MultilineOption);
-    const QRegularExpression album("^Album  : (.*?) *Year: (.*?), Genre: (.*) \\(\\d+\\)$", QRegularExpression::MultilineOption);
+    const QRegularExpression album("^Album  : (.*?) *Year: (.*?), Genre: (.*) \\(\\d+\\)$",
+                                   QRegularExpression::MultilineOption);
     const QRegularExpression comment("^Comment: (.*?) *Track: (\\d+)$", QRegularExpression::MultilineOption);
     const QRegularExpressionMatch t = title.match(listing), a = album.match(listing), c = comment.match(listing);
     EXPECT_TRUE(t.hasMatch() && a.hasMatch() && c.hasMatch()) << listing.toStdString();
@@ -41,7 +42,8 @@ tags = ID3(sys.argv[1])
 keys = ("TRCK", "TIT2", "TPE1", "TALB", "TDRC", "TCON", "COMM:ID3v1 Comment:eng")
 print(json.dumps([str(tags[key]) if key in tags else "" for key in keys]))
 )";
-    const QJsonArray values = QJsonDocument::fromJson(toolOutput("/usr/bin/python3", {"-c", script, file}).toUtf8()).array();
+    const QJsonArray values =
+        QJsonDocument::fromJson(toolOutput("/usr/bin/python3", {"-c", script, file}).toUtf8()).array();
     if (values.size() != 7)
         return {};
     return {values[0].toString(), values[1].toString(), values[2].toString(), values[3].toString(),
@@ -83,8 +85,13 @@ TEST_F(Id3v1Interop, OtherReadersReadWhatWeWrite)
 {
     if (findTool("id3v2").isEmpty() || findTool("mutagen-inspect").isEmpty())
         GTEST_SKIP() << "id3v2 or mutagen is not installed (scripts/setup.sh)";
-    RSimpleTags fields{"7", QString::fromUtf8("Hällo Welt, ein langer Titel"), QString::fromUtf8("Die Ärzte"), "Album",
-                       "1999", "Rock", QString::fromUtf8("Kommentar ß")};
+    RSimpleTags fields{"7",
+                       QString::fromUtf8("Hällo Welt, ein langer Titel"),
+                       QString::fromUtf8("Die Ärzte"),
+                       "Album",
+                       "1999",
+                       "Rock",
+                       QString::fromUtf8("Kommentar ß")};
     TSimpleTag tag;
     tag.setsupportedtags(fields);
     ASSERT_TRUE(tag.savetofile(copy)) << tag.error().toStdString();
@@ -108,10 +115,12 @@ TEST_F(Id3v1Interop, WeReadWhatId3v2Writes)
 {
     if (findTool("id3v2").isEmpty())
         GTEST_SKIP() << "id3v2 is not installed (scripts/setup.sh)";
-    toolOutput("id3v2", {"-1", "-t", "Titel", "-a", "Artist", "-A", "Album", "-y", "2001", "-c", "Kommentar", "-T", "7",
-                         "-g", "17", copy});
+    toolOutput("id3v2",
+               {"-1", "-t", "Titel", "-a", "Artist", "-A", "Album", "-y", "2001", "-c", "Kommentar", "-T", "7", "-g",
+                "17", copy});
     TSimpleTag tag;
     ASSERT_TRUE(tag.loadfromfile(copy)) << tag.error().toStdString();
     EXPECT_TRUE(tag.tagPresent());
-    expectFields(tag.supportedtags(), RSimpleTags{"7", "Titel", "Artist", "Album", "2001", "Rock", "Kommentar"}, "ours");
+    expectFields(tag.supportedtags(), RSimpleTags{"7", "Titel", "Artist", "Album", "2001", "Rock", "Kommentar"},
+                 "ours");
 }

@@ -93,7 +93,8 @@ QByteArray picture(const char* format, Qt::GlobalColor color)
 QByteArray unsynchronisedV24(const QByteArray& file)
 {
     const auto size = [&](qsizetype at) {
-        return qsizetype((file[at] & 0x7F) << 21 | (file[at + 1] & 0x7F) << 14 | (file[at + 2] & 0x7F) << 7 | (file[at + 3] & 0x7F));
+        return qsizetype((file[at] & 0x7F) << 21 | (file[at + 1] & 0x7F) << 14 | (file[at + 2] & 0x7F) << 7
+                         | (file[at + 3] & 0x7F));
     };
     const qsizetype end = 10 + size(6);
     QByteArray frames;
@@ -137,8 +138,9 @@ TEST_F(Id3v2Interop, WeReadWhatEyeD3Writes)
     for (const char* version : {"--to-v2.3", "--to-v2.4"}) {
         SCOPED_TRACE(version);
         freshCopy();
-        toolOutput("eyeD3", {"-Q", version, "-t", "Tïtel Ж", "-a", "Künstler", "-A", "Album", "--recording-date", "2001",
-                             "-G", "Rock", "-n", "3", "-c", "Kommentar", "--add-image", jpeg + ":FRONT_COVER", copy});
+        toolOutput("eyeD3",
+                   {"-Q", version, "-t", "Tïtel Ж", "-a", "Künstler", "-A", "Album", "--recording-date", "2001", "-G",
+                    "Rock", "-n", "3", "-c", "Kommentar", "--add-image", jpeg + ":FRONT_COVER", copy});
         const QJsonObject mutagen = pythonView(mutagenView, copy);
         TAdvancedTag tag;
         ASSERT_TRUE(tag.loadfromfile(copy, true)) << tag.Error().toStdString();
@@ -159,9 +161,11 @@ TEST_F(Id3v2Interop, WeReadWhatEyeD3Writes)
 
 TEST_F(Id3v2Interop, WeReadAnUnsynchronisedTagOfMid3v2)
 {
-    toolOutput("mid3v2", {"-t", "Tïtel", "-a", "Ärtist", "-A", "Album", "-y", "2001", "-g", "Rock", "-T", "3/12",
-                          "-c", ":Kommentar:deu", "-p", jpeg + ":Vorne:3:image/jpeg", "--TXXX", "Quelle:Test",
-                          "--TCOM", "Komponist", copy});
+    toolOutput(
+        "mid3v2",
+        {"-t",     "Tïtel",       "-a",     "Ärtist",    "-A", "Album",          "-y", "2001",
+         "-g",     "Rock",        "-T",     "3/12",      "-c", ":Kommentar:deu", "-p", jpeg + ":Vorne:3:image/jpeg",
+         "--TXXX", "Quelle:Test", "--TCOM", "Komponist", copy});
     const QJsonObject before = pythonView(mutagenView, copy);
     const QByteArray plain = readFile(copy);
     const QByteArray stuffed = unsynchronisedV24(plain);
@@ -172,8 +176,14 @@ TEST_F(Id3v2Interop, WeReadAnUnsynchronisedTagOfMid3v2)
     TAdvancedTag tag;
     ASSERT_TRUE(tag.loadfromfile(copy, true)) << tag.Error().toStdString();
     EXPECT_EQ(tag.TagVers(), 4);
-    const RAdvancedTags expected{.Track = "3/12", .Title = "Tïtel", .Artist = "Ärtist", .Album = "Album",
-                                 .Year = "2001", .genre = "Rock", .comment = "Kommentar", .composer = "Komponist"};
+    const RAdvancedTags expected{.Track = "3/12",
+                                 .Title = "Tïtel",
+                                 .Artist = "Ärtist",
+                                 .Album = "Album",
+                                 .Year = "2001",
+                                 .genre = "Rock",
+                                 .comment = "Kommentar",
+                                 .composer = "Komponist"};
     EXPECT_EQ(tag.supportedtags(), expected);
     ASSERT_EQ(tag.moretags().size(), 1);
     EXPECT_EQ(tag.moretags()[0].framename, "TXXX");
@@ -184,13 +194,21 @@ TEST_F(Id3v2Interop, WeReadAnUnsynchronisedTagOfMid3v2)
 
 TEST_F(Id3v2Interop, WeReadWhatId3v2Writes)
 {
-    toolOutput("id3v2", {"-2", "-t", "Titel", "-a", "Artist", "-A", "Album", "-y", "2001", "-g", "17", "-T", "3/12",
-                         "-c", "Kommentar", "--TCOM", "Komponist", "--WOAR", "http://x.de", "--TXXX", "Quelle:Test", copy});
+    toolOutput("id3v2", {"-2",        "-t",     "Titel",       "-a",     "Artist",      "-A", "Album",     "-y",
+                         "2001",      "-g",     "17",          "-T",     "3/12",        "-c", "Kommentar", "--TCOM",
+                         "Komponist", "--WOAR", "http://x.de", "--TXXX", "Quelle:Test", copy});
     TAdvancedTag tag;
     ASSERT_TRUE(tag.loadfromfile(copy, true)) << tag.Error().toStdString();
     EXPECT_EQ(tag.TagVers(), 3);
-    const RAdvancedTags expected{.Track = "3/12", .Title = "Titel", .Artist = "Artist", .Album = "Album", .Year = "2001",
-                                 .genre = "Rock", .comment = "Kommentar", .composer = "Komponist", .url = "http://x.de"};
+    const RAdvancedTags expected{.Track = "3/12",
+                                 .Title = "Titel",
+                                 .Artist = "Artist",
+                                 .Album = "Album",
+                                 .Year = "2001",
+                                 .genre = "Rock",
+                                 .comment = "Kommentar",
+                                 .composer = "Komponist",
+                                 .url = "http://x.de"};
     EXPECT_EQ(tag.supportedtags(), expected);
     ASSERT_EQ(tag.moretags().size(), 1);
     EXPECT_EQ(tag.moretags()[0].framename, "TXXX");
@@ -208,9 +226,22 @@ TEST_F(Id3v2Interop, OtherReadersReadWhatWeWrite)
         const QString md5 = audioMd5(copy);
         ASSERT_FALSE(md5.isEmpty());
 
-        RAdvancedTags fields{"7/12", unicode ? "Grüße aus Köln Ж" : "Grüße aus Köln", "Die Ärzte", "Album", "1999", "Rock",
-                             "Kommentar ß", "Original", "Komponist", "http://example.org/x", "2001 Label", "Veltrasond",
-                             "120", "Rock/Pop", 4, 5000};
+        RAdvancedTags fields{"7/12",
+                             unicode ? "Grüße aus Köln Ж" : "Grüße aus Köln",
+                             "Die Ärzte",
+                             "Album",
+                             "1999",
+                             "Rock",
+                             "Kommentar ß",
+                             "Original",
+                             "Komponist",
+                             "http://example.org/x",
+                             "2001 Label",
+                             "Veltrasond",
+                             "120",
+                             "Rock/Pop",
+                             4,
+                             5000};
         TAdvancedTag tag;
         ASSERT_TRUE(tag.loadfromfile(copy, true)) << tag.Error().toStdString();
         tag.setsupportedtags(fields);
@@ -227,8 +258,8 @@ TEST_F(Id3v2Interop, OtherReadersReadWhatWeWrite)
         EXPECT_EQ(m["warnings"].toArray(), QJsonArray());
         EXPECT_EQ(m["unknown"].toArray(), QJsonArray());
         const std::pair<const char*, QString> texts[] = {
-            {"TRCK", fields.Track},    {"TIT2", fields.Title},     {"TPE1", fields.Artist}, {"TALB", fields.Album},
-            {"TYER", fields.Year},     {"TCON", fields.genre},     {"TOPE", fields.orgartist}, {"TCOM", fields.composer},
+            {"TRCK", fields.Track},     {"TIT2", fields.Title},   {"TPE1", fields.Artist},    {"TALB", fields.Album},
+            {"TYER", fields.Year},      {"TCON", fields.genre},   {"TOPE", fields.orgartist}, {"TCOM", fields.composer},
             {"TCOP", fields.copyright}, {"TENC", fields.encoder}, {"TBPM", fields.bpm}};
         for (const auto& [frame, value] : texts)
             EXPECT_EQ(m[frame].toString(), value) << frame;
@@ -239,7 +270,11 @@ TEST_F(Id3v2Interop, OtherReadersReadWhatWeWrite)
         EXPECT_EQ(m["WOAR"], QJsonArray{fields.url});
         EXPECT_EQ(m["TXXX"], (QJsonObject{{"Quelle", "Test"}}));
         EXPECT_EQ(m["POPM"], rows({{"Windows Media Player 9 Series", 196}}));
-        EXPECT_EQ(m["PRIV"], rows({{"", QString::fromLatin1(QByteArray("TRAKSIL\xA1" "4\xA1Rock/Pop").toHex())}}));
+        EXPECT_EQ(m["PRIV"],
+                  rows({{"",
+                         QString::fromLatin1(QByteArray("TRAKSIL\xA1"
+                                                        "4\xA1Rock/Pop")
+                                                 .toHex())}}));
         EXPECT_EQ(m["POSS"], rows({{2, 5000}}));
         EXPECT_EQ(m["APIC"], rows({{3, "image/jpeg", sha1(readFile(jpeg))}, {4, "image/png", sha1(readFile(png))}}));
 

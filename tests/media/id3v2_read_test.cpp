@@ -10,8 +10,9 @@
 
 void PrintTo(const RAdvancedTags& t, std::ostream* os)
 {
-    *os << "{Track=" << t.Track.toStdString() << " Title=" << t.Title.toStdString() << " Artist=" << t.Artist.toStdString()
-        << " Album=" << t.Album.toStdString() << " Year=" << t.Year.toStdString() << " genre=" << t.genre.toStdString()
+    *os << "{Track=" << t.Track.toStdString() << " Title=" << t.Title.toStdString()
+        << " Artist=" << t.Artist.toStdString() << " Album=" << t.Album.toStdString()
+        << " Year=" << t.Year.toStdString() << " genre=" << t.genre.toStdString()
         << " comment=" << t.comment.toStdString() << " composer=" << t.composer.toStdString()
         << " url=" << t.url.toStdString() << " groups=" << t.v_groups.toStdString() << " rating=" << t.v_rating
         << " synchpos=" << t.v_synchpos << "}";
@@ -45,7 +46,9 @@ QByteArray text(int length) { return QByteArray(length, '-'); }
 
 TEST_F(Id3v2Read, FramesMapOntoTheFields)
 {
-    const QByteArray ownPriv = raw("\0TRAKSIL\xA1" "3\xA1G1/G2");
+    const QByteArray ownPriv =
+        raw("\0TRAKSIL\xA1"
+            "3\xA1G1/G2");
     struct Case {
         const char* name;
         QByteArray tag;
@@ -55,44 +58,78 @@ TEST_F(Id3v2Read, FramesMapOntoTheFields)
     };
     const Case cases[] = {
         {"the four encodings",
-         id3Tag(3, frame23("TIT2", raw("\0H\xE4llo")) + frame23("TPE1", raw("\x01\xFF\xFE" "A\0r\0"))
-                       + frame23("TALB", raw("\x02\0A\0l")) + frame23("TCOM", raw("\x03K\xC3\xB6"))),
+         id3Tag(3,
+                frame23("TIT2", raw("\0H\xE4llo"))
+                    + frame23("TPE1",
+                              raw("\x01\xFF\xFE"
+                                  "A\0r\0"))
+                    + frame23("TALB", raw("\x02\0A\0l")) + frame23("TCOM", raw("\x03K\xC3\xB6"))),
          {.Title = "Hällo", .Artist = "Ar", .Album = "Al", .composer = "Kö"},
          {}},
         {"before 2.4 a terminator ends the text", id3Tag(3, frame23("TPE1", raw("\0A\0B"))), {.Artist = "A"}, {}},
-        {"2.4 list", id3Tag(4, frame24("TPE1", raw("\x03" "A\0B\0")) + frame24("TCON", raw("\x01\xFF\xFER\0\0\0\xFF\xFEP\0"))),
-         {.Artist = "A/B", .genre = "R/P"}, {}},
+        {"2.4 list",
+         id3Tag(4,
+                frame24("TPE1",
+                        raw("\x03"
+                            "A\0B\0"))
+                    + frame24("TCON", raw("\x01\xFF\xFER\0\0\0\xFF\xFEP\0"))),
+         {.Artist = "A/B", .genre = "R/P"},
+         {}},
         {"the program's own rating, groups and position",
          id3Tag(3, frame23("PRIV", ownPriv) + frame23("POSS", raw("\x02\0\0\x04\xD2"))),
          {.v_groups = "G1/G2", .v_rating = 3, .v_synchpos = 1234},
          {}},
         {"a rating byte outside the table reads as 0; a POPM of another player is kept",
-         id3Tag(3, frame23("POPM", raw("Windows Media Player 9 Series\0\xC4")) + frame23("POPM", raw("x@y\0\xFF"))
-                       + frame23("POPM", raw("Windows Media Player 9 Series\0\x64"))),
+         id3Tag(3,
+                frame23("POPM", raw("Windows Media Player 9 Series\0\xC4")) + frame23("POPM", raw("x@y\0\xFF"))
+                    + frame23("POPM", raw("Windows Media Player 9 Series\0\x64"))),
          {.v_rating = 0},
          {"POPM"}},
-        {"POPM 196 is rating 4", id3Tag(3, frame23("POPM", raw("Windows Media Player 9 Series\0\xC4"))), {.v_rating = 4}, {}},
+        {"POPM 196 is rating 4",
+         id3Tag(3, frame23("POPM", raw("Windows Media Player 9 Series\0\xC4"))),
+         {.v_rating = 4},
+         {}},
         {"foreign PRIV and POSS in seconds are kept",
          id3Tag(3, frame23("PRIV", raw("WM/x\0\x01\x02")) + frame23("POSS", raw("\x01\0\0\0\x01"))),
          {},
          {"PRIV", "POSS"}},
         {"comments: ANSI, UTF-16 with an empty marked description, the older single-zero form",
-         id3Tag(3, frame23("COMM", raw("\0eng\0eins"))), {.comment = "eins"}, {}},
-        {"UTF-16 comment", id3Tag(3, frame23("COMM", raw("\x01" "eng\xFF\xFE\0\0\xFF\xFEz\0w\0"))), {.comment = "zw"}, {}},
-        {"older UTF-16 comment", id3Tag(3, frame23("COMM", raw("\x01" "eng\0\xFF\xFEz\0"))), {.comment = "z"}, {}},
+         id3Tag(3, frame23("COMM", raw("\0eng\0eins"))),
+         {.comment = "eins"},
+         {}},
+        {"UTF-16 comment",
+         id3Tag(3,
+                frame23("COMM",
+                        raw("\x01"
+                            "eng\xFF\xFE\0\0\xFF\xFEz\0w\0"))),
+         {.comment = "zw"},
+         {}},
+        {"older UTF-16 comment",
+         id3Tag(3,
+                frame23("COMM",
+                        raw("\x01"
+                            "eng\0\xFF\xFEz\0"))),
+         {.comment = "z"},
+         {}},
         {"the first comment without description and with a text counts; the others are kept",
-         id3Tag(3, frame23("COMM", raw("\0engiTunNORM\0 0001")) + frame23("COMM", raw("\0eng\0"))
-                       + frame23("COMM", raw("\0eng\0eins")) + frame23("COMM", raw("\0deu\0zwei"))),
+         id3Tag(3,
+                frame23("COMM", raw("\0engiTunNORM\0 0001")) + frame23("COMM", raw("\0eng\0"))
+                    + frame23("COMM", raw("\0eng\0eins")) + frame23("COMM", raw("\0deu\0zwei"))),
          {.comment = "eins"},
          {"COMM", "COMM", "COMM"}},
         {"URLs: WXXX with a UTF-16 description, WOAR in ISO-8859-1",
-         id3Tag(3, frame23("WXXX", raw("\x01\xFF\xFE\0\0http://u"))), {.url = "http://u"}, {}},
+         id3Tag(3, frame23("WXXX", raw("\x01\xFF\xFE\0\0http://u"))),
+         {.url = "http://u"},
+         {}},
         {"WOAR", id3Tag(3, frame23("WOAR", raw("http://\xE4.de"))), {.url = "http://ä.de"}, {}},
         {"genre number in brackets", id3Tag(3, frame23("TCON", raw("\0(17)"))), {.genre = "Rock"}, {}},
         {"version 2.2, PIC becomes a picture, unmapped frames are not kept",
-         id3Tag(2, frame22("TT2", raw("\0T")) + frame22("TP1", raw("\0A")) + frame22("COM", raw("\0eng\0c"))
-                       + frame22("TYE", raw("\0" "1999")) + frame22("XYZ", raw("\0q"))
-                       + frame22("PIC", raw("\0JPG\x03\0") + text(100))),
+         id3Tag(2,
+                frame22("TT2", raw("\0T")) + frame22("TP1", raw("\0A")) + frame22("COM", raw("\0eng\0c"))
+                    + frame22("TYE",
+                              raw("\0"
+                                  "1999"))
+                    + frame22("XYZ", raw("\0q")) + frame22("PIC", raw("\0JPG\x03\0") + text(100))),
          {.Title = "T", .Artist = "A", .Year = "1999", .comment = "c"},
          {},
          1},
@@ -105,19 +142,42 @@ TEST_F(Id3v2Read, FramesMapOntoTheFields)
          {.Title = QString::fromLatin1(text(299)), .Artist = "A", .Album = "B"},
          {}},
         {"TDRC is the year when there is no TYER",
-         id3Tag(4, frame24("TDRC", raw("\x03" "2001-05"))), {.Year = "2001-05"}, {}},
-        {"with TYER, TDRC is kept", id3Tag(3, frame23("TDRC", raw("\0" "2002")) + frame23("TYER", raw("\0" "2001"))),
-         {.Year = "2001"}, {"TDRC"}},
-        {"2.3 grouped frame: the group byte is no text", id3Tag(3, frame23("TIT2", raw("\x07\0abc"), raw("\0\x20"))),
-         {.Title = "abc"}, {}},
-        {"2.3 compressed frame is kept, not read", id3Tag(3, frame23("TIT2", raw("\0\0\0\x04xyz"), raw("\0\x80"))), {},
+         id3Tag(4,
+                frame24("TDRC",
+                        raw("\x03"
+                            "2001-05"))),
+         {.Year = "2001-05"},
+         {}},
+        {"with TYER, TDRC is kept",
+         id3Tag(3,
+                frame23("TDRC",
+                        raw("\0"
+                            "2002"))
+                    + frame23("TYER",
+                              raw("\0"
+                                  "2001"))),
+         {.Year = "2001"},
+         {"TDRC"}},
+        {"2.3 grouped frame: the group byte is no text",
+         id3Tag(3, frame23("TIT2", raw("\x07\0abc"), raw("\0\x20"))),
+         {.Title = "abc"},
+         {}},
+        {"2.3 compressed frame is kept, not read",
+         id3Tag(3, frame23("TIT2", raw("\0\0\0\x04xyz"), raw("\0\x80"))),
+         {},
          {"TIT2"}},
-        {"2.4 data-length indicator", id3Tag(4, frame24("TIT2", syncsafe32(4) + raw("\0abc"), raw("\0\x01"))),
-         {.Title = "abc"}, {}},
+        {"2.4 data-length indicator",
+         id3Tag(4, frame24("TIT2", syncsafe32(4) + raw("\0abc"), raw("\0\x01"))),
+         {.Title = "abc"},
+         {}},
         {"2.3 extended header is skipped",
-         id3Tag(3, raw("\0\0\0\x06\0\0\0\0\0\0") + frame23("TIT2", raw("\0abc")), 0, 0x40), {.Title = "abc"}, {}},
+         id3Tag(3, raw("\0\0\0\x06\0\0\0\0\0\0") + frame23("TIT2", raw("\0abc")), 0, 0x40),
+         {.Title = "abc"},
+         {}},
         {"2.4 extended header is skipped",
-         id3Tag(4, raw("\0\0\0\x06\x01\0") + frame24("TIT2", raw("\0abc")), 0, 0x40), {.Title = "abc"}, {}},
+         id3Tag(4, raw("\0\0\0\x06\x01\0") + frame24("TIT2", raw("\0abc")), 0, 0x40),
+         {.Title = "abc"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,8 +192,8 @@ TEST_F(Id3v2Read, FramesMapOntoTheFields)
 TEST_F(Id3v2Read, GenreNumbersInBrackets)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"(17)", "Rock"}, {"(5)", "(5)"},     {"(17)Rock", "Rock"}, {"(200)", "(200)"},
-        {"Rock", "Rock"}, {"(abc", "(abc"}, {"(147)", "Synthpop"}, {"(12)(17)x", "x"}, {"(12)(17)", "(12)(17)"},
+        {"(17)", "Rock"}, {"(5)", "(5)"},        {"(17)Rock", "Rock"}, {"(200)", "(200)"},       {"Rock", "Rock"},
+        {"(abc", "(abc"}, {"(147)", "Synthpop"}, {"(12)(17)x", "x"},   {"(12)(17)", "(12)(17)"},
     };
     for (const auto& [text, genre] : cases)
         EXPECT_EQ(GenreOfContentType(QString::fromUtf8(text)), QString::fromUtf8(genre)) << text;
@@ -163,9 +223,10 @@ TEST_F(Id3v2Read, UnsynchronisationIsUndone)
 TEST_F(Id3v2Read, KeptVersion24FramesTakeVersion23FlagsAndCompressedOnesAreDropped)
 {
     // TXXX grouped (group 5) with tag-alter preservation; TIT2 compressed.
-    const QByteArray bytes = id3Tag(4, frame24("TXXX", raw("\x05\0d\0v"), raw("\x40\x40"))
-                                           + frame24("TIT2", raw("\0\0\0\x04xyz"), raw("\0\x09"))
-                                           + frame24("TPE1", raw("\0A")));
+    const QByteArray bytes =
+        id3Tag(4,
+               frame24("TXXX", raw("\x05\0d\0v"), raw("\x40\x40"))
+                   + frame24("TIT2", raw("\0\0\0\x04xyz"), raw("\0\x09")) + frame24("TPE1", raw("\0A")));
     ASSERT_TRUE(tag.loadfromfile(file(bytes + fakeAudio()), true));
     EXPECT_EQ(tag.Error(), "ID3v2.4-Frame TIT2 ist komprimiert oder verschlüsselt und wird nicht übernommen");
     EXPECT_EQ(tag.Title(), "");
@@ -205,9 +266,10 @@ TEST_F(Id3v2Read, TagsNotReadCompletelyAreNeverWrittenBack)
         ASSERT_TRUE(tag.loadfromfile(path, c.readbinaryobjects)) << tag.Error().toStdString();
         tag.setTitle("neu");
         EXPECT_FALSE(tag.savetofile(path, nullptr, true));
-        EXPECT_EQ(tag.Error(), QStringLiteral("savtofileid3v2: Das ID3v2-Tag wurde nicht vollständig gelesen (%1) und "
-                                              "wird nicht überschrieben")
-                                   .arg(QString::fromUtf8(c.reason)));
+        EXPECT_EQ(tag.Error(),
+                  QStringLiteral("savtofileid3v2: Das ID3v2-Tag wurde nicht vollständig gelesen (%1) und "
+                                 "wird nicht überschrieben")
+                      .arg(QString::fromUtf8(c.reason)));
         EXPECT_EQ(readFile(path), c.bytes);
         // Removing the tag stays allowed, unless its end is not in the file.
         EXPECT_EQ(tag.kill(path, nullptr), c.killable) << tag.Error().toStdString();
@@ -220,7 +282,8 @@ TEST_F(Id3v2Read, TagsNotReadCompletelyAreNeverWrittenBack)
 
 TEST_F(Id3v2Read, ATagLargerThanTheBufferIsReadInPartAndNotWrittenBack)
 {
-    const QByteArray bytes = id3Tag(3, frame23("TIT2", raw("\0abc")) + frame23("PRIV", raw("\0") + text(5300000))) + fakeAudio();
+    const QByteArray bytes =
+        id3Tag(3, frame23("TIT2", raw("\0abc")) + frame23("PRIV", raw("\0") + text(5300000))) + fakeAudio();
     const QString path = file(bytes);
     ASSERT_TRUE(tag.loadfromfile(path, true));
     EXPECT_EQ(tag.Error(), "ID3v2-Tag header len error [>buffer]");

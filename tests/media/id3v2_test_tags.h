@@ -17,7 +17,8 @@ inline QByteArray bigEndian32(quint32 value)
 
 inline QByteArray syncsafe32(quint32 value)
 {
-    const char bytes[] = {char((value >> 21) & 0x7F), char((value >> 14) & 0x7F), char((value >> 7) & 0x7F), char(value & 0x7F)};
+    const char bytes[] = {char((value >> 21) & 0x7F), char((value >> 14) & 0x7F), char((value >> 7) & 0x7F),
+                          char(value & 0x7F)};
     return QByteArray(bytes, 4);
 }
 
@@ -77,7 +78,8 @@ struct Id3Frame {
 inline QList<Id3Frame> framesOf23(const QByteArray& file)
 {
     QList<Id3Frame> frames;
-    const qsizetype end = 10 + ((file[6] & 0x7F) << 21 | (file[7] & 0x7F) << 14 | (file[8] & 0x7F) << 7 | (file[9] & 0x7F));
+    const qsizetype end =
+        10 + ((file[6] & 0x7F) << 21 | (file[7] & 0x7F) << 14 | (file[8] & 0x7F) << 7 | (file[9] & 0x7F));
     for (qsizetype at = 10; at + 10 <= end && file[at] != 0;) {
         const quint32 size = qFromBigEndian<quint32>(file.constData() + at + 4);
         frames.append({file.mid(at, 4), file.mid(at + 8, 2), file.mid(at + 10, size)});

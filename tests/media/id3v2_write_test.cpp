@@ -52,7 +52,10 @@ TEST_F(Id3v2Write, ATitleOnlyTagIsExactlyThe65BytesInFrontOfTheAudio)
     const QString path = file(fakeAudio());
     tag.setTitle("abc");
     ASSERT_TRUE(tag.savetofile(path, nullptr, false)) << tag.Error().toStdString();
-    const QByteArray expected = QByteArray::fromHex("49443303000000000037" "5449543200000004000000616263") + QByteArray(41, '\0');
+    const QByteArray expected = QByteArray::fromHex(
+                                    "49443303000000000037"
+                                    "5449543200000004000000616263")
+        + QByteArray(41, '\0');
     EXPECT_EQ(readFile(path), expected + fakeAudio());
 }
 
@@ -65,25 +68,80 @@ TEST_F(Id3v2Write, FrameBodies)
         FrameList frames;
     };
     const Case cases[] = {
-        {"Unicode text", {.Title = "abc"}, true, {{"TIT2", raw("\x01\xFF\xFE" "a\0b\0c\0")}}},
+        {"Unicode text",
+         {.Title = "abc"},
+         true,
+         {{"TIT2",
+           raw("\x01\xFF\xFE"
+               "a\0b\0c\0")}}},
         {"ANSI text, trimmed", {.Title = "  Hällo \t"}, false, {{"TIT2", raw("\0H\xE4llo")}}},
-        {"rating and groups", {.v_groups = "G", .v_rating = 3}, false,
-         {{"PRIV", raw("\0TRAKSIL\xA1" "3\xA1G")}, {"POPM", raw("Windows Media Player 9 Series\0\x80")}}},
-        {"groups without rating", {.v_groups = "A/B"}, true, {{"PRIV", raw("\0TRAKSIL\xA1" "0\xA1" "A/B")}}},
+        {"rating and groups",
+         {.v_groups = "G", .v_rating = 3},
+         false,
+         {{"PRIV",
+           raw("\0TRAKSIL\xA1"
+               "3\xA1G")},
+          {"POPM", raw("Windows Media Player 9 Series\0\x80")}}},
+        {"groups without rating",
+         {.v_groups = "A/B"},
+         true,
+         {{"PRIV",
+           raw("\0TRAKSIL\xA1"
+               "0\xA1"
+               "A/B")}}},
         {"no rating outside 1-5, no position below 1", {.v_rating = 7, .v_synchpos = 0}, false, {}},
         {"position", {.v_synchpos = 1234}, false, {{"POSS", raw("\x02\0\0\x04\xD2")}}},
-        {"Unicode comment: empty description with its mark and terminator", {.comment = "x"}, true,
-         {{"COMM", raw("\x01" "deu\xFF\xFE\0\0\xFF\xFEx\0")}}},
+        {"Unicode comment: empty description with its mark and terminator",
+         {.comment = "x"},
+         true,
+         {{"COMM",
+           raw("\x01"
+               "deu\xFF\xFE\0\0\xFF\xFEx\0")}}},
         {"ANSI comment", {.comment = "x"}, false, {{"COMM", raw("\0deu\0x")}}},
-        {"URL in ISO-8859-1 without encoding byte, also in Unicode mode", {.url = "http://ä.de"}, true,
+        {"URL in ISO-8859-1 without encoding byte, also in Unicode mode",
+         {.url = "http://ä.de"},
+         true,
          {{"WOAR", raw("http://\xE4.de")}}},
         {"table order",
          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"},
          false,
-         {{"TIT2", raw("\0" "2")}, {"TPE1", raw("\0" "3")}, {"TALB", raw("\0" "4")}, {"TYER", raw("\0" "5")},
-          {"TCON", raw("\0" "6")}, {"TRCK", raw("\0" "1")}, {"TOPE", raw("\0" "8")}, {"TCOM", raw("\0" "9")},
-          {"WOAR", "10"}, {"COMM", raw("\0deu\0" "7")}, {"TCOP", raw("\0" "11")}, {"TENC", raw("\0" "12")},
-          {"TBPM", raw("\0" "13")}}},
+         {{"TIT2",
+           raw("\0"
+               "2")},
+          {"TPE1",
+           raw("\0"
+               "3")},
+          {"TALB",
+           raw("\0"
+               "4")},
+          {"TYER",
+           raw("\0"
+               "5")},
+          {"TCON",
+           raw("\0"
+               "6")},
+          {"TRCK",
+           raw("\0"
+               "1")},
+          {"TOPE",
+           raw("\0"
+               "8")},
+          {"TCOM",
+           raw("\0"
+               "9")},
+          {"WOAR", "10"},
+          {"COMM",
+           raw("\0deu\0"
+               "7")},
+          {"TCOP",
+           raw("\0"
+               "11")},
+          {"TENC",
+           raw("\0"
+               "12")},
+          {"TBPM",
+           raw("\0"
+               "13")}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,8 +193,13 @@ TEST_F(Id3v2Write, ATagMustLeaveRoomForItsFrameHeaderAndPaddingInTheBuffer)
 TEST_F(Id3v2Write, LoadAndSaveKeepForeignFramesAndPicturesInTableOrder)
 {
     const QByteArray apic = raw("\0image/png\0\x03\0") + QByteArray(150, 'p');
-    const QByteArray v24 = id3Tag(4, frame24("TXXX", raw("\x03" "d\0v")) + frame24("APIC", apic) + frame24("TIT2", raw("\x03T"))
-                                         + frame24("TCON", raw("\0(17)")) + frame24("PRIV", raw("WM/x\0\x01")), 300);
+    const QByteArray v24 = id3Tag(4,
+                                  frame24("TXXX",
+                                          raw("\x03"
+                                              "d\0v"))
+                                      + frame24("APIC", apic) + frame24("TIT2", raw("\x03T"))
+                                      + frame24("TCON", raw("\0(17)")) + frame24("PRIV", raw("WM/x\0\x01")),
+                                  300);
     const QByteArray audio = fakeAudio() + "TAG" + QByteArray(125, '\0');  // with an ID3v1 tag at the end
     const QString path = file(v24 + audio);
     ASSERT_TRUE(tag.loadfromfile(path, true));
@@ -154,7 +217,9 @@ TEST_F(Id3v2Write, LoadAndSaveKeepForeignFramesAndPicturesInTableOrder)
     EXPECT_EQ(ids, (QStringList{"TIT2", "TCON", "APIC", "TXXX", "PRIV"}));
     EXPECT_EQ(frames[1].body, raw("\0Rock"));
     EXPECT_EQ(frames[2].body, apic);
-    EXPECT_EQ(frames[3].body, raw("\x03" "d\0v"));
+    EXPECT_EQ(frames[3].body,
+              raw("\x03"
+                  "d\0v"));
     EXPECT_EQ(frames[4].body, raw("WM/x\0\x01"));
     EXPECT_EQ(written.mid(framesLength), QByteArray(41, '\0') + audio);
 }
@@ -177,22 +242,29 @@ TEST_F(Id3v2Write, ProgressIsReportedStepByStep)
     const QString path = file(id3Tag(3, frame23("TIT2", raw("\0abc"))) + fakeAudio());
     ASSERT_TRUE(tag.loadfromfile(path, true));
     QStringList reports;
-    ASSERT_TRUE(tag.savetofile(path, [&](qint64 total, qint64 done, const QString& inf) {
-        reports << QStringLiteral("%1/%2 %3").arg(done).arg(total).arg(inf);
-    }, true));
-    EXPECT_EQ(reports, (QStringList{"0/0 Preset", "0/0 tagcreate", "0/0 copydata", "0/0 (copy data)", "0/1000 (copy data)",
-                                    "0/0 movefile"}));
+    ASSERT_TRUE(tag.savetofile(
+        path,
+        [&](qint64 total, qint64 done, const QString& inf) {
+            reports << QStringLiteral("%1/%2 %3").arg(done).arg(total).arg(inf);
+        },
+        true));
+    EXPECT_EQ(reports,
+              (QStringList{"0/0 Preset", "0/0 tagcreate", "0/0 copydata", "0/0 (copy data)", "0/1000 (copy data)",
+                           "0/0 movefile"}));
 }
 
 TEST_F(Id3v2Write, AnMp4FileNeverGetsAnId3v2Tag)
 {
-    const QByteArray mp4 = raw("\0\0\0\x20" "ftypM4A ") + fakeAudio();
+    const QByteArray mp4 = raw("\0\0\0\x20"
+                               "ftypM4A ")
+        + fakeAudio();
     const QString path = file(mp4, "a.m4a");
     ASSERT_TRUE(tag.loadfromfile(path, true));
     EXPECT_FALSE(tag.TagPresent());
     tag.setTitle("x");
     EXPECT_FALSE(tag.savetofile(path, nullptr, true));
-    EXPECT_EQ(tag.Error(), "savtofileid3v2: " + path + " ist eine MP4-Datei, ein ID3v2-Tag würde sie unbrauchbar machen");
+    EXPECT_EQ(tag.Error(),
+              "savtofileid3v2: " + path + " ist eine MP4-Datei, ein ID3v2-Tag würde sie unbrauchbar machen");
     EXPECT_TRUE(tag.kill(path, nullptr));
     EXPECT_EQ(readFile(path), mp4);
 }
@@ -238,7 +310,8 @@ struct Id3v2WriteFailure : Id3v2Write {
     void expectUntouched()
     {
         EXPECT_EQ(readFile(path), original);
-        EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+        EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(path).fileName()});
     }
 };
 
@@ -262,7 +335,8 @@ TEST_F(Id3v2WriteFailure, ReadOnlyFolder)
     }
     ::chmod(QFile::encodeName(folder).constData(), 0755);
     EXPECT_FALSE(saved);
-    EXPECT_TRUE(tag.Error().startsWith("savtofileid3v2: Temporäre Datei " + folder + "/a.")) << tag.Error().toStdString();
+    EXPECT_TRUE(tag.Error().startsWith("savtofileid3v2: Temporäre Datei " + folder + "/a."))
+        << tag.Error().toStdString();
     expectUntouched();
 }
 
@@ -287,10 +361,13 @@ TEST_F(Id3v2WriteFailure, FullDisk)
 
 TEST_F(Id3v2WriteFailure, CopyError)
 {
-    const bool saved = tag.savetofile(path, [](qint64 total, qint64, const QString& inf) {
-        if (inf == "(copy data)" && total > 0)
-            throw std::runtime_error("Lesefehler");
-    }, true);
+    const bool saved = tag.savetofile(
+        path,
+        [](qint64 total, qint64, const QString& inf) {
+            if (inf == "(copy data)" && total > 0)
+                throw std::runtime_error("Lesefehler");
+        },
+        true);
     EXPECT_FALSE(saved);
     EXPECT_EQ(tag.Error(), "savtofileid3v2: Lesefehler");
     expectUntouched();

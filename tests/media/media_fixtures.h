@@ -90,8 +90,9 @@ private:
         if (!missingTool().isEmpty())
             return;
         const QString source = path("source.wav");
-        toolOutput("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", source, "synth", "10", "pinknoise", "tremolo",
-                           "0.5", "80"});
+        toolOutput(
+            "sox",
+            {"-n", "-r", "44100", "-c", "2", "-b", "16", source, "synth", "10", "pinknoise", "tremolo", "0.5", "80"});
         toolOutput("lame", {"--quiet", "-b", "128", "-t", "--add-id3v2", "--tt", "Titel", source, path("cbr.mp3")});
         toolOutput("lame", {"--quiet", "-V2", source, path("vbr.mp3")});
         toolOutput("lame", {"--quiet", "--resample", "22.05", "-b", "64", source, path("mpeg2.mp3")});
@@ -102,17 +103,19 @@ private:
         writeFile(path("streaminfo-second.flac"), streamInfoSecond(readFile(path("stereo16.flac"))));
         toolOutput("sox", {source, path("sox.wav")});
         writeFile(path("odd-list.wav"), withOddListChunk(readFile(path("sox.wav"))));
-        toolOutput("ffmpeg", {"-v", "error", "-y", "-i", source, "-metadata", "title=abcd", "-c:a", "pcm_s16le",
-                              path("ffmpeg-info.wav")});
-        toolOutput("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=3:sample_rate=48000",
-                              "-ac", "6", path("ffmpeg-6ch.wav")});
+        toolOutput("ffmpeg",
+                   {"-v", "error", "-y", "-i", source, "-metadata", "title=abcd", "-c:a", "pcm_s16le",
+                    path("ffmpeg-info.wav")});
+        toolOutput("ffmpeg",
+                   {"-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=3:sample_rate=48000", "-ac",
+                    "6", path("ffmpeg-6ch.wav")});
     }
 
     QTemporaryDir dir_;
 };
 
-#define SKIP_WITHOUT_FIXTURE_TOOLS()                                                        \
-    do {                                                                                     \
-        if (const QString tool = MediaFixtures::missingTool(); !tool.isEmpty())              \
-            GTEST_SKIP() << tool.toStdString() << " is not installed (scripts/setup.sh)";    \
+#define SKIP_WITHOUT_FIXTURE_TOOLS()                                                      \
+    do {                                                                                  \
+        if (const QString tool = MediaFixtures::missingTool(); !tool.isEmpty())           \
+            GTEST_SKIP() << tool.toStdString() << " is not installed (scripts/setup.sh)"; \
     } while (0)

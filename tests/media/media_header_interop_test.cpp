@@ -15,20 +15,22 @@ RHeaderinf readHeader(const QString& file, bool fullScan = false)
 
 double ffprobeDuration(const QString& file)
 {
-    return toolOutput("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", file}).toDouble();
+    return toolOutput("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", file})
+        .toDouble();
 }
 
 // Where ffmpeg's first audio packet begins in the file.
 qint64 firstPacketPosition(const QString& file)
 {
-    return toolOutput("ffprobe", {"-v", "error", "-select_streams", "a:0", "-show_entries", "packet=pos",
-                                  "-read_intervals", "%+#1", "-of", "csv=p=0", file})
+    return toolOutput("ffprobe",
+                      {"-v", "error", "-select_streams", "a:0", "-show_entries", "packet=pos", "-read_intervals",
+                       "%+#1", "-of", "csv=p=0", file})
         .section(',', 0, 0)
         .toLongLong();
 }
 
-#define SKIP_WITHOUT(tool)                                                         \
-    if (findTool(tool).isEmpty())                                                  \
+#define SKIP_WITHOUT(tool)        \
+    if (findTool(tool).isEmpty()) \
         GTEST_SKIP() << tool << " is not installed (scripts/setup.sh)";
 }  // namespace
 
@@ -89,16 +91,20 @@ TEST(MediaHeaderInterop, FlacFieldsMatchMetaflac)
         const RHeaderinf info = readHeader(file);
         ASSERT_TRUE(info.FormatReadOk) << name;
         const RHeaderInfFLAC& f = info.Flac;
-        const QStringList shown =
-            toolOutput("metaflac", {"--show-min-blocksize", "--show-max-blocksize", "--show-min-framesize",
-                                    "--show-max-framesize", "--show-sample-rate", "--show-channels", "--show-bps",
-                                    "--show-total-samples", "--show-md5sum", file})
-                .split('\n');
+        const QStringList shown = toolOutput("metaflac",
+                                             {"--show-min-blocksize", "--show-max-blocksize", "--show-min-framesize",
+                                              "--show-max-framesize", "--show-sample-rate", "--show-channels",
+                                              "--show-bps", "--show-total-samples", "--show-md5sum", file})
+                                      .split('\n');
         ASSERT_EQ(shown.size(), 9) << name;
-        const QStringList ours = {QString::number(f.minBlockSize), QString::number(f.maxBlockSize),
-                                  QString::number(f.minFrameSize), QString::number(f.maxFrameSize),
-                                  QString::number(f.samlingRate),  QString::number(f.channels),
-                                  QString::number(f.bitsPerSample), QString::number(f.totalNumberOfSamples),
+        const QStringList ours = {QString::number(f.minBlockSize),
+                                  QString::number(f.maxBlockSize),
+                                  QString::number(f.minFrameSize),
+                                  QString::number(f.maxFrameSize),
+                                  QString::number(f.samlingRate),
+                                  QString::number(f.channels),
+                                  QString::number(f.bitsPerSample),
+                                  QString::number(f.totalNumberOfSamples),
                                   QByteArray(reinterpret_cast<const char*>(f.md5AudioData.data()), 16).toHex()};
         EXPECT_EQ(ours, shown) << name;
         EXPECT_DOUBLE_EQ(info.TimeSec, double(f.totalNumberOfSamples) / f.samlingRate) << name;
@@ -111,8 +117,8 @@ TEST(MediaHeaderInterop, FlacFieldsMatchMetaflac)
     // file with STREAMINFO second has the same blocks in another order.
     const QString listing = toolOutput("metaflac", {"--list", fixtures.path("stereo16.flac")});
     qint64 metadataEnd = 4;
-    for (const QRegularExpressionMatch& m : QRegularExpression("^  length: (\\d+)$", QRegularExpression::MultilineOption)
-                                                .globalMatch(listing))
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression("^  length: (\\d+)$", QRegularExpression::MultilineOption).globalMatch(listing))
         metadataEnd += 4 + m.captured(1).toLongLong();
     for (const char* name : {"stereo16.flac", "streaminfo-second.flac"}) {
         const RHeaderinf info = readHeader(fixtures.path(name));

@@ -34,7 +34,8 @@ struct MpegReaderTest : ::testing::Test {
     {
         const QString file = dir.filePath(name);
         writeFile(file, bytes);
-        return TMediaInfo::ReadFrameHeader(file, always, donot, [this](const QString& s) { progress << s; }, info);
+        return TMediaInfo::ReadFrameHeader(
+            file, always, donot, [this](const QString& s) { progress << s; }, info);
     }
 };
 }  // namespace
@@ -79,11 +80,13 @@ TEST(MpegFrameHeader, DecodesFieldsAndFrameLength)
 TEST(MpegFrameHeader, RejectsInvalidFieldsKeepingWhatCameBefore)
 {
     const RFrameHeaderBuf invalid[] = {
-        {0, 0, 0, 0}, {0xFE, 0xFB, 0x90, 0x44}, {0xFF, 0xDB, 0x90, 0x44},  // no sync
-        {0xFF, 0xEB, 0x90, 0x44},                                          // version 01
-        {0xFF, 0xF9, 0x90, 0x44},                                          // layer 00
-        {0xFF, 0xFB, 0xF0, 0x44},                                          // bitrate index 15
-        {0xFF, 0xFB, 0x9C, 0x44},                                          // sampling rate index 3
+        {0, 0, 0, 0},
+        {0xFE, 0xFB, 0x90, 0x44},
+        {0xFF, 0xDB, 0x90, 0x44},  // no sync
+        {0xFF, 0xEB, 0x90, 0x44},  // version 01
+        {0xFF, 0xF9, 0x90, 0x44},  // layer 00
+        {0xFF, 0xFB, 0xF0, 0x44},  // bitrate index 15
+        {0xFF, 0xFB, 0x9C, 0x44},  // sampling rate index 3
     };
     for (const RFrameHeaderBuf& header : invalid) {
         RHeaderInfMpeg mpeg;
@@ -203,8 +206,9 @@ TEST_F(MpegReaderTest, DispatchByExtension)
         RHeaderInfFormat format;
     };
     const Case cases[] = {
-        {"a.MP3", true, HIF_MPEG}, {"a.mp3(d)", true, HIF_MPEG}, {"a.aac", true, HIF_MPEG}, {"a.wav", true, HIF_WAV},
-        {"a.flac", true, HIF_FLAC}, {"a.ogg", false, HIF_UNKNOWN}, {"mp3", false, HIF_UNKNOWN},
+        {"a.MP3", true, HIF_MPEG},   {"a.mp3(d)", true, HIF_MPEG}, {"a.aac", true, HIF_MPEG},
+        {"a.wav", true, HIF_WAV},    {"a.flac", true, HIF_FLAC},   {"a.ogg", false, HIF_UNKNOWN},
+        {"mp3", false, HIF_UNKNOWN},
     };
     for (const Case& c : cases) {
         info.TimeSec = 99;

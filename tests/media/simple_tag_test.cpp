@@ -1,4 +1,5 @@
 #include "media/simple_tag.h"
+
 #include "support/test_environment.h"
 
 #include <QFile>
@@ -14,7 +15,7 @@ const QByteArray audio(1000, '\x55');
 QByteArray tagBlock(const QByteArray& title, const QByteArray& comment, int track, char genre)
 {
     QByteArray tag = "TAG" + title.leftJustified(30, '\0') + QByteArray(30, '\0') + QByteArray(30, '\0') + "1999"
-                     + comment.leftJustified(30, '\0');
+        + comment.leftJustified(30, '\0');
     if (track >= 0)
         tag[126] = static_cast<char>(track);
     return tag + genre;
@@ -88,9 +89,12 @@ TEST_F(SimpleTagTest, TrackAndGenreBytes)
         const char* genreRead;
     };
     const Case cases[] = {
-        {"12", "Rock", 12, 17, "12", "Rock"},           {"300", "Rockabilly", 0, 255, "0", ""},
-        {"", "", 0, 255, "0", ""},                       {" 7x", "synthpop", 7, 147, "7", "Synthpop"},
-        {"abc", "Drum & Bass", 0, 127, "0", "Drum & Bass"}, {"99999999999", "", 0, 255, "0", ""},
+        {"12", "Rock", 12, 17, "12", "Rock"},
+        {"300", "Rockabilly", 0, 255, "0", ""},
+        {"", "", 0, 255, "0", ""},
+        {" 7x", "synthpop", 7, 147, "7", "Synthpop"},
+        {"abc", "Drum & Bass", 0, 127, "0", "Drum & Bass"},
+        {"99999999999", "", 0, 255, "0", ""},
     };
     for (const Case& c : cases) {
         const QString path = file(audio);

@@ -49,9 +49,9 @@ TEST(TagToolbox, CleanTrimAndPlayingTime)
         double seconds;
         const char* text;
     };
-    const Case cases[] = {{0, "00:00"},         {59.5, "01:00"},  {60.5, "01:00"}, {61.5, "01:02"},
-                          {3599.4, "59:59"},    {6000, "100:00"}, {-3, "00:00"},   {std::nan(""), "00:00"},
-                          {HUGE_VAL, "00:00"}};
+    const Case cases[] = {{0, "00:00"},    {59.5, "01:00"},         {60.5, "01:00"},
+                          {61.5, "01:02"}, {3599.4, "59:59"},       {6000, "100:00"},
+                          {-3, "00:00"},   {std::nan(""), "00:00"}, {HUGE_VAL, "00:00"}};
     for (const Case& c : cases)
         EXPECT_EQ(SecondsToMinSec(c.seconds), c.text) << c.seconds;
 }
@@ -102,7 +102,10 @@ TEST(TagToolbox, StringToBytesByCodePage)
         {"Ä€", cp_ansi, true, "\xC4\x80"},
         {"Ä€", cp_windows1252, false, "\xC4\x80"},
         {"Ж", cp_ansi, false, "?"},
-        {"a", cp_utf16le, true, QByteArray("\xFF\xFE" "a\0", 4)},
+        {"a", cp_utf16le, true,
+         QByteArray("\xFF\xFE"
+                    "a\0",
+                    4)},
         {"a", cp_utf16le, false, QByteArray("a\0", 2)},
         {"a", cp_utf16be, true, QByteArray("\xFE\xFF\0a", 4)},
         {"ä", cp_utf8, true, "\xEF\xBB\xBF\xC3\xA4"},
@@ -126,19 +129,32 @@ TEST(TagToolbox, BytesToStringDetectsMarksOrUsesTheCodePage)
     };
     const Case cases[] = {
         {"\xEF\xBB\xBF\xC3\xA4", cp_ansi, "ä"},
-        {QByteArray("\xFF\xFE" "a\0b\0c", 7), cp_ansi, "ab"},  // an odd last byte is no character
+        {QByteArray("\xFF\xFE"
+                    "a\0b\0c",
+                    7),
+         cp_ansi, "ab"},  // an odd last byte is no character
         {QByteArray("\xFE\xFF\0a", 4), -1, "a"},
         {"\xE4\x80", cp_ansi, "ä€"},
         {"\xC3\xA4", cp_utf8, "ä"},
-        {QByteArray("\xFF\xFE" "a\0", 4), cp_utf16le, "\xEF\xBB\xBF" "a"},  // an explicit code page keeps the mark
-        {"\xEF\xBB\xBF" "a", cp_utf8, "\xEF\xBB\xBF" "a"},
+        {QByteArray("\xFF\xFE"
+                    "a\0",
+                    4),
+         cp_utf16le,
+         "\xEF\xBB\xBF"
+         "a"},  // an explicit code page keeps the mark
+        {"\xEF\xBB\xBF"
+         "a",
+         cp_utf8,
+         "\xEF\xBB\xBF"
+         "a"},
         {"\xC6", 1251, "Ж"},
         {"\x82\xA0\x82", 932, "あ\uFFFD"},  // an incomplete sequence at the end
         {"\xC6", 99999, ""},
     };
     for (const Case& c : cases) {
         // Built from UTF-8 by hand: QString::fromUtf8 would drop a leading mark.
-        const QString expected = QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)(c.text);
+        const QString expected =
+            QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)(c.text);
         EXPECT_EQ(BytesToString(c.bytes, c.codepage), expected) << c.codepage;
     }
 }
@@ -150,7 +166,8 @@ TEST(TagToolbox, CodePageConvertersAreOwnedByEachThread)
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&wrong] {
             for (int i = 0; i < 2000; ++i)
-                if (BytesToString("\x82\xA0", 932) != QString::fromUtf8("あ") || StringToBytes("Ж", 1251, false) != "\xC6")
+                if (BytesToString("\x82\xA0", 932) != QString::fromUtf8("あ")
+                    || StringToBytes("Ж", 1251, false) != "\xC6")
                     ++wrong;
         });
     for (std::thread& thread : threads)
@@ -185,7 +202,7 @@ TEST(TagToolbox, StringToBufWritesExactlyTheFieldOrNothing)
         {"abc", 2, 5, true, "__abc.._", 7},
         {"abcdef", 1, 3, true, "_abc____", 4},
         {"ä€", 0, 0, true, "\xE4\x80______", 2},  // length 0: as long as the converted text
-        {"", 3, 4, true, "________", 3},        // nothing written, position stays
+        {"", 3, 4, true, "________", 3},          // nothing written, position stays
         {"abc", -1, 3, false, "________", -1},
         {"abc", 6, 3, false, "________", 6},  // would end past the buffer
         {"abcdefghij", 0, 0, false, "________", 0},

@@ -35,8 +35,8 @@ QByteArray format(quint16 tag, quint16 channels, quint32 rate, quint16 bits)
 // The extensible form with a sub-format GUID whose first two bytes are the format tag.
 QByteArray extensible(quint16 subTag, bool standardGuid = true)
 {
-    const QByteArray guidTail = standardGuid ? QByteArray("\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 12)
-                                             : QByteArray(12, '\x42');
+    const QByteArray guidTail =
+        standardGuid ? QByteArray("\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 12) : QByteArray(12, '\x42');
     return format(0xFFFE, 6, 48000, 16) + le16(22) + le16(16) + le32(0x3F) + le16(subTag) + le16(0) + guidTail;
 }
 QByteArray riff(const QByteArray& chunks) { return "RIFF" + le32(chunks.size() + 4) + "WAVE" + chunks; }
@@ -58,13 +58,15 @@ TEST(WavHeader, ChunkWalkFindsFormatAndData)
     const Case cases[] = {
         {"plain", riff(chunk("fmt ", pcm) + chunk("data", samples)), true, 44, 1},
         {"odd LIST padded", riff(chunk("fmt ", pcm) + chunk("LIST", odd) + chunk("data", samples)), true, 70, 1},
-        {"odd LIST unpadded", riff(chunk("fmt ", pcm) + chunk("LIST", odd, false) + chunk("data", samples)), true, 69, 1},
+        {"odd LIST unpadded", riff(chunk("fmt ", pcm) + chunk("LIST", odd, false) + chunk("data", samples)), true, 69,
+         1},
         {"data before fmt", riff(chunk("data", samples.left(60)) + chunk("fmt ", pcm)), true, 20, 1},
         {"extensible PCM", riff(chunk("fmt ", extensible(1)) + chunk("data", samples)), true, 68, 1},
         {"extensible float", riff(chunk("fmt ", extensible(3)) + chunk("data", samples)), true, 68, 3},
         {"extensible other", riff(chunk("fmt ", extensible(1, false)) + chunk("data", samples)), true, 68, 0xFFFE},
         {"fmt too short", riff(chunk("fmt ", pcm.left(14)) + chunk("data", samples)), false, 42, 0},
-        {"chunk past the end", riff("LIST" + le32(0x7FFFFFF0) + chunk("fmt ", pcm) + chunk("data", samples)), false, 0, 0},
+        {"chunk past the end", riff("LIST" + le32(0x7FFFFFF0) + chunk("fmt ", pcm) + chunk("data", samples)), false, 0,
+         0},
         {"size with top bit", riff(chunk("fmt ", pcm) + "data" + le32(0xFFFFFFFF) + samples), true, 44, 1},
         {"tiny", riff(chunk("fmt ", pcm) + chunk("data", samples.left(60))), true, 44, 1},
         {"no RIFF", "RIFX" + QByteArray(200, '\0'), false, 0, 0},

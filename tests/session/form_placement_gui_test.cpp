@@ -1,4 +1,5 @@
 #include "session/gui/form_placement.h"
+#include "session/session.h"
 #include "support/shell_test_fixture.h"
 
 #include <QGuiApplication>

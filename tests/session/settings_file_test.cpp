@@ -30,13 +30,29 @@ struct SettingsFileTest : ::testing::Test {
 void setAllCodecStrings(CodecSettings& c, const QString& value)
 {
     int index = 0;
-    for (QString* field : {&c.ExtDecoderCMD, &c.ExtDecoderPipeoutParam, &c.ExtDecoderTempDir, &c.ExtEncoderCMD,
-                           &c.ExtEncoderParamFrei, &c.ExtEncoderParamIn, &c.ExtEncoderParamOut, &c.ExtEncoderFormats,
-                           &c.ExtEncoderHelp, &c.ExtEncoderParamOffset, &c.ExtEncoderAuswahlOffset,
-                           &c.ExtEncoderParamLimit, &c.ExtEncoderAuswahlLimit, &c.ExtEncoderParamSamplingrate,
-                           &c.ExtEncoderAuswahlSamplingrate, &c.ExtEncoderParamChannels, &c.ExtEncoderAuswahlChannels,
-                           &c.ExtEncoderParamBitrate, &c.ExtEncoderAuswahlBitrate, &c.ExtEncoderParamFramerate,
-                           &c.ExtEncoderAuswahlFramerate, &c.ExtEncoderParamScale, &c.ExtEncoderAuswahlScale})
+    for (QString* field : {&c.ExtDecoderCMD,
+                           &c.ExtDecoderPipeoutParam,
+                           &c.ExtDecoderTempDir,
+                           &c.ExtEncoderCMD,
+                           &c.ExtEncoderParamFrei,
+                           &c.ExtEncoderParamIn,
+                           &c.ExtEncoderParamOut,
+                           &c.ExtEncoderFormats,
+                           &c.ExtEncoderHelp,
+                           &c.ExtEncoderParamOffset,
+                           &c.ExtEncoderAuswahlOffset,
+                           &c.ExtEncoderParamLimit,
+                           &c.ExtEncoderAuswahlLimit,
+                           &c.ExtEncoderParamSamplingrate,
+                           &c.ExtEncoderAuswahlSamplingrate,
+                           &c.ExtEncoderParamChannels,
+                           &c.ExtEncoderAuswahlChannels,
+                           &c.ExtEncoderParamBitrate,
+                           &c.ExtEncoderAuswahlBitrate,
+                           &c.ExtEncoderParamFramerate,
+                           &c.ExtEncoderAuswahlFramerate,
+                           &c.ExtEncoderParamScale,
+                           &c.ExtEncoderAuswahlScale})
         *field = QString::number(++index) + value;
 }
 }  // namespace
@@ -128,8 +144,9 @@ TEST_F(SettingsFileTest, CodecStringsAreStoredWithTheirEscapes)
 
 TEST_F(SettingsFileTest, NamesIgnoreCaseAndACompositionEndsAtItsFirstGap)
 {
-    writeFile(path(), "[konfig]\r\nucount=5\r\nReplaceFileChar=\r\n[VerzeichnisAutomatik]\r\n"
-                      "VERZ1=/a/\r\nverz2=!/b/\r\nverz4=/d/\r\n");
+    writeFile(path(),
+              "[konfig]\r\nucount=5\r\nReplaceFileChar=\r\n[VerzeichnisAutomatik]\r\n"
+              "VERZ1=/a/\r\nverz2=!/b/\r\nverz4=/d/\r\n");
     IniFile ini(path());
     ASSERT_TRUE(ini.load());
     AppSettings read;

@@ -1,5 +1,7 @@
-#include "platform/single_instance.h"
 #include "session/startup.h"
+
+#include "platform/single_instance.h"
+#include "session/session.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
 
@@ -29,7 +31,8 @@ TEST(StartupPaths, DataFolderChoice)
     qunsetenv("VELTRASOND_DATA");
     EXPECT_EQ(resolveDataFolder(program.path()), program.path() + "/DATA");
     qputenv("XDG_DATA_HOME", "/xdg/data");
-    EXPECT_EQ(resolveDataFolder("/nonexistent/bin"), "/xdg/data/Veltrasond_Portable/DATA");  // program folder not writable
+    EXPECT_EQ(resolveDataFolder("/nonexistent/bin"),
+              "/xdg/data/Veltrasond_Portable/DATA");  // program folder not writable
     qunsetenv("XDG_DATA_HOME");
     qputenv("VELTRASOND_DATA", "/elsewhere/data/");
     EXPECT_EQ(resolveDataFolder(program.path()), "/elsewhere/data");
@@ -38,6 +41,7 @@ TEST(StartupPaths, DataFolderChoice)
 
 TEST(StartupPaths, UncreatableDataFolderRaises)
 {
+    Session testSession;
     const QByteArray saved = qgetenv("VELTRASOND_DATA");
     qputenv("VELTRASOND_DATA", "/proc/veltrasond/DATA");
     try {

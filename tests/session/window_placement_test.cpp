@@ -1,5 +1,6 @@
-#include "storage/ini_file.h"
 #include "session/window_placement.h"
+
+#include "storage/ini_file.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -11,11 +12,11 @@ TEST(WindowPlacement, FitIntoWorkArea)
         QRect window;
         QPoint expected;
     } cases[] = {
-        {{100, 100, 1000, 620}, {100, 100}},     // inside: unchanged
-        {{-50, -20, 1000, 620}, {0, 0}},         // left/top raised to the work area
-        {{1500, 900, 1000, 620}, {920, 420}},    // right/bottom edge moved inside
-        {{3000, 2000, 1000, 620}, {920, 420}},   // on a monitor that is gone
-        {{100, 100, 2500, 1200}, {0, 0}},        // too big: the title bar stays reachable
+        {{100, 100, 1000, 620}, {100, 100}},    // inside: unchanged
+        {{-50, -20, 1000, 620}, {0, 0}},        // left/top raised to the work area
+        {{1500, 900, 1000, 620}, {920, 420}},   // right/bottom edge moved inside
+        {{3000, 2000, 1000, 620}, {920, 420}},  // on a monitor that is gone
+        {{100, 100, 2500, 1200}, {0, 0}},       // too big: the title bar stays reachable
     };
     for (const Case& c : cases)
         EXPECT_EQ(fitIntoWorkArea(c.window, work).topLeft(), c.expected) << c.window.x() << "," << c.window.y();
@@ -51,6 +52,6 @@ TEST(WindowPlacement, StoredPlacementRoundTripAndSizes)
     EXPECT_EQ(read.monitor, 1);
     EXPECT_EQ(read.top, 20);
     EXPECT_EQ(read.left, 30);
-    EXPECT_EQ(restoredWindowSize(read, QSize(1, 1), false, 144), QSize(750, 600));  // stored at 96 dpi
+    EXPECT_EQ(restoredWindowSize(read, QSize(1, 1), false, 144), QSize(750, 600));       // stored at 96 dpi
     EXPECT_EQ(restoredWindowSize(read, QSize(1000, 620), true, 144), QSize(1000, 620));  // fixed window
 }

@@ -1,4 +1,6 @@
 #include "shell/config_reset.h"
+
+#include "session/session.h"
 #include "storage/ini_file.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
@@ -7,8 +9,9 @@
 #include <QFile>
 
 namespace {
-const QString question = "Achtung: Ihre aktuelle Konfiguration sowie gespeicherte Zustände werden gelöscht!\n\r"
-                         "Das Programm hat beim nächstn Start wieder seine urprüngliche Programmkonfiguration.\n\r";
+const QString question =
+    "Achtung: Ihre aktuelle Konfiguration sowie gespeicherte Zustände werden gelöscht!\n\r"
+    "Das Programm hat beim nächstn Start wieder seine urprüngliche Programmkonfiguration.\n\r";
 const QDateTime now(QDate(2026, 12, 12), QTime(14, 5, 9));
 }  // namespace
 
@@ -24,8 +27,9 @@ TEST_F(ConfigReset, MovesSettingsToBackupKeepsTheUserIdAndSetsPendingResultsAsid
     const QByteArray oldSettings = readFile(settingsFilePath());
 
     messages->expect(MessageKind::ConfirmOkAbort, question)
-        .expect(MessageKind::Information,
-                "Konfiguration wurde entfernt, Startkonfiguration wird wiederhergestellt !\n\r\n\rBitte Anwendung neu starten !");
+        .expect(
+            MessageKind::Information,
+            "Konfiguration wurde entfernt, Startkonfiguration wird wiederhergestellt !\n\r\n\rBitte Anwendung neu starten !");
     EXPECT_EQ(resetConfiguration(now), ConfigResetResult::Done);
 
     EXPECT_EQ(readFile(dataFolder + "/Backup/Veltrasond_Portable.inibackup_2026-12-12_14_05_09"), oldSettings);
@@ -54,8 +58,10 @@ TEST_F(ConfigReset, AFailedMoveReportsAndKeepsTheSettings)
     writeFile(backup, "older backup");
     const QByteArray oldSettings = readFile(settingsFilePath());
     messages->expect(MessageKind::ConfirmOkAbort, question)
-        .expect(MessageKind::Error, "Fehler beim Löschen der Konfigurationsdatei. Bitte Anwendung schließen und Datei "
-                                    "manuell löschen\rstartpfad_write: " + shell().startpfad_write);
+        .expect(MessageKind::Error,
+                "Fehler beim Löschen der Konfigurationsdatei. Bitte Anwendung schließen und Datei "
+                "manuell löschen\rstartpfad_write: "
+                    + shell().startpfad_write);
     EXPECT_EQ(resetConfiguration(now), ConfigResetResult::Failed);
     EXPECT_EQ(readFile(settingsFilePath()), oldSettings);
     EXPECT_EQ(readFile(backup), "older backup");

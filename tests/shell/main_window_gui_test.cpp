@@ -1,7 +1,7 @@
+#include "exec/gui/text_editor.h"
 #include "platform/gui/qt_notifier.h"
 #include "session/gui/content_host.h"
 #include "shell/gui/main_window.h"
-#include "exec/gui/text_editor.h"
 #include "shell/language_store.h"
 #include "support/main_window_start.h"
 #include "support/shell_test_fixture.h"
@@ -78,12 +78,12 @@ TEST_F(MainWindowTest, CaptionSizeMenuAndPanels)
     for (QAction* a : window->menuBar()->actions())
         menus << a->text();
     EXPECT_EQ(menus, (QStringList{"Programm", "Konfiguration", "Sprache", "Hilfe"}));
-    for (const char* item : {"Beenden", "Unicode Tags erzeugen", "Nicht zulässige Zeichen für Dateinamen durch Unterstrich ersetzen",
-                             "Zusätzliche Bedienelemente für Barrierefreiheit aktivieren",
-                             "Anpassung an hochauflösende Bildschirme", "Decoder-/Encodereinstellungen", "Programmdebug",
-                             "Programmkonfiguration zurücksetzen", "Informationen zu den Programmverzeichnissen", "Deutsch",
-                             "Englisch", "Sprachcode eingeben", "Zurücksetzen", "Programmdokumentation",
-                             "Programminformationen", "Benutzerinformationen", "Speicherinformationen"})
+    for (const char* item :
+         {"Beenden", "Unicode Tags erzeugen", "Nicht zulässige Zeichen für Dateinamen durch Unterstrich ersetzen",
+          "Zusätzliche Bedienelemente für Barrierefreiheit aktivieren", "Anpassung an hochauflösende Bildschirme",
+          "Decoder-/Encodereinstellungen", "Programmdebug", "Programmkonfiguration zurücksetzen",
+          "Informationen zu den Programmverzeichnissen", "Deutsch", "Englisch", "Sprachcode eingeben", "Zurücksetzen",
+          "Programmdokumentation", "Programminformationen", "Benutzerinformationen", "Speicherinformationen"})
         EXPECT_NE(window->action(item), nullptr) << item;
     EXPECT_EQ(window->action("Programmdokumentation")->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(window->action("Speicherinformationen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
@@ -94,9 +94,10 @@ TEST_F(MainWindowTest, CaptionSizeMenuAndPanels)
 
 TEST_F(MainWindowTest, ToggleItemsFollowTheirSetting)
 {
-    messages->expect(MessageKind::ConfirmYesNo,
-                     "Diese Funktion sollte nur in Absprache mit dem techischen Support aktiviert werden!\n\rFunktion aktivieren?",
-                     Reply{false, {}});
+    messages->expect(
+        MessageKind::ConfirmYesNo,
+        "Diese Funktion sollte nur in Absprache mit dem techischen Support aktiviert werden!\n\rFunktion aktivieren?",
+        Reply{false, {}});
     QAction* debug = window->action("Programmdebug");
     debug->trigger();
     EXPECT_FALSE(debug->isChecked());
@@ -121,11 +122,13 @@ TEST_F(MainWindowTest, ClosingIsRefusedWhileAFunctionRuns)
 
 TEST_F(MainWindowTest, ConfigurationResetEndsWithoutSavingOverTheResetFile)
 {
-    messages->expect(MessageKind::ConfirmOkAbort,
-                     "Achtung: Ihre aktuelle Konfiguration sowie gespeicherte Zustände werden gelöscht!\n\r"
-                     "Das Programm hat beim nächstn Start wieder seine urprüngliche Programmkonfiguration.\n\r")
-        .expect(MessageKind::Information,
-                "Konfiguration wurde entfernt, Startkonfiguration wird wiederhergestellt !\n\r\n\rBitte Anwendung neu starten !");
+    messages
+        ->expect(MessageKind::ConfirmOkAbort,
+                 "Achtung: Ihre aktuelle Konfiguration sowie gespeicherte Zustände werden gelöscht!\n\r"
+                 "Das Programm hat beim nächstn Start wieder seine urprüngliche Programmkonfiguration.\n\r")
+        .expect(
+            MessageKind::Information,
+            "Konfiguration wurde entfernt, Startkonfiguration wird wiederhergestellt !\n\r\n\rBitte Anwendung neu starten !");
     bool ended = false;
     window->setEndProgramWithoutSaving([&] { ended = true; });
     window->action("Programmkonfiguration zurücksetzen")->trigger();
@@ -202,9 +205,12 @@ TEST(QtNotifierGui, MessageBoxShowsTheDisplayTextAndReturnsTheAnswer)
 
 TEST(TextEditorGui, OpensSearchesAndSavesKeepingTheFileForm)
 {
+    Session testSession;
     QTemporaryDir dir;
     const QString path = dir.filePath("liste.txt");
-    writeFile(path, "\xEF\xBB\xBF" "eins\r\nzwei\r\ndrei zwei\r\n");
+    writeFile(path,
+              "\xEF\xBB\xBF"
+              "eins\r\nzwei\r\ndrei zwei\r\n");
     TTextEditor editor;
     EXPECT_EQ(editor.windowTitle(), "Editor");
     ASSERT_TRUE(editor.openFile(path));
@@ -215,7 +221,10 @@ TEST(TextEditorGui, OpensSearchesAndSavesKeepingTheFileForm)
     EXPECT_EQ(editor.editor()->textCursor().selectionStart(), 15);
     editor.editor()->textCursor().insertText("vier");
     ASSERT_TRUE(editor.save());
-    EXPECT_EQ(readFile(path), "\xEF\xBB\xBF" "eins\r\nzwei\r\ndrei vier\r\n");
+    EXPECT_EQ(readFile(path),
+              "\xEF\xBB\xBF"
+              "eins\r\nzwei\r\ndrei vier\r\n");
 }
 
 #include "main_window_gui_test.moc"
+#include "session/session.h"

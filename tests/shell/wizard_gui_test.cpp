@@ -1,6 +1,7 @@
-#include "session/gui/content_host.h"
 #include "app/composition/form_catalog.h"
+#include "session/gui/content_host.h"
 #include "session/gui/form_hook.h"
+#include "session/session.h"
 #include "shell/gui/function_chooser.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/wizard_menu.h"
@@ -72,7 +73,8 @@ TEST_F(WizardWindow, MainButtonsOpenTheirPanelsAndMissingFunctionsAreDisabled)
     for (const char* name : {"bf_duplikate_aehnliche", "bf_duplikate_inhaltsanalayse", "bf_duplikate_kopien",
                              "bf_verzeichnisseaustags", "bf_verzeichnisseausdateinamen", "bf_dateinamenaustags",
                              "bf_tagsausdateinamen", "bf_dateinamentagsbearbeiten", "bf_tagskopieren"})
-        EXPECT_EQ(find<QPushButton>(name)->isEnabled(), isFormRegistered(find<QPushButton>(name)->property("formClass").toString()))
+        EXPECT_EQ(find<QPushButton>(name)->isEnabled(),
+                  isFormRegistered(find<QPushButton>(name)->property("formClass").toString()))
             << name;
     EXPECT_EQ(find<QPushButton>("bk4")->isEnabled(), isFormRegistered("TDI_funktion_crosscoding"));
     EXPECT_EQ(find<QPushButton>("bk5")->isEnabled(), isFormRegistered("TDI_funktion_autosyn"));
@@ -89,7 +91,8 @@ TEST_F(WizardWindow, APendingResultShowsTheNoteAndRefusalsComeFromTheMenu)
     SetFunctionActive();
     EXPECT_FALSE(menu()->isEnabled());
     SetFunctionInactive();
-    messages->expect(MessageKind::Information, "Die Ausführung der Funktion wird automatisch aus dem vorherigen Schritt gestartet!");
+    messages->expect(MessageKind::Information,
+                     "Die Ausführung der Funktion wird automatisch aus dem vorherigen Schritt gestartet!");
     find<QPushButton>("Ib_Schritt4")->click();
 }
 

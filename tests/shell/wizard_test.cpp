@@ -1,7 +1,8 @@
-#include "collection/file_list.h"
-#include "shell/function_catalog.h"
-#include "session/global_tables.h"
 #include "shell/wizard.h"
+
+#include "app/composition/function_table.h"
+#include "collection/file_list.h"
+#include "session/session.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
 
@@ -43,9 +44,15 @@ TEST(WizardStates, UpdateTable)
         {"function chosen, directory step", {1, 0, 0, 0, 0}, inputs(true, false, true, dirs), {2, 1, 0, 0, 0}},
         {"files listed", {2, 1, 0, 0, 0}, inputs(true, false, false, dirs), {2, 2, 0, 0, 0}},
         {"settings form shown", {2, 2, 0, 0, 0}, inputs(true, false, false, function, true), {2, 2, 1, 0, 0}},
-        {"run starts: step 3 done, 4 blinks", {2, 2, 1, 0, 0}, inputs(true, true, false, function, true), {2, 2, 3, 1, 0}},
+        {"run starts: step 3 done, 4 blinks",
+         {2, 2, 1, 0, 0},
+         inputs(true, true, false, function, true),
+         {2, 2, 3, 1, 0}},
         {"run continues", {2, 2, 3, 1, 0}, inputs(true, true, false, function, true), {2, 2, 3, 1, 0}},
-        {"run ends: step 4 done for good", {2, 2, 3, 1, 0}, inputs(true, false, false, function, true), {2, 2, 3, 3, 0}},
+        {"run ends: step 4 done for good",
+         {2, 2, 3, 1, 0},
+         inputs(true, false, false, function, true),
+         {2, 2, 3, 3, 0}},
         {"result step shown", {2, 2, 3, 3, 0}, inputs(true, false, false, result), {2, 2, 3, 3, 1}},
         {"result step left", {2, 2, 3, 3, 1}, inputs(true, false, false, chooser), {2, 2, 3, 3, 2}},
         {"frozen steps stay done with nothing shown", {3, 0, 3, 3, 2}, inputs(false, false, true, ""), {3, 0, 3, 3, 2}},
@@ -73,7 +80,8 @@ TEST_F(Wizard, StepClicksShowTheirFormsOrTellWhy)
     EXPECT_EQ(nav.shown, (QStringList{wizardforms::chooser, wizardforms::directories, wizardforms::result}));
 
     messages->expect(MessageKind::Information, "Bitte wählen Sie zuerst eine Funktion!")
-        .expect(MessageKind::Information, "Die Ausführung der Funktion wird automatisch aus dem vorherigen Schritt gestartet!");
+        .expect(MessageKind::Information,
+                "Die Ausführung der Funktion wird automatisch aus dem vorherigen Schritt gestartet!");
     wizardStepClicked(3, nav);
     wizardStepClicked(4, nav);
 
@@ -88,12 +96,15 @@ TEST_F(Wizard, WhileAFunctionRunsEveryStepButFourIsRefused)
 {
     FakeNavigation nav;
     SetFunctionActive();
-    const QString refused = "Derzeit ist eine Funktion aktiv, daher kann die gewünschte Funktion nicht ausgeführt werden!\n\r";
+    const QString refused =
+        "Derzeit ist eine Funktion aktiv, daher kann die gewünschte Funktion nicht ausgeführt werden!\n\r";
     messages->expect(MessageKind::Information, refused)
         .expect(MessageKind::Information, refused)
         .expect(MessageKind::Information, refused)
-        .expect(MessageKind::Information, "Die Ausführung der Funktion wird automatisch aus dem vorherigen Schritt gestartet!")
-        .expect(MessageKind::Information, "Derzeit ist eine Funktion aktiv, daher kann die Verzeichniswahl derzeit nicht aufgerufen werden!\n\r")
+        .expect(MessageKind::Information,
+                "Die Ausführung der Funktion wird automatisch aus dem vorherigen Schritt gestartet!")
+        .expect(MessageKind::Information,
+                "Derzeit ist eine Funktion aktiv, daher kann die Verzeichniswahl derzeit nicht aufgerufen werden!\n\r")
         .expect(MessageKind::Information, refused);
     for (int step = 1; step <= 5; ++step)
         wizardStepClicked(step, nav);
@@ -109,16 +120,16 @@ TEST_F(Wizard, RestartForgetsFunctionFilesAndComposition)
     nav.content = "TDI_funktion_dpkopien";
     SetSelectedFunction("TDI_funktion_dpkopien");
     SetCWValue("TDI_funktion_dpkopien", "modus", "2");
-    appendToFileList("/m/a.mp3");
-    shell().verzeichnisliste = {"!/m/"};
+    appendToFileList(tables().ar_Dateien, "/m/a.mp3");
+    session().collection.verzeichnisliste = {"!/m/"};
     WizardStates states{2, 2, 3, 3, 2};
     EXPECT_TRUE(wizardRestart(states, nav));
     EXPECT_EQ(states, (WizardStates{0, 0, 0, 0, 0}));
     EXPECT_EQ(nav.shown, QStringList{"<close>"});
     EXPECT_TRUE(GetSelectedFunction().isEmpty());
     EXPECT_TRUE(GetCWValue("TDI_funktion_dpkopien", "modus").isEmpty());
-    EXPECT_TRUE(isFileListEmpty());
-    EXPECT_TRUE(shell().verzeichnisliste.isEmpty());
+    EXPECT_TRUE(isFileListEmpty(tables().ar_Dateien));
+    EXPECT_TRUE(session().collection.verzeichnisliste.isEmpty());
     // After the restart nothing is shown, so every indicator is hidden.
     for (int state : updateWizardStates(states, inputs(false, false, true, "")))
         EXPECT_EQ(indicatorFor(state), StepIndicator::Hidden);

@@ -11,8 +11,8 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <tuple>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 const QByteArray kBom("\xEF\xBB\xBF");
@@ -39,7 +39,10 @@ protected:
         EXPECT_EQ(grid.getcell(0, 0), "keep");
         EXPECT_EQ(grid.getcell(1, 1), "me");
     }
-    QStringList filesInDir() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot); }
+    QStringList filesInDir() const
+    {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
 
     QTemporaryDir dir;
     TdynGrid grid{"ar_test"};
@@ -55,10 +58,9 @@ TEST_F(TdynGridFile, SavedFileHasMarkIdentifierCrLfAndASeparatorAfterEveryCell)
     grid.setcell(2, 0, QString::fromUtf8("á"));
     grid.setcell(2, 2, QString(300, 'z'));
     ASSERT_TRUE(grid.savetofile(path("t.txt"), "  #doppelt "));
-    EXPECT_EQ(readFile(path("t.txt")), kBom + "#DOPPELT\r\n"
-                                           + "a b " + kSep + "x  y" + kSep + "\xC3\xA1" + kSep + "\r\n"
-                                           + kSep + kSep + kSep + "\r\n"
-                                           + kSep + kSep + QByteArray(300, 'z') + kSep + "\r\n");
+    EXPECT_EQ(readFile(path("t.txt")),
+              kBom + "#DOPPELT\r\n" + "a b " + kSep + "x  y" + kSep + "\xC3\xA1" + kSep + "\r\n" + kSep + kSep + kSep
+                  + "\r\n" + kSep + kSep + QByteArray(300, 'z') + kSep + "\r\n");
 }
 
 TEST_F(TdynGridFile, NewTableSavesOneLineOfSeparatorsAndNoIdentifierLine)
@@ -93,7 +95,8 @@ TEST_F(TdynGridFile, SavedTableLoadsBackCellForCell)
 TEST_F(TdynGridFile, LoadedCellsCanBeOverwrittenAndDropped)
 {
     const QString longText = QString::fromUtf8("/musik/Ärzte/ein langer Pfad.mp3");
-    writeFile(path("in.txt"), kBom + longText.toUtf8() + kSep + "short" + kSep + "\r\n" + longText.toUtf8() + kSep + "\r\n");
+    writeFile(path("in.txt"),
+              kBom + longText.toUtf8() + kSep + "short" + kSep + "\r\n" + longText.toUtf8() + kSep + "\r\n");
     grid.setcolcount(2);
     ASSERT_TRUE(grid.loadfromfile(path("in.txt")));
     grid.setcell(0, 0, "x");
@@ -138,7 +141,9 @@ TEST_F(TdynGridFile, LoadingFillsRowsFromLinesOfAnyShape)
         {3, "x" + kSep + "y\r\n", {{"x", "y", ""}}},
         {2, "x" + kSep + "y" + kSep + "z" + kSep + "w" + kSep + "\r\n", {{"x", "y"}}},
         {2, "\r\na" + kSep + "\n\n" + kSep + "b" + kSep, {{"a", ""}, {"", "b"}}},  // empty lines skipped
-        {2, kSep + kSep + "\r\n" + "\xC3\xA1" + kSep + "\xC3\xA1\xA1" + kSep, {{"", ""}, {QString::fromUtf8("á"), "\xC3\xA1\xA1"}}},
+        {2,
+         kSep + kSep + "\r\n" + "\xC3\xA1" + kSep + "\xC3\xA1\xA1" + kSep,
+         {{"", ""}, {QString::fromUtf8("á"), "\xC3\xA1\xA1"}}},
         {1, "a\rb" + kSep + "\r\n", {{"a\rb"}}},
         {2, "", {{"", ""}}},  // no data lines: one empty row
         {2, "\r\n\r\n", {{"", ""}}},
@@ -180,7 +185,8 @@ TEST_F(TdynGridFile, UnreadableFilesAreRejectedAndLeaveTheTable)
     writeFile(path("empty.txt"), "");
     QDir(dir.path()).mkdir("folder");
     const auto wrongEncoding = [&](const QString& file) {
-        return "TdynGrid: loadfromfile(): Datei " + file + " hat eine falsche Zeichenkodierung und kann daher nicht geladen werden!" + kSource;
+        return "TdynGrid: loadfromfile(): Datei " + file
+            + " hat eine falsche Zeichenkodierung und kann daher nicht geladen werden!" + kSource;
     };
     const std::vector<std::pair<QString, QString>> cases = {
         {path("nobom.txt"), wrongEncoding(path("nobom.txt"))},
@@ -225,7 +231,8 @@ TEST_F(TdynGridFile, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile)
     const std::vector<std::pair<QString, QString>> cases = {
         {path("folder"), "Datei " + path("folder") + " kann nicht ersetzt werden: " + reason(EISDIR)},
         {path("nofolder/t.txt"),
-         QString::fromUtf8("Temporäre Datei für ") + path("nofolder/t.txt") + " kann nicht angelegt werden: " + reason(ENOENT)},
+         QString::fromUtf8("Temporäre Datei für ") + path("nofolder/t.txt")
+             + " kann nicht angelegt werden: " + reason(ENOENT)},
     };
     for (const auto& [file, failure] : cases) {
         ScriptedNotifierScope messages;
@@ -255,8 +262,9 @@ TEST_F(TdynGridFile, SaveFailingInTheMiddleKeepsTheOldFile)
     bool saved;
     {
         ScriptedNotifierScope messages;
-        messages->expect(MessageKind::Warning,
-                         "TdynGrid: savetofile(): Fehler beim Schreiben der Datei " + target + ": " + reason(EFBIG) + kSource);
+        messages->expect(
+            MessageKind::Warning,
+            "TdynGrid: savetofile(): Fehler beim Schreiben der Datei " + target + ": " + reason(EFBIG) + kSource);
         saved = grid.savetofile(target);
     }
     ::setrlimit(RLIMIT_FSIZE, &old);

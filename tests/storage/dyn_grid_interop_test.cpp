@@ -27,6 +27,5 @@ TEST(TdynGridInterop, GawkCountsOneSeparatorPerColumnOnEveryLine)
     awk.setProcessEnvironment(environment);
     awk.start(gawk, {"-F", QString::fromUtf8("¡"), "NR == 1 { print $0; next } { print NF - 1 }", file});
     ASSERT_TRUE(awk.waitForFinished(10000));
-    EXPECT_EQ(QString::fromUtf8(awk.readAllStandardOutput()),
-              QString::fromUtf8("\uFEFF#BESTAND\r\n4\n4\n4\n"));
+    EXPECT_EQ(QString::fromUtf8(awk.readAllStandardOutput()), QString::fromUtf8("\uFEFF#BESTAND\r\n4\n4\n4\n"));
 }

@@ -1,8 +1,8 @@
 #include "storage/dyn_grid.h"
+
 #include "support/test_environment.h"
 
 #include <gtest/gtest.h>
-
 
 #include <functional>
 #include <string>
@@ -33,8 +33,15 @@ TEST(TdynGrid, CellsKeepTheirTextAtEveryStorageSize)
     TdynGrid grid("ar_test");
     grid.setcolcount(1);
     const std::vector<QString> texts = {
-        "",  "a", "1234567", "12345678", QString::fromUtf8("äöü"), QString::fromUtf8("äöüß"),
-        QString::fromUtf8("a\0b", 3), QString(10000, QChar(u'ẞ')), QString::fromUtf8("á¡x"),
+        "",
+        "a",
+        "1234567",
+        "12345678",
+        QString::fromUtf8("äöü"),
+        QString::fromUtf8("äöüß"),
+        QString::fromUtf8("a\0b", 3),
+        QString(10000, QChar(u'ẞ')),
+        QString::fromUtf8("á¡x"),
     };
     grid.setrowcount(static_cast<int>(texts.size()));
     for (int r = 0; r < grid.rowcount(); ++r)
@@ -55,9 +62,8 @@ TEST(TdynGrid, CapacityGrowsInBlocksThatOnlyClearallShrinks)
         int capacity;
     };
     const std::vector<Step> steps = {
-        {1, 10000},        {10000, 10000},     {10001, 20000},   {50001, 100000},  {100001, 200000},
-        {600000, 1000000}, {10, 500000},       {500001, 1000000}, {1000001, 2000000}, {3, 1000000},
-        {0, 0},            {1, 1000000},
+        {1, 10000},   {10000, 10000},    {10001, 20000},     {50001, 100000}, {100001, 200000}, {600000, 1000000},
+        {10, 500000}, {500001, 1000000}, {1000001, 2000000}, {3, 1000000},    {0, 0},           {1, 1000000},
     };
     TdynGrid grid("ar_test");
     grid.setcolcount(2);
@@ -118,8 +124,16 @@ TEST(TdynGrid, OutOfRangeAccessWarnsColumnFirstAndChangesNothing)
         {[](TdynGrid& g) { return g.getcell(0, 2); }, outOfRange("TdynGrid: getcell: r (2")},
         {[](TdynGrid& g) { return QString::fromUtf8(g.getcellRaw(7, 9)); }, outOfRange("TdynGrid: getcell: c (7")},
         {[](TdynGrid& g) { return QString::fromUtf8(g.getcellRaw(0, -3)); }, outOfRange("TdynGrid: getcell: r (-3")},
-        {[](TdynGrid& g) { g.setcell(5, 5, "x"); return QString(); }, outOfRange("TdynGrid: setcell: c (5")},
-        {[](TdynGrid& g) { g.setcell(0, 2, "x"); return QString(); }, outOfRange("TdynGrid: setcell: r (2")},
+        {[](TdynGrid& g) {
+             g.setcell(5, 5, "x");
+             return QString();
+         },
+         outOfRange("TdynGrid: setcell: c (5")},
+        {[](TdynGrid& g) {
+             g.setcell(0, 2, "x");
+             return QString();
+         },
+         outOfRange("TdynGrid: setcell: r (2")},
     };
     for (const Case& c : cases) {
         ScriptedNotifierScope messages;
@@ -149,7 +163,8 @@ TEST(TdynGrid, RowsWithoutColumnsWarnAndTakeEffectWithTheColumns)
     TdynGrid grid("ar_test");
     {
         ScriptedNotifierScope messages;
-        messages->expect(MessageKind::Warning, "TdynGrid: setrowcount(): Keine Rows vorhanden da Colcount 0!" + kSource);
+        messages->expect(MessageKind::Warning,
+                         "TdynGrid: setrowcount(): Keine Rows vorhanden da Colcount 0!" + kSource);
         grid.setrowcount(5);
         grid.setrowcount(6);  // same capacity: nothing to allocate, no warning
     }
@@ -181,11 +196,30 @@ TEST(TdynGrid, IndexofCISFindsTheFirstRowEqualIgnoringCase)
 // characters outside ASCII that fold onto ASCII letters.
 TEST(TdynGrid, IndexofCISAgreesWithQStringComparison)
 {
-    const QStringList keys = {"k", "K", "KELVIN", "s", "ss", QString::fromUtf8("ß"), "i", QString::fromUtf8("İ"),
-                              QString::fromUtf8("Straße"), "", "a\xC2\xA1", QString::fromUtf8("😀a")};
-    const QStringList cells = {QString::fromUtf8("\u212A"), QString::fromUtf8("\u212Aelvin"), QString::fromUtf8("ſ"),
-                               QString::fromUtf8("ß"), "SS", "I", QString::fromUtf8("ı"), QString::fromUtf8("STRASSE"),
-                               QString::fromUtf8("straße"), QString::fromUtf8("😀A"), "k", "x"};
+    const QStringList keys = {"k",
+                              "K",
+                              "KELVIN",
+                              "s",
+                              "ss",
+                              QString::fromUtf8("ß"),
+                              "i",
+                              QString::fromUtf8("İ"),
+                              QString::fromUtf8("Straße"),
+                              "",
+                              "a\xC2\xA1",
+                              QString::fromUtf8("😀a")};
+    const QStringList cells = {QString::fromUtf8("\u212A"),
+                               QString::fromUtf8("\u212Aelvin"),
+                               QString::fromUtf8("ſ"),
+                               QString::fromUtf8("ß"),
+                               "SS",
+                               "I",
+                               QString::fromUtf8("ı"),
+                               QString::fromUtf8("STRASSE"),
+                               QString::fromUtf8("straße"),
+                               QString::fromUtf8("😀A"),
+                               "k",
+                               "x"};
     TdynGrid grid("ar_test");
     grid.setcolcount(1);
     grid.setrowcount(1);

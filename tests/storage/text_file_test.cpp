@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -136,7 +136,8 @@ TEST(TextFileReader, RejectsFilesWithoutByteOrderMark)
         const QString path = dir.filePath("bad.txt");
         writeFile(path, content);
         EXPECT_EQ(readerFailure(path),
-                  ("Datei " + path + " hat eine falsche Zeichenkodierung und kann daher nicht geladen werden!").toStdString());
+                  ("Datei " + path + " hat eine falsche Zeichenkodierung und kann daher nicht geladen werden!")
+                      .toStdString());
     }
     EXPECT_NE(readerFailure(dir.filePath("missing.txt")), "no failure");
 }

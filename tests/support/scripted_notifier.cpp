@@ -5,12 +5,18 @@
 const char* toString(MessageKind kind)
 {
     switch (kind) {
-    case MessageKind::Warning: return "Warning";
-    case MessageKind::Information: return "Information";
-    case MessageKind::Error: return "Error";
-    case MessageKind::ConfirmYesNo: return "ConfirmYesNo";
-    case MessageKind::ConfirmOkAbort: return "ConfirmOkAbort";
-    case MessageKind::TextPrompt: return "TextPrompt";
+        case MessageKind::Warning:
+            return "Warning";
+        case MessageKind::Information:
+            return "Information";
+        case MessageKind::Error:
+            return "Error";
+        case MessageKind::ConfirmYesNo:
+            return "ConfirmYesNo";
+        case MessageKind::ConfirmOkAbort:
+            return "ConfirmOkAbort";
+        case MessageKind::TextPrompt:
+            return "TextPrompt";
     }
     return "?";
 }
@@ -33,8 +39,8 @@ Reply ScriptedNotifier::show(const Message& message)
     Expected next = script_.front();
     script_.pop_front();
     if (next.kind != message.kind || next.text != message.text) {
-        ADD_FAILURE() << "expected " << toString(next.kind) << ": " << next.text.toStdString()
-                      << "\n     got " << toString(message.kind) << ": " << message.text.toStdString();
+        ADD_FAILURE() << "expected " << toString(next.kind) << ": " << next.text.toStdString() << "\n     got "
+                      << toString(message.kind) << ": " << message.text.toStdString();
         return Reply{};
     }
     return next.reply;

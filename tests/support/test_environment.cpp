@@ -14,7 +14,8 @@ void prepareTestEnvironment()
     static QTemporaryDir home;
     for (const char* folder : {"data", "config", "runtime"})
         QDir(home.path()).mkpath(folder);
-    QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(home.filePath("runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("VELTRASOND_DATA", home.filePath("data").toUtf8());
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.filePath("runtime").toUtf8());

@@ -15,8 +15,8 @@
 template <typename Window>
 class WhenModal {
 public:
-    explicit WhenModal(std::function<void(Window*)> act,
-                       std::function<bool(Window*)> ready = [](Window*) { return true; })
+    explicit WhenModal(
+        std::function<void(Window*)> act, std::function<bool(Window*)> ready = [](Window*) { return true; })
     {
         QObject::connect(&poll_, &QTimer::timeout, [this, act = std::move(act), ready = std::move(ready)] {
             auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());

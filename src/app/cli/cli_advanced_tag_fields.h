@@ -7,7 +7,7 @@
 // The sixteen fields of the advanced tag by their record names, for printing and for setting them.
 struct CliAdvancedTagField {
     const char* name;
-    QString RAdvancedTags::*text;  // a text field, or
+    QString RAdvancedTags::*text;   // a text field, or
     qint32 RAdvancedTags::*number;  // a number field
 };
 

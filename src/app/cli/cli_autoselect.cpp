@@ -1,3 +1,4 @@
+#include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_output.h"
 #include "app/cli/cli_shell.h"
@@ -5,49 +6,41 @@
 #include "functions/duplicates/auto_selection_directories.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/result_step.h"
+#include "session/session.h"
 
 #include <QFileInfo>
 
 namespace {
-const QString usage = QStringLiteral(
-    "Aufruf: veltrasond-cli autoselect [--prefer-delete VERZEICHNIS ...] [--avoid-delete VERZEICHNIS ...]\n"
-    "                                  [--never-delete VERZEICHNIS ...]\n");
-
 // Fills the directory lists; a folder that does not exist is refused, since a mistyped folder to
 // spare would spare nothing.
-bool parse(const QStringList& args, AutoSelectionDirectories& lists)
+bool read(const CliArguments& args, AutoSelectionDirectories& lists)
 {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& option = args.at(i);
-        QStringList* list = option == QLatin1String("--prefer-delete") ? &lists.verz_bevorzugt
-                            : option == QLatin1String("--avoid-delete") ? &lists.verz_moeglichstnicht
-                            : option == QLatin1String("--never-delete") ? &lists.verz_nicht
-                                                                        : nullptr;
-        if (!list || i + 1 >= args.size()) {
-            printError(usage);
-            return false;
+    const std::pair<QString, QStringList*> options[] = {{QStringLiteral("prefer-delete"), &lists.verz_bevorzugt},
+                                                        {QStringLiteral("avoid-delete"), &lists.verz_moeglichstnicht},
+                                                        {QStringLiteral("never-delete"), &lists.verz_nicht}};
+    for (const auto& [option, list] : options)
+        for (const QString& folder : args.values(option)) {
+            if (!QFileInfo(folder).isDir()) {
+                printError(QStringLiteral("Verzeichnis nicht gefunden: %1\n").arg(folder));
+                return false;
+            }
+            *list << canonicalFolder(folder);
         }
-        const QString folder = args.at(++i);
-        if (!QFileInfo(folder).isDir()) {
-            printError(QStringLiteral("Verzeichnis nicht gefunden: %1\n").arg(folder));
-            return false;
-        }
-        *list << canonicalFolder(folder);
-    }
     return true;
 }
 
-int run(const QStringList& args)
+int run(const CliArguments& args)
 {
-    AutoSelectionDirectories& lists = autoSelectionDirectories();
-    if (!parse(args, lists))
+    AutoSelectionDirectories& lists = session().state<AutoSelectionDirectories>();
+    if (!read(args, lists))
         return 2;
     if (!prepareCliShell())
         return 1;
     const AutoSelectionResult result = startAutoSelection();
     if (result.outcome != AutoSelectionOutcome::Completed)
         return 1;
-    printOut(dataFolderFile(autoSelectionListFile) + QLatin1Char('\n') + QStringLiteral("Anzahl löschbare Duplikate: %1\n").arg(result.count)
+    printOut(dataFolderFile(autoSelectionListFile) + QLatin1Char('\n')
+             + QStringLiteral("Anzahl löschbare Duplikate: %1\n").arg(result.count)
              + QStringLiteral("Datenmenge der Dateien: %1\n").arg(result.total));
     return 0;
 }
@@ -58,4 +51,8 @@ const CliCommand autoselectCommand = {
     "[--prefer-delete VERZEICHNIS ...] [--avoid-delete VERZEICHNIS ...] [--never-delete VERZEICHNIS ...]",
     "Wählt im gespeicherten Ergebnis der Duplikatsuche (dp_work.tmp) je Gruppe die beste Datei und schreibt die übrigen "
     "in die Liste dp_autowahl_log.txt; es wird nichts gelöscht.",
+    {{"prefer-delete", "VERZEICHNIS", "löscht zuerst hier; das zuerst genannte Verzeichnis hat Vorrang", true},
+     {"avoid-delete", "VERZEICHNIS", "löscht hier nur, wenn keine andere Kopie gehen kann", true},
+     {"never-delete", "VERZEICHNIS", "löscht hier nie", true}},
+    {},
     run};

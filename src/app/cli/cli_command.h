@@ -1,15 +1,36 @@
 #pragma once
 
-#include <QStringList>
+#include <QList>
+#include <QString>
 
 #include <vector>
 
-// One subcommand of veltrasond-cli: `veltrasond-cli NAME ARGS...`.
+class CliArguments;
+
+// An option of a command: `--NAME`, or `--NAME VALUE` (also `--NAME=VALUE`) when it has a value name.
+struct CliOption {
+    QString name;             // without the dashes
+    QString valueName;        // "N", "VERZEICHNIS"; empty for a switch
+    QString description;      // one line, shown by --help
+    bool repeatable = false;  // may stand more than once, its values kept in order; else once at most
+};
+
+// An argument that is not an option. Every one is required; the last may stand for one or more.
+struct CliPositional {
+    QString name;  // "DATEI"
+    QString description;
+    bool repeatable = false;
+};
+
+// One subcommand of veltrasond-cli: `veltrasond-cli NAME ARGS...`. The shared runner parses ARGS by
+// this declaration, answers --help and refuses a wrong call before run is called.
 struct CliCommand {
-    const char* name;
-    const char* usage;    // arguments, shown by --help
-    const char* summary;  // one line, shown by --help
-    int (*run)(const QStringList& args);
+    QString name;
+    QString usage;    // the arguments as the usage line shows them
+    QString summary;  // one line, shown by --help
+    QList<CliOption> options;
+    QList<CliPositional> positionals;
+    int (*run)(const CliArguments& args);
 };
 
 // The subcommands, each defined in its own file.

@@ -1,87 +1,58 @@
+#include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_file_list.h"
 #include "app/cli/cli_output.h"
 #include "app/cli/cli_shell.h"
-#include "exec/executor.h"
 #include "collection/ignore_words.h"
+#include "exec/executor.h"
 #include "functions/duplicates/copy_search.h"
-#include "functions/duplicates/similar_search.h"
 #include "functions/duplicates/duplicate_search_run.h"
+#include "functions/duplicates/similar_search.h"
 #include "platform/cli_notifier.h"
-#include "session/memory_release.h"
-#include "session/shell_state.h"
+#include "session/function_run.h"
+#include "session/session.h"
 #include "storage/dyn_grid.h"
 
-#include <QFile>
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
 
-#include <optional>
-
 namespace {
-const QString usage = QStringLiteral(
-    "Aufruf: veltrasond-cli duplicates (--similar [--percent 75..100] [--min-kb 1..2048] [--no-tags] [--ignore WORT ...]\n"
-    "                                   | --copies [--size-only | --without-tags])\n"
-    "                                  [--threads N] [--kinds audio,video,image|--all] [--no-recursive] [--json] VERZEICHNIS...\n");
+// The search leaves out files whose comparison text holds one of these words; it reads eleven.
+constexpr qsizetype mostIgnoreWords = 11;
 
 struct DuplicateOptions {
     CliFileListOptions list;
     bool copies = false;
-    bool similar = false;
     CopySearchOptions copy;
     SimilarSearchOptions similarity;
     QStringList ignoreWords;
-    int threads = 0;
     bool json = false;
 };
 
-// The number after an option, within its range.
-bool takeNumber(const QStringList& args, qsizetype& i, int low, int high, int& into)
+DuplicateOptions read(const CliArguments& args)
 {
-    if (i + 1 >= args.size())
-        return false;
-    bool ok = false;
-    into = args.at(++i).toInt(&ok);
-    return ok && into >= low && into <= high;
-}
-
-std::optional<DuplicateOptions> parse(const QStringList& args)
-{
+    args.requireOneOf({QStringLiteral("similar"), QStringLiteral("copies")});
+    args.refuseTogether(QStringLiteral("similar"), {QStringLiteral("copies")});
+    args.refuseTogether(QStringLiteral("size-only"), {QStringLiteral("without-tags")});
     DuplicateOptions options;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (arg == QLatin1String("--copies"))
-            options.copies = true;
-        else if (arg == QLatin1String("--similar"))
-            options.similar = true;
-        else if (arg == QLatin1String("--percent")) {
-            if (!takeNumber(args, i, 75, 100, options.similarity.percent))
-                return std::nullopt;
-        } else if (arg == QLatin1String("--min-kb")) {
-            if (!takeNumber(args, i, 1, 2048, options.similarity.minKiB))
-                return std::nullopt;
-        } else if (arg == QLatin1String("--no-tags"))
-            options.similarity.useTags = false;
-        else if (arg == QLatin1String("--ignore") && i + 1 < args.size())
-            options.ignoreWords << args.at(++i);
-        else if (arg == QLatin1String("--size-only"))
-            options.copy.mode = CopySearchMode::SizeOnly;
-        else if (arg == QLatin1String("--without-tags"))
-            options.copy.mode = CopySearchMode::ContentsWithoutTags;
-        else if (arg == QLatin1String("--json"))
-            options.json = true;
-        else if (arg == QLatin1String("--threads")) {
-            if (!takeNumber(args, i, 0, 128, options.threads))
-                return std::nullopt;
-        } else if (!takeFileListArgument(args, i, options.list))
-            return std::nullopt;
-    }
-    if (options.copies == options.similar || options.list.folders.isEmpty() || options.ignoreWords.size() > 11)
-        return std::nullopt;
-    options.copy.threads = options.similarity.threads = options.threads;
+    options.list = readFileListOptions(args);
+    options.copies = args.isSet(QStringLiteral("copies"));
+    options.similarity.percent = args.number(QStringLiteral("percent"), 75, 100, options.similarity.percent);
+    options.similarity.minKiB = args.number(QStringLiteral("min-kb"), 1, 2048, options.similarity.minKiB);
+    options.similarity.useTags = !args.isSet(QStringLiteral("no-tags"));
+    options.ignoreWords = args.values(QStringLiteral("ignore"));
+    if (options.ignoreWords.size() > mostIgnoreWords)
+        CliArguments::refuse(QStringLiteral("--ignore darf höchstens %1-mal stehen").arg(mostIgnoreWords));
+    if (args.isSet(QStringLiteral("size-only")))
+        options.copy.mode = CopySearchMode::SizeOnly;
+    if (args.isSet(QStringLiteral("without-tags")))
+        options.copy.mode = CopySearchMode::ContentsWithoutTags;
+    options.copy.threads = options.similarity.threads = args.number(QStringLiteral("threads"), 0, 128, 0);
+    options.json = args.isSet(QStringLiteral("json"));
     return options;
 }
 
@@ -125,33 +96,31 @@ int printResult(bool json)
         last[QStringLiteral("files")] = files;
         groups.replace(groups.size() - 1, last);
     }
-    printOut(json ? QString::fromUtf8(QJsonDocument(QJsonObject{{"groups", groups}}).toJson(QJsonDocument::Compact)) + QLatin1Char('\n')
+    printOut(json ? QString::fromUtf8(QJsonDocument(QJsonObject{{"groups", groups}}).toJson(QJsonDocument::Compact))
+                     + QLatin1Char('\n')
                   : text);
     return 0;
 }
 
-int run(const QStringList& args)
+int run(const CliArguments& args)
 {
-    const std::optional<DuplicateOptions> options = parse(args);
-    if (!options) {
-        printError(usage);
-        return 2;
-    }
-    if (!prepareCliShell() || !buildFileList(options->list, [](const QString& line) {
+    const DuplicateOptions options = read(args);
+    if (!prepareCliShell() || !buildFileList(options.list, [](const QString& line) {
             printError(messageForDisplay(line) + QLatin1Char('\n'));
         }))
         return 1;
-    if (!options->ignoreWords.isEmpty()) {
-        IgnoreWordFields& words = ignoreWordFields();
+    if (!options.ignoreWords.isEmpty()) {
+        std::array<QString, 12>& words = session().state<IgnoreWordFields>().words;
         words.fill(QString());
-        std::copy(options->ignoreWords.begin(), options->ignoreWords.end(), words.begin());
+        std::copy(options.ignoreWords.begin(), options.ignoreWords.end(), words.begin());
     }
-    SetFunctionActive();
-    Speicherfreigabe(false, QStringLiteral("Funktionsstart"));
-    if (!(options->copies ? startCopySearch(options->copy) : startSimilarSearch(options->similarity)))
+    const std::shared_ptr<FunctionRun> function = FunctionRun::begin();
+    if (!function
+        || !(options.copies ? startCopySearch(function, options.copy)
+                            : startSimilarSearch(function, options.similarity)))
         return 1;
     waitForTheEnd();
-    return printResult(options->json);
+    return printResult(options.json);
 }
 }  // namespace
 
@@ -161,4 +130,23 @@ const CliCommand duplicatesCommand = {
     "[--threads N] [--kinds ...|--all] [--no-recursive] [--json] VERZEICHNIS...",
     "Sucht Duplikate in der Dateiliste wie die Funktionen des Assistenten, speichert das Ergebnis (dp_work.tmp) und gibt "
     "die Gruppen aus: Gruppe, Größe, Pfad.",
+    QList<CliOption>{
+        {"similar", {}, "sucht ähnliche Dateien über Tags und Dateinamen"},
+        {"percent", "N", "mit --similar: die nötige Ähnlichkeit in Prozent, 75..100 (Vorgabe 90)"},
+        {"min-kb", "N", "mit --similar: Dateien bis zu dieser Größe in KB gelten als zu klein, 1..2048 (Vorgabe 3)"},
+        {"no-tags", {}, "mit --similar: vergleicht nur die Dateinamen, ohne Tags"},
+        {"ignore", "WORT",
+         "mit --similar: lässt Dateien aus, deren Vergleichstext WORT enthält; bis zu 11 Wörter, sie ersetzen die "
+         "Vorgaben",
+         true},
+        {"copies", {}, "sucht exakte Kopien"},
+        {"size-only", {}, "mit --copies: vergleicht nur die Dateigrößen"},
+        {"without-tags", {}, "mit --copies: vergleicht den Inhalt ohne die Tags"},
+        {"threads", "N", "Anzahl der Threads, 0..128 (Vorgabe 0: einer je Prozessor)"}}
+        + cliFileListOptions()
+        + QList<
+            CliOption>{{"json",
+                        {},
+                        "gibt JSON aus: {\"groups\": [{\"group\": N, \"files\": [{\"path\", \"size\"}, ...]}, ...]}"}},
+    {{"VERZEICHNIS", "die Verzeichnisse, aus denen die Dateiliste entsteht", true}},
     run};

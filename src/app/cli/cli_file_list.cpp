@@ -1,12 +1,17 @@
 #include "app/cli/cli_file_list.h"
 
+#include "app/cli/cli_arguments.h"
 #include "app/cli/cli_output.h"
 #include "collection/scan_runner.h"
+#include "session/session.h"
 
 #include <QFileInfo>
 
 namespace {
-bool parseKinds(const QString& list, DirectorySelectionOptions& selection)
+// Plain characters: the commands declare their options while the program's statics are made.
+constexpr char kindsOption[] = "kinds";
+
+void readKinds(const QString& list, DirectorySelectionOptions& selection)
 {
     selection.audio = selection.video = selection.image = false;
     for (const QString& kind : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -17,26 +22,30 @@ bool parseKinds(const QString& list, DirectorySelectionOptions& selection)
         else if (kind == QLatin1String("image"))
             selection.image = true;
         else
-            return false;
+            CliArguments::refuseValue(kindsOption, list, QStringLiteral("audio, video, image, durch Kommas getrennt"));
     }
-    return true;
 }
 }  // namespace
 
-bool takeFileListArgument(const QStringList& args, qsizetype& i, CliFileListOptions& options)
+QList<CliOption> cliFileListOptions()
 {
-    const QString& arg = args.at(i);
-    if (arg == QLatin1String("--all"))
-        options.selection.allFiles = true;
-    else if (arg == QLatin1String("--no-recursive"))
-        options.selection.mitUnterverz = false;
-    else if (arg == QLatin1String("--kinds") && i + 1 < args.size())
-        return parseKinds(args.at(++i), options.selection);
-    else if (!arg.startsWith(QLatin1String("--")))
-        options.folders << arg;
-    else
-        return false;
-    return true;
+    return {{kindsOption, QStringLiteral("LISTE"),
+             QStringLiteral("die Dateiarten audio, video, image, durch Kommas getrennt (Vorgabe: audio,video)")},
+            {QStringLiteral("all"), {}, QStringLiteral("alle Dateien, auch die keiner registrierten Art")},
+            {QStringLiteral("no-recursive"),
+             {},
+             QStringLiteral("nur die Dateien der Verzeichnisse selbst, ohne Unterverzeichnisse")}};
+}
+
+CliFileListOptions readFileListOptions(const CliArguments& args)
+{
+    CliFileListOptions options;
+    if (args.isSet(kindsOption))
+        readKinds(args.value(kindsOption), options.selection);
+    options.selection.allFiles = args.isSet(QStringLiteral("all"));
+    options.selection.mitUnterverz = !args.isSet(QStringLiteral("no-recursive"));
+    options.folders = args.positionals();
+    return options;
 }
 
 bool buildFileList(const CliFileListOptions& options, const std::function<void(const QString&)>& logSink)
@@ -46,8 +55,8 @@ bool buildFileList(const CliFileListOptions& options, const std::function<void(c
             printError(QStringLiteral("Kein Verzeichnis: %1\n").arg(folder));
             return false;
         }
-    TDirectScanRunner scanner(logSink);
-    TDirectorySelection selection(scanner);
+    TDirectScanRunner scanner(session().collection, logSink);
+    TDirectorySelection selection(scanner, shell().settings.letztezusammenstellung);
     selection.options = options.selection;
     for (const QString& folder : options.folders)
         selection.addChosenDirectory(QFileInfo(folder).absoluteFilePath());

@@ -1,10 +1,9 @@
+#include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_output.h"
 #include "media/simple_tag.h"
 
 #include <QMap>
-
-#include <optional>
 
 namespace {
 using Setter = void (TSimpleTag::*)(const QString&);
@@ -14,6 +13,7 @@ const QMap<QString, Setter> fieldSetters = {
     {QStringLiteral("year"), &TSimpleTag::setYear},       {QStringLiteral("genre"), &TSimpleTag::setgenre},
     {QStringLiteral("comment"), &TSimpleTag::setcomment},
 };
+const QString fieldNames = QStringLiteral("track, title, artist, album, year, genre, comment");
 
 struct Id3v1Options {
     QString file;
@@ -21,53 +21,39 @@ struct Id3v1Options {
     bool kill = false;
 };
 
-std::optional<Id3v1Options> parse(const QStringList& args)
+Id3v1Options read(const CliArguments& args)
 {
-    Id3v1Options options;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (arg == QLatin1String("--kill")) {
-            options.kill = true;
-        } else if (arg == QLatin1String("--set") && i + 1 < args.size()) {
-            const QString assignment = args.at(++i);
-            const qsizetype equals = assignment.indexOf(QLatin1Char('='));
-            const Setter setter = fieldSetters.value(assignment.left(equals).toLower());
-            if (equals < 0 || setter == nullptr)
-                return std::nullopt;
-            options.changes.append({setter, assignment.mid(equals + 1)});
-        } else if (options.file.isEmpty() && !arg.startsWith(QLatin1String("--"))) {
-            options.file = arg;
-        } else {
-            return std::nullopt;
-        }
+    args.requireOneOf({QStringLiteral("set"), QStringLiteral("kill")});
+    args.refuseTogether(QStringLiteral("kill"), {QStringLiteral("set")});
+    Id3v1Options options{args.positionals().first(), {}, args.isSet(QStringLiteral("kill"))};
+    for (const QString& assignment : args.values(QStringLiteral("set"))) {
+        const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+        const Setter setter = fieldSetters.value(assignment.left(equals).toLower());
+        if (equals < 0 || setter == nullptr)
+            CliArguments::refuseValue(QStringLiteral("set"), assignment,
+                                      QStringLiteral("FELD=WERT, FELD: ") + fieldNames);
+        options.changes.append({setter, assignment.mid(equals + 1)});
     }
-    if (options.file.isEmpty() || options.kill == !options.changes.isEmpty())
-        return std::nullopt;
     return options;
 }
 
-int run(const QStringList& args)
+int run(const CliArguments& args)
 {
-    const std::optional<Id3v1Options> options = parse(args);
-    if (!options) {
-        printError(QStringLiteral("Aufruf: veltrasond-cli id3v1 DATEI --set FELD=WERT... | --kill\n"
-                                  "Felder: track, title, artist, album, year, genre, comment\n"));
-        return 2;
-    }
+    const Id3v1Options options = read(args);
     TSimpleTag tag;
     bool readable = false, writable = false;
-    tag.tagsupport(options->file, readable, writable);
+    tag.tagsupport(options.file, readable, writable);
     if (!writable) {
-        printError(QStringLiteral("Diese Datei kann kein ID3v1-Tag tragen: %1\n").arg(options->file));
+        printError(QStringLiteral("Diese Datei kann kein ID3v1-Tag tragen: %1\n").arg(options.file));
         return 1;
     }
     bool ok = false;
-    if (options->kill) {
-        ok = tag.kill(options->file);
-    } else if (tag.loadfromfile(options->file)) {
-        for (const auto& [setter, value] : options->changes)
+    if (options.kill) {
+        ok = tag.kill(options.file);
+    } else if (tag.loadfromfile(options.file)) {
+        for (const auto& [setter, value] : options.changes)
             (tag.*setter)(value);
-        ok = tag.savetofile(options->file);
+        ok = tag.savetofile(options.file);
     }
     if (!ok)
         printError(tag.error() + QLatin1Char('\n'));
@@ -75,7 +61,12 @@ int run(const QStringList& args)
 }
 }  // namespace
 
-const CliCommand id3v1Command = {"id3v1", "DATEI --set FELD=WERT... | --kill",
-                                 "Schreibt das ID3v1-Tag (Felder track, title, artist, album, year, genre, comment; "
-                                 "die übrigen bleiben) oder ersetzt es durch ein leeres.",
-                                 run};
+const CliCommand id3v1Command = {
+    "id3v1",
+    "DATEI --set FELD=WERT... | --kill",
+    QStringLiteral("Schreibt das ID3v1-Tag (Felder %1; die übrigen bleiben) oder ersetzt es durch ein leeres.")
+        .arg(fieldNames),
+    {{"set", "FELD=WERT", QStringLiteral("setzt ein Feld; FELD: %1").arg(fieldNames), true},
+     {"kill", {}, "ersetzt das Tag durch ein leeres"}},
+    {{"DATEI", "die Datei, deren ID3v1-Tag geschrieben wird"}},
+    run};

@@ -1,4 +1,5 @@
 #include "app/cli/cli_advanced_tag_fields.h"
+#include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_output.h"
 #include "media/advanced_tag.h"
@@ -10,7 +11,6 @@
 #include <QJsonObject>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 QString hex(const auto& bytes) { return QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()).toHex(); }
@@ -18,10 +18,14 @@ QString hex(const auto& bytes) { return QByteArray(reinterpret_cast<const char*>
 QString formatName(RHeaderInfFormat format)
 {
     switch (format) {
-    case HIF_MPEG: return QStringLiteral("HIF_MPEG");
-    case HIF_FLAC: return QStringLiteral("HIF_FLAC");
-    case HIF_WAV: return QStringLiteral("HIF_WAV");
-    case HIF_UNKNOWN: break;
+        case HIF_MPEG:
+            return QStringLiteral("HIF_MPEG");
+        case HIF_FLAC:
+            return QStringLiteral("HIF_FLAC");
+        case HIF_WAV:
+            return QStringLiteral("HIF_WAV");
+        case HIF_UNKNOWN:
+            break;
     }
     return QStringLiteral("HIF_UNKNOWN");
 }
@@ -79,10 +83,9 @@ QJsonObject waveJson(const RHeaderInfWav& w)
 
 QJsonObject id3v1Json(const TSimpleTag& tag, bool ok)
 {
-    return {{"result", ok},        {"error", tag.error()},   {"tagPresent", tag.tagPresent()},
-            {"Track", tag.Track()}, {"Title", tag.Title()},   {"Artist", tag.Artist()},
-            {"Album", tag.Album()}, {"Year", tag.Year()},     {"genre", tag.genre()},
-            {"comment", tag.comment()}};
+    return {{"result", ok},         {"error", tag.error()},    {"tagPresent", tag.tagPresent()}, {"Track", tag.Track()},
+            {"Title", tag.Title()}, {"Artist", tag.Artist()},  {"Album", tag.Album()},           {"Year", tag.Year()},
+            {"genre", tag.genre()}, {"comment", tag.comment()}};
 }
 
 // The advanced tag: result, kind, the sixteen fields, the kept frames by id and the pictures.
@@ -95,8 +98,9 @@ QJsonObject advancedTagJson(const TAdvancedTag& tag, bool ok)
                        {"TagSize", tag.TagSize()},
                        {"TagPresent", tag.TagPresent()}};
     for (const CliAdvancedTagField& field : cliAdvancedTagFields())
-        object.insert(QLatin1String(field.name), field.text != nullptr ? QJsonValue(tag.supportedtags().*field.text)
-                                                                       : QJsonValue(tag.supportedtags().*field.number));
+        object.insert(QLatin1String(field.name),
+                      field.text != nullptr ? QJsonValue(tag.supportedtags().*field.text)
+                                            : QJsonValue(tag.supportedtags().*field.number));
     QJsonArray frames;
     for (const RAdvancedRawTag& frame : tag.moretags())
         frames.append(frame.framename);
@@ -121,8 +125,9 @@ void appendLines(QString& text, const QJsonObject& object, const QString& prefix
         if (plain(*it))
             text += QStringLiteral("  %1%2: %3\n").arg(prefix, it.key(), it->toVariant().toString());
         else if (it->isArray() && std::all_of(list.begin(), list.end(), plain))
-            text += QStringLiteral("  %1%2: %3\n").arg(prefix, it.key(), list.toVariantList().isEmpty() ? QString()
-                                                                            : it->toVariant().toStringList().join(", "));
+            text += QStringLiteral("  %1%2: %3\n")
+                        .arg(prefix, it.key(),
+                             list.toVariantList().isEmpty() ? QString() : it->toVariant().toStringList().join(", "));
     }
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it->isObject())
@@ -136,46 +141,17 @@ void appendLines(QString& text, const QJsonObject& object, const QString& prefix
     }
 }
 
-struct InfoOptions {
-    bool scan = false;
-    bool json = false;
-    QStringList files;
-};
-
-std::optional<InfoOptions> parse(const QStringList& args)
+int run(const CliArguments& args)
 {
-    InfoOptions options;
-    for (const QString& arg : args) {
-        if (arg == QLatin1String("--scan"))
-            options.scan = true;
-        else if (arg == QLatin1String("--json"))
-            options.json = true;
-        else if (!arg.isEmpty() && !arg.startsWith(QLatin1String("--")))
-            options.files << arg;
-        else
-            return std::nullopt;
-    }
-    if (options.files.isEmpty())
-        return std::nullopt;
-    return options;
-}
-
-int run(const QStringList& args)
-{
-    const std::optional<InfoOptions> options = parse(args);
-    if (!options) {
-        printError(QStringLiteral("Aufruf: veltrasond-cli info [--scan] [--json] DATEI...\n"));
-        return 2;
-    }
-    const bool scan = options->scan;
-    const bool json = options->json;
+    const bool scan = args.isSet(QStringLiteral("scan"));
+    const bool json = args.isSet(QStringLiteral("json"));
     const PcbStatus progress = [](const QString& status) { printError(status + QLatin1Char('\n')); };
     int exitCode = 0;
     QJsonArray results;
     QString text;
     TSimpleTag tag;
     TAdvancedTag advanced;
-    for (const QString& file : options->files) {
+    for (const QString& file : args.positionals()) {
         RHeaderinf info;
         const bool headerOk = TMediaInfo::ReadFrameHeader(file, scan, false, scan ? progress : PcbStatus(), info);
         const bool tagOk = tag.loadfromfile(file);
@@ -209,12 +185,18 @@ int run(const QStringList& args)
         result.remove(QStringLiteral("file"));
         appendLines(text, result, QString());
     }
-    printOut(json ? QString::fromUtf8(QJsonDocument(results).toJson(QJsonDocument::Compact)) + QLatin1Char('\n') : text);
+    printOut(json ? QString::fromUtf8(QJsonDocument(results).toJson(QJsonDocument::Compact)) + QLatin1Char('\n')
+                  : text);
     return exitCode;
 }
 }  // namespace
 
-const CliCommand infoCommand = {"info", "[--scan] [--json] DATEI...",
-                                "Zeigt die Stream-Informationen (MPEG, FLAC, WAV), das ID3v1-Tag und das erweiterte "
-                                "Tag (Felder, weitere Frames, Bilder) jeder Datei; --scan liest alle MPEG-Frames.",
-                                run};
+const CliCommand infoCommand = {
+    "info",
+    "[--scan] [--json] DATEI...",
+    "Zeigt die Stream-Informationen (MPEG, FLAC, WAV), das ID3v1-Tag und das erweiterte Tag (Felder, weitere Frames, "
+    "Bilder) jeder Datei; --scan liest alle MPEG-Frames.",
+    {{"scan", {}, "liest alle MPEG-Frames, nicht nur die ersten; der Fortschritt steht auf der Fehlerausgabe"},
+     {"json", {}, "gibt JSON aus: eine Liste mit einem Eintrag je Datei, Schlüssel wie die Felder der Datensätze"}},
+    {{"DATEI", "die Mediendateien", true}},
+    run};

@@ -1,9 +1,9 @@
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_command_runner.h"
 #include "app/cli/cli_output.h"
 #include "exec/system_info.h"
-#include "platform/cli_notifier.h"
 #include "platform/gui_thread.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 
 #include <QCoreApplication>
 
@@ -12,6 +12,7 @@ QString helpText()
 {
     QString text = QStringLiteral(
         "Aufruf: veltrasond-cli [--yes] BEFEHL [ARGUMENTE...]\n"
+        "       veltrasond-cli BEFEHL --help\n"
         "       veltrasond-cli --help | --version\n"
         "\n"
         "Arbeitet ohne Fenster mit denselben Funktionen wie das Programm veltrasond.\n"
@@ -20,8 +21,7 @@ QString helpText()
         "\n"
         "Befehle:\n");
     for (const CliCommand& command : cliCommands())
-        text += QStringLiteral("  %1 %2\n      %3\n")
-                    .arg(QString::fromUtf8(command.name), QString::fromUtf8(command.usage), QString::fromUtf8(command.summary));
+        text += QStringLiteral("  %1 %2\n      %3\n").arg(command.name, command.usage, command.summary);
     return text;
 }
 }  // namespace
@@ -30,10 +30,13 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     startGuiThreadDispatcher();
+    Session session;
     QStringList args = app.arguments().mid(1);
-    const bool yes = args.removeAll(QStringLiteral("--yes")) > 0;
-    CliNotifier notifier(yes ? CliNotifier::Answer::Yes : CliNotifier::Answer::No);
-    installNotifier(&notifier);
+    bool yes = false;
+    while (!args.isEmpty() && args.first() == QLatin1String("--yes")) {
+        yes = true;
+        args.removeFirst();
+    }
 
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         printOut(helpText());
@@ -44,8 +47,8 @@ int main(int argc, char** argv)
         return 0;
     }
     for (const CliCommand& command : cliCommands())
-        if (args.first() == QLatin1String(command.name))
-            return command.run(args.mid(1));
+        if (args.first() == command.name)
+            return runCliCommand(command, args.mid(1), yes);
     printError(QStringLiteral("Unbekannter Befehl: %1\n\n").arg(args.first()) + helpText());
     return 2;
 }

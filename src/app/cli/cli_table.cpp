@@ -1,3 +1,4 @@
+#include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_output.h"
 #include "storage/dyn_grid.h"
@@ -7,9 +8,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <optional>
-
 namespace {
+// A column count beyond any table of the program is a typing mistake, and would claim the memory
+// for that many cells in every row.
+constexpr int mostColumns = 1000;
+
 struct TableOptions {
     QString file;
     QString identifier;
@@ -17,25 +20,10 @@ struct TableOptions {
     bool json = false;
 };
 
-std::optional<TableOptions> parse(const QStringList& args)
+TableOptions read(const CliArguments& args)
 {
-    TableOptions options;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (arg == QLatin1String("--json"))
-            options.json = true;
-        else if (arg == QLatin1String("--identifier") && i + 1 < args.size())
-            options.identifier = args.at(++i);
-        else if (arg == QLatin1String("--columns") && i + 1 < args.size())
-            options.columns = args.at(++i).toInt();
-        else if (options.file.isEmpty() && !arg.startsWith(QLatin1String("--")))
-            options.file = arg;
-        else
-            return std::nullopt;
-    }
-    if (options.file.isEmpty() || options.columns < 0)
-        return std::nullopt;
-    return options;
+    return {args.positionals().first(), args.value(QStringLiteral("identifier")),
+            args.number(QStringLiteral("columns"), 0, mostColumns, 0), args.isSet(QStringLiteral("json"))};
 }
 
 // The number of cells of the first data line: every cell ends with '¡'.
@@ -50,20 +38,16 @@ int columnsOfFirstDataLine(const QString& file, bool hasIdentifierLine)
     return std::max<int>(1, static_cast<int>(line.count("\xC2\xA1")));
 }
 
-int run(const QStringList& args)
+int run(const CliArguments& args)
 {
-    const std::optional<TableOptions> options = parse(args);
-    if (!options) {
-        printError(QStringLiteral("Aufruf: veltrasond-cli table [--columns N] [--identifier KENNUNG] [--json] DATEI\n"));
-        return 2;
-    }
+    const TableOptions options = read(args);
     TdynGrid table(QStringLiteral("table"));
-    table.setcolcount(options->columns > 0 ? options->columns
-                                           : columnsOfFirstDataLine(options->file, !options->identifier.isEmpty()));
-    if (!table.loadfromfile(options->file, options->identifier))
+    table.setcolcount(options.columns > 0 ? options.columns
+                                          : columnsOfFirstDataLine(options.file, !options.identifier.isEmpty()));
+    if (!table.loadfromfile(options.file, options.identifier))
         return 1;
 
-    if (options->json) {
+    if (options.json) {
         QJsonArray rows;
         for (int r = 0; r < table.rowcount(); ++r) {
             QJsonArray cells;
@@ -88,7 +72,14 @@ int run(const QStringList& args)
 }
 }  // namespace
 
-const CliCommand tableCommand = {"table", "[--columns N] [--identifier KENNUNG] [--json] DATEI",
-                                 "Zeigt eine Tabellendatei (z.B. dp_work.tmp, .Bestand, .Fehlbestand) Zeile für Zeile, "
-                                 "Zellen durch Tabulatoren getrennt.",
-                                 run};
+const CliCommand tableCommand = {
+    "table",
+    "[--columns N] [--identifier KENNUNG] [--json] DATEI",
+    "Zeigt eine Tabellendatei (z.B. dp_work.tmp, .Bestand, .Fehlbestand) Zeile für Zeile, Zellen durch Tabulatoren "
+    "getrennt.",
+    {{"columns", "N", "Anzahl der Spalten, 0..1000 (0, die Vorgabe: so viele, wie die erste Datenzeile hat)"},
+     {"identifier", "KENNUNG",
+      "die Kennung in der ersten Zeile der Datei (z.B. #DOPPELT); ohne sie hat die Datei keine Kennungszeile"},
+     {"json", {}, "gibt JSON aus: {\"columns\": N, \"rows\": [[Zelle, ...], ...]}"}},
+    {{"DATEI", "die Tabellendatei"}},
+    run};

@@ -1,10 +1,9 @@
 #include "app/cli/cli_advanced_tag_fields.h"
+#include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_output.h"
 #include "media/advanced_tag.h"
-#include "session/shell_state.h"
-
-#include <optional>
+#include "session/session.h"
 
 namespace {
 struct FieldChange {
@@ -26,6 +25,14 @@ struct TagOptions {
     bool unicode = true;
 };
 
+QString fieldNames()
+{
+    QStringList names;
+    for (const CliAdvancedTagField& field : cliAdvancedTagFields())
+        names << QString::fromLatin1(field.name);
+    return names.join(QStringLiteral(", "));
+}
+
 const CliAdvancedTagField* fieldNamed(const QString& name)
 {
     for (const CliAdvancedTagField& field : cliAdvancedTagFields())
@@ -34,60 +41,49 @@ const CliAdvancedTagField* fieldNamed(const QString& name)
     return nullptr;
 }
 
-std::optional<FieldChange> parseChange(const QString& assignment)
+FieldChange readChange(const QString& assignment)
 {
     const qsizetype equals = assignment.indexOf(QLatin1Char('='));
     const CliAdvancedTagField* field = equals < 0 ? nullptr : fieldNamed(assignment.left(equals));
     if (field == nullptr)
-        return std::nullopt;
+        CliArguments::refuseValue(QStringLiteral("set"), assignment,
+                                  QStringLiteral("FELD=WERT, FELD: ") + fieldNames());
     const QString value = assignment.mid(equals + 1);
     bool number = true;
     if (field->number != nullptr)
         value.toInt(&number);
-    return number ? std::optional(FieldChange{field, value}) : std::nullopt;
+    if (!number)
+        CliArguments::refuseValue(QStringLiteral("set"), assignment,
+                                  QStringLiteral("eine ganze Zahl für %1").arg(QLatin1String(field->name)));
+    return {field, value};
 }
 
-std::optional<CoverAdd> parseCover(const QString& text)
+const QString coverTypes = QStringLiteral("TYP: Bildtyp 0..20, 3 = Cover (front)");
+
+CoverAdd readCover(const QString& text)
 {
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
     bool number = false;
     const int type = text.left(colon).toInt(&number);
     if (colon < 0 || !number || type < 0 || type > 20 || colon + 1 == text.size())
-        return std::nullopt;
-    return CoverAdd{static_cast<quint8>(type), text.mid(colon + 1)};
+        CliArguments::refuseValue(QStringLiteral("cover-add"), text, QStringLiteral("TYP:BILD, ") + coverTypes);
+    return {static_cast<quint8>(type), text.mid(colon + 1)};
 }
 
-std::optional<TagOptions> parse(const QStringList& args)
+TagOptions read(const CliArguments& args)
 {
+    const QStringList edits{QStringLiteral("set"), QStringLiteral("cover-add"), QStringLiteral("covers-clear")};
+    args.requireOneOf(QStringList{QStringLiteral("kill")} + edits);
+    args.refuseTogether(QStringLiteral("kill"), edits);
     TagOptions options;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        const bool hasValue = i + 1 < args.size();
-        if (arg == QLatin1String("--kill")) {
-            options.kill = true;
-        } else if (arg == QLatin1String("--covers-clear")) {
-            options.clearCovers = true;
-        } else if (arg == QLatin1String("--no-unicode")) {
-            options.unicode = false;
-        } else if (arg == QLatin1String("--set") && hasValue) {
-            const std::optional<FieldChange> change = parseChange(args.at(++i));
-            if (!change)
-                return std::nullopt;
-            options.changes.append(*change);
-        } else if (arg == QLatin1String("--cover-add") && hasValue) {
-            const std::optional<CoverAdd> cover = parseCover(args.at(++i));
-            if (!cover)
-                return std::nullopt;
-            options.covers.append(*cover);
-        } else if (options.file.isEmpty() && !arg.startsWith(QLatin1String("--"))) {
-            options.file = arg;
-        } else {
-            return std::nullopt;
-        }
-    }
-    const bool edits = !options.changes.isEmpty() || !options.covers.isEmpty() || options.clearCovers;
-    if (options.file.isEmpty() || options.kill == edits)
-        return std::nullopt;
+    options.file = args.positionals().first();
+    for (const QString& assignment : args.values(QStringLiteral("set")))
+        options.changes.append(readChange(assignment));
+    for (const QString& cover : args.values(QStringLiteral("cover-add")))
+        options.covers.append(readCover(cover));
+    options.clearCovers = args.isSet(QStringLiteral("covers-clear"));
+    options.kill = args.isSet(QStringLiteral("kill"));
+    options.unicode = !args.isSet(QStringLiteral("no-unicode"));
     return options;
 }
 
@@ -117,28 +113,19 @@ bool edit(TAdvancedTag& tag, const TagOptions& options, bool unicode)
     return tag.savetofile(options.file, nullptr, unicode);
 }
 
-int run(const QStringList& args)
+int run(const CliArguments& args)
 {
-    const std::optional<TagOptions> options = parse(args);
-    if (!options) {
-        QStringList names;
-        for (const CliAdvancedTagField& field : cliAdvancedTagFields())
-            names << QString::fromLatin1(field.name);
-        printError(QStringLiteral("Aufruf: veltrasond-cli tag DATEI [--set FELD=WERT]... [--cover-add TYP:BILD]... "
-                                  "[--covers-clear] [--no-unicode] | --kill\n"
-                                  "Felder: %1\nTYP: Bildtyp 0-20 (3 = Cover (front))\n")
-                       .arg(names.join(QStringLiteral(", "))));
-        return 2;
-    }
+    const TagOptions options = read(args);
     TAdvancedTag tag;
     bool readable = false, writable = false, covers = false, rating = false;
-    tag.tagsupport(options->file, readable, writable, covers, rating);
+    tag.tagsupport(options.file, readable, writable, covers, rating);
     if (!writable) {
-        printError(QStringLiteral("Diese Datei kann kein Tag tragen, das sich schreiben lässt: %1\n").arg(options->file));
+        printError(
+            QStringLiteral("Diese Datei kann kein Tag tragen, das sich schreiben lässt: %1\n").arg(options.file));
         return 1;
     }
-    const bool unicode = shell().settings.unicodetags && options->unicode;
-    const bool ok = options->kill ? tag.kill(options->file, nullptr) : edit(tag, *options, unicode);
+    const bool unicode = shell().settings.unicodetags && options.unicode;
+    const bool ok = options.kill ? tag.kill(options.file, nullptr) : edit(tag, options, unicode);
     if (!ok && !tag.Error().isEmpty())
         printError(tag.Error() + QLatin1Char('\n'));
     return ok ? 0 : 1;
@@ -146,7 +133,14 @@ int run(const QStringList& args)
 }  // namespace
 
 const CliCommand tagCommand = {
-    "tag", "DATEI [--set FELD=WERT]... [--cover-add TYP:BILD]... [--covers-clear] [--no-unicode] | --kill",
+    "tag",
+    "DATEI [--set FELD=WERT]... [--cover-add TYP:BILD]... [--covers-clear] [--no-unicode] | --kill",
     "Liest das erweiterte Tag (ID3v2 ...) mit Bildern, ändert Felder (Namen wie in info) und Bilder und "
     "schreibt es zurück; --kill entfernt es. Unicode nach der Einstellung, --no-unicode schreibt ANSI.",
+    {{"set", "FELD=WERT", QStringLiteral("setzt ein Feld; FELD: %1").arg(fieldNames()), true},
+     {"cover-add", "TYP:BILD", QStringLiteral("fügt die Bilddatei BILD hinzu; %1").arg(coverTypes), true},
+     {"covers-clear", {}, "entfernt alle Bilder (vor dem Hinzufügen)"},
+     {"no-unicode", {}, "schreibt die Texte als ANSI, auch wenn die Einstellung Unicode verlangt"},
+     {"kill", {}, "entfernt das erweiterte Tag"}},
+    {{"DATEI", "die Datei, deren erweitertes Tag geschrieben wird"}},
     run};

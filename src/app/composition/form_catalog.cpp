@@ -1,5 +1,6 @@
 #include "app/composition/form_catalog.h"
 
+#include "app/composition/function_table.h"
 #include "collection/gui/verzeichniswahl_form.h"
 #include "functions/duplicates/gui/aehnliche_form.h"
 #include "functions/duplicates/gui/dp_auswerten_form.h"
@@ -20,7 +21,8 @@ void add()
 void registerAllForms()
 {
     add<TDI_Menue>();
-    add<TDI_aktionsauswahl>();
+    registerForm(QStringLiteral("TDI_aktionsauswahl"),
+                 [](QWidget* container) -> QWidget* { return new TDI_aktionsauswahl(functionGroups(), container); });
     add<TDI_Verzeichniswahl>();
     add<TDI_funktion_dpdateiinformationen>();
     add<TDI_funktion_dpkopien>();

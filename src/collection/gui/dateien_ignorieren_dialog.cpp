@@ -2,6 +2,7 @@
 
 #include "collection/ignore_words.h"
 #include "session/gui/form_hook.h"
+#include "session/session.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -14,11 +15,12 @@ Tzusatzoptionen_dateienignorieren::Tzusatzoptionen_dateienignorieren(QWidget* pa
     setObjectName(QStringLiteral("Tzusatzoptionen_dateienignorieren"));
     setWindowTitle(QStringLiteral("Dateien ausschließen"));
     auto* fields = new QGridLayout;
+    std::array<QString, 12>& words = session().state<IgnoreWordFields>().words;
     for (std::size_t i = 0; i < E.size(); ++i) {
         E[i] = new QLineEdit(this);
         E[i]->setObjectName(QStringLiteral("E%1").arg(i + 1));
-        E[i]->setText(ignoreWordFields()[i]);
-        connect(E[i], &QLineEdit::textChanged, this, [i](const QString& text) { ignoreWordFields()[i] = text; });
+        E[i]->setText(words[i]);
+        connect(E[i], &QLineEdit::textChanged, this, [&words, i](const QString& text) { words[i] = text; });
         fields->addWidget(E[i], static_cast<int>(i / 3), static_cast<int>(i % 3));
     }
     auto* ok = new QPushButton(QStringLiteral("Ok"), this);

@@ -15,8 +15,12 @@
 #include <QVBoxLayout>
 
 Tdateiwahl_simple::Tdateiwahl_simple(QWidget* parent)
-    : QDialog(parent), lbDateien(new QListWidget(this)), lblPfad(new QLabel(this)), lblinfc(new QLabel(this)),
-      lblinfs(new QLabel(this)), actAuswahlWaehlen(new QAction(QStringLiteral("Auswahl wählen"), this)),
+    : QDialog(parent),
+      lbDateien(new QListWidget(this)),
+      lblPfad(new QLabel(this)),
+      lblinfc(new QLabel(this)),
+      lblinfs(new QLabel(this)),
+      actAuswahlWaehlen(new QAction(QStringLiteral("Auswahl wählen"), this)),
       actAlleWaehlen(new QAction(QStringLiteral("Alle wählen"), this)),
       actAuswahlAufheben(new QAction(QStringLiteral("Auswahl aufheben"), this))
 {
@@ -58,9 +62,9 @@ bool Tdateiwahl_simple::anzeigen(QString& vorgabeverz, bool verzwahlanzeigen, QW
 {
     QString folder = vorgabeverz;
     if (verzwahlanzeigen || !QFileInfo(folder).isDir()) {
-        folder = chooseFolder(ParentForm,
-                              QStringLiteral("Bitte wählen Sie zunächst das Verzeichnis, die Dateiauswahl folgt im Anschluss:"),
-                              folder);
+        folder = chooseFolder(
+            ParentForm,
+            QStringLiteral("Bitte wählen Sie zunächst das Verzeichnis, die Dateiauswahl folgt im Anschluss:"), folder);
         if (folder.isEmpty())
             return false;
     }
@@ -121,7 +125,4 @@ void Tdateiwahl_simple::showPath()
     lblPfad->setToolTip(fverz);
 }
 
-void Tdateiwahl_simple::countChecked()
-{
-    lblinfs->setText(QStringLiteral("%1 gewählt").arg(checkedNames().size()));
-}
+void Tdateiwahl_simple::countChecked() { lblinfs->setText(QStringLiteral("%1 gewählt").arg(checkedNames().size())); }

@@ -1,14 +1,16 @@
 #include "collection/gui/folder_chooser.h"
 
+#include "session/session.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
-FolderChooser& replacement()
-{
-    static FolderChooser chooser;
-    return chooser;
-}
+struct FolderChooserReplacement {
+    FolderChooser chooser;
+};
+
+FolderChooser& replacement() { return session().state<FolderChooserReplacement>().chooser; }
 }  // namespace
 
 QString chooseFolder(QWidget* parent, const QString& prompt, const QString& startFolder)

@@ -12,5 +12,5 @@ using FolderChooser = std::function<QString(QWidget* parent, const QString& prom
 
 // The chosen folder, canonical; empty when the user cancelled.
 QString chooseFolder(QWidget* parent, const QString& prompt, const QString& startFolder);
-// An empty chooser puts the platform dialog back.
+// For the rest of the session; an empty chooser puts the platform dialog back.
 void setFolderChooser(FolderChooser chooser);

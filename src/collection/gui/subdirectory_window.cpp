@@ -1,7 +1,7 @@
 #include "collection/gui/subdirectory_window.h"
 
 #include "collection/directory_scanner.h"
-#include "collection/scanner_tables.h"
+#include "collection/file_collection.h"
 #include "platform/cli_notifier.h"
 #include "platform/notifier.h"
 #include "session/gui/form_hook.h"
@@ -23,11 +23,16 @@ const QString placementName = QStringLiteral("subdirectory");
 constexpr int pollMilliseconds = 100;
 }  // namespace
 
-Tsubdirectory::Tsubdirectory(QWidget* parent)
-    : QWidget(parent, Qt::Dialog), Infobox1(new QGroupBox(QStringLiteral("Aktuelles Verzeichnis"), this)),
-      aktuellesverzeichnis(new QLabel(Infobox1)), abbrechen(new QPushButton(QStringLiteral("abbrechen"), this)),
-      Infobox2(new QGroupBox(QStringLiteral("Status"), this)), statuslabel(new QLabel(Infobox2)),
-      Log(new QPlainTextEdit(this)), p_status(new QLabel(Infobox2))
+Tsubdirectory::Tsubdirectory(FileCollection& files, QWidget* parent)
+    : QWidget(parent, Qt::Dialog),
+      TDirectoryScanRunner(files),
+      Infobox1(new QGroupBox(QStringLiteral("Aktuelles Verzeichnis"), this)),
+      aktuellesverzeichnis(new QLabel(Infobox1)),
+      abbrechen(new QPushButton(QStringLiteral("abbrechen"), this)),
+      Infobox2(new QGroupBox(QStringLiteral("Status"), this)),
+      statuslabel(new QLabel(Infobox2)),
+      Log(new QPlainTextEdit(this)),
+      p_status(new QLabel(Infobox2))
 {
     setObjectName(QStringLiteral("Tsubdirectory"));
     setWindowTitle(QStringLiteral("Lese Verzeichnisse"));
@@ -36,7 +41,8 @@ Tsubdirectory::Tsubdirectory(QWidget* parent)
     Log->setObjectName(QStringLiteral("Log"));
     Log->setReadOnly(true);
     aktuellesverzeichnis->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    aktuellesverzeichnis->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // long paths never widen the window
+    aktuellesverzeichnis->setSizePolicy(QSizePolicy::Ignored,
+                                        QSizePolicy::Preferred);  // long paths never widen the window
     p_status->setFixedWidth(30);
 
     auto* directoryLayout = new QVBoxLayout(Infobox1);
@@ -59,7 +65,7 @@ Tsubdirectory::Tsubdirectory(QWidget* parent)
     TFormHook::hook(this);
 }
 
-void Tsubdirectory::clear() { scannerTables().clear(); }
+void Tsubdirectory::clear() { files().scanner.clear(); }
 
 void Tsubdirectory::Leseverzeichnis(const QString& verz, const QString& scanextfilter, bool unterverz,
                                     bool leereverzentfernen, bool debugaktiv)
@@ -67,7 +73,7 @@ void Tsubdirectory::Leseverzeichnis(const QString& verz, const QString& scanextf
     clear();
     if (verz.isEmpty())
         return;
-    const TScanActivity active;
+    const TScanActivity active(files());
     setWindowTitle(QStringLiteral("Lese Verzeichnisse"));
     aktuellesverzeichnis->setText(withTrailingSlash(verz));
     statuslabel->setText(QStringLiteral("Verzeichnisscanner wird gestartet..."));
@@ -81,7 +87,7 @@ void Tsubdirectory::Leseverzeichnis(const QString& verz, const QString& scanextf
 
     ScanOutcome outcome = ScanOutcome::Completed;
     std::thread worker([&] {
-        outcome = scanDirectoryTree({verz, scanextfilter, unterverz, leereverzentfernen, debugaktiv}, scannerTables(),
+        outcome = scanDirectoryTree({verz, scanextfilter, unterverz, leereverzentfernen, debugaktiv}, files().scanner,
                                     progress_, cancel_);
         QMetaObject::invokeMethod(this, &Tsubdirectory::stopWaiting, Qt::QueuedConnection);
     });
@@ -102,8 +108,10 @@ void Tsubdirectory::Leseverzeichnis(const QString& verz, const QString& scanextf
         close();
     } else {
         abbrechen->setText(QStringLiteral("schließen"));
-        showInformation(QStringLiteral("Verzeichnisse und Dateien wurden erfasst.") + QStringLiteral("\n\r")
-                        + QStringLiteral("Aufgrund von Berechtigungsbeschränkungen nicht eingelesene Verzeichnisse werden angezeigt!"));
+        showInformation(
+            QStringLiteral("Verzeichnisse und Dateien wurden erfasst.") + QStringLiteral("\n\r")
+            + QStringLiteral(
+                "Aufgrund von Berechtigungsbeschränkungen nicht eingelesene Verzeichnisse werden angezeigt!"));
         if (isVisible())
             waitHere();  // until the user closes the window
     }

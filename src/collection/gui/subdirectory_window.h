@@ -22,9 +22,10 @@ class QPushButton;
 class Tsubdirectory : public QWidget, public TDirectoryScanRunner {
     Q_OBJECT
 public:
-    explicit Tsubdirectory(QWidget* parent = nullptr);
+    // Scans into the scanner tables of the collection.
+    explicit Tsubdirectory(FileCollection& files, QWidget* parent = nullptr);
 
-    // Returns when the scan has ended and the window is closed; the results are in scannerTables().
+    // Returns when the scan has ended and the window is closed; the results are in the scanner tables.
     void Leseverzeichnis(const QString& verz, const QString& scanextfilter, bool unterverz, bool leereverzentfernen,
                          bool debugaktiv) override;
     // Empties the result tables.

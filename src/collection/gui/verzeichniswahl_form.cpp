@@ -1,15 +1,15 @@
 #include "collection/gui/verzeichniswahl_form.h"
 
+#include "collection/add_directory.h"
 #include "collection/gui/dateiwahl_simple.h"
 #include "collection/gui/folder_chooser.h"
 #include "collection/gui/subdirectory_window.h"
-#include "collection/add_directory.h"
 #include "collection/scan_runner.h"
 #include "exec/debug_log.h"
 #include "platform/notifier.h"
 #include "session/gui/content_host.h"
 #include "session/gui/form_hook.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -31,7 +31,9 @@ Control* named(Control* control, const char* name)
 }  // namespace
 
 TDI_Verzeichniswahl::TDI_Verzeichniswahl(QWidget* parent)
-    : QWidget(parent), scanWindow_(new Tsubdirectory(this)), selection_(*scanWindow_)
+    : QWidget(parent),
+      scanWindow_(new Tsubdirectory(session().collection, this)),
+      selection_(*scanWindow_, shell().settings.letztezusammenstellung)
 {
     setObjectName(QStringLiteral("TDI_Verzeichniswahl"));
     setWindowTitle(captionText());
@@ -52,7 +54,8 @@ void TDI_Verzeichniswahl::buildControls()
     btnfertig = named(new QPushButton(QStringLiteral("Weiter"), this), "btnfertig");
 
     auto* reading = new QGroupBox(QStringLiteral("Verzeichnisse lesen"), this);
-    cbmitUnterverz = named(new QRadioButton(QStringLiteral("mit Unterverzeichnissen lesen"), reading), "cbmitUnterverz");
+    cbmitUnterverz =
+        named(new QRadioButton(QStringLiteral("mit Unterverzeichnissen lesen"), reading), "cbmitUnterverz");
     cbohneunterverz =
         named(new QRadioButton(QStringLiteral("nur Dateien in gewähltem Verz."), reading), "cbohneunterverz");
     cbleereunterverzloeschen =
@@ -112,20 +115,20 @@ QString TDI_Verzeichniswahl::captionText() const { return QStringLiteral("Verzei
 
 void TDI_Verzeichniswahl::statusrefresh()
 {
-    Dateicountlabel->setText(TDirectorySelection::fileCountText());
+    Dateicountlabel->setText(selection_.fileCountText());
     LB_verzgewaehlt->clear();
     const QFontMetrics metrics(LB_verzgewaehlt->font());
     const int width = std::max(40, LB_verzgewaehlt->viewport()->width() - 8);
-    for (const QString& folder : TDirectorySelection::chosenDirectories()) {
+    for (const QString& folder : selection_.chosenDirectories()) {
         auto* item = new QListWidgetItem(metrics.elidedText(folder, Qt::ElideMiddle, width), LB_verzgewaehlt);
         item->setToolTip(folder);
     }
-    btnletztezusammenstellung->setEnabled(TDirectorySelection::hasSavedComposition());
+    btnletztezusammenstellung->setEnabled(selection_.hasSavedComposition());
 }
 
 bool TDI_Verzeichniswahl::closeQuery()
 {
-    if (!isDirectoryScanActive())
+    if (!selection_.scanActive())
         return true;
     showWarning(scanBusyText);
     return false;
@@ -157,10 +160,11 @@ void TDI_Verzeichniswahl::resizeEvent(QResizeEvent* event)
 
 void TDI_Verzeichniswahl::addDirectoryClicked()
 {
-    if (isDirectoryScanActive())
+    if (selection_.scanActive())
         return;
     DebugLog(QStringLiteral("Aufräumfunktionen-Verzeichniswahl"));
-    const QString folder = chooseFolder(this, QStringLiteral("Bitte Verzeichnis wählen"), shell().lastChosenFolder);
+    const QString folder =
+        chooseFolder(this, QStringLiteral("Bitte Verzeichnis wählen"), selection_.lastChosenFolder());
     if (folder.isEmpty())
         return;
     readOptions();
@@ -170,7 +174,7 @@ void TDI_Verzeichniswahl::addDirectoryClicked()
 
 void TDI_Verzeichniswahl::addFilesClicked()
 {
-    QString& folder = TDirectorySelection::handPickFolder();
+    QString& folder = selection_.handPickFolder();
     if (!QFileInfo(folder).isDir())
         folder.clear();
     RDateiliste names;

@@ -1,6 +1,7 @@
 #include "exec/gui/mca_wait_dialog.h"
 
 #include "session/gui/form_hook.h"
+#include "session/session.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,7 +48,10 @@ Tmcawaitdlg::Tmcawaitdlg(QWidget* parent) : QDialog(parent)
     hourglass->setPixmap(hourglassPicture());
     row->addWidget(hourglass, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
-    auto* patience = new QLabel(QStringLiteral("Bitte haben Sie einen Moment Geduld bis alle noch laufenden Vorgänge abgeschlossen oder abgebrochen sind."), this);
+    auto* patience = new QLabel(
+        QStringLiteral(
+            "Bitte haben Sie einen Moment Geduld bis alle noch laufenden Vorgänge abgeschlossen oder abgebrochen sind."),
+        this);
     patience->setWordWrap(true);
     texts->addWidget(patience);
     texts->addWidget(new QLabel(QStringLiteral("Dieser Vorgang kann etwas Zeit in Anspruch nehmen."), this));
@@ -58,8 +62,8 @@ Tmcawaitdlg::Tmcawaitdlg(QWidget* parent) : QDialog(parent)
 
 Tmcawaitdlg::~Tmcawaitdlg()
 {
-    if (mcaWaitWindow() == this)
-        installMcaWaitWindow(nullptr);
+    if (session().executor.waitWindow() == this)
+        session().executor.installWaitWindow(nullptr);
 }
 
 void Tmcawaitdlg::showWait()
@@ -69,7 +73,4 @@ void Tmcawaitdlg::showWait()
     activateWindow();
 }
 
-void Tmcawaitdlg::closeWait()
-{
-    hide();
-}
+void Tmcawaitdlg::closeWait() { hide(); }

@@ -1,6 +1,7 @@
 #include "exec/gui/status_frame_window.h"
 
 #include "session/gui/form_hook.h"
+#include "session/session.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,7 +26,8 @@ void setText(QLabel* label, const QString& text)
 }  // namespace
 
 Tstatusframe::Tstatusframe(QWidget* parent, StatusClock clock)
-    : QWidget(parent, Qt::Window), ProcessingStatus(std::move(clock))
+    : QWidget(parent, Qt::Window),
+      ProcessingStatus(std::move(clock))
 {
     setObjectName(QStringLiteral("statusframe"));
     setAttribute(Qt::WA_QuitOnClose, false);  // a log left open does not keep the program running
@@ -44,7 +46,8 @@ Tstatusframe::Tstatusframe(QWidget* parent, StatusClock clock)
     aktion_->setMinimumWidth(actionLabelWidth);
     zahlstat_dpd_ = addValueRow(QStringLiteral("Dauer pro Datei:"), QStringLiteral("zahlstat_dpd"));
     zahlstat_dpm_ = addValueRow(QStringLiteral("Dateien pro Minute:"), QStringLiteral("zahlstat_dpm"));
-    zahlstat_restzeit_ = addValueRow(QStringLiteral("Restzeit:"), QStringLiteral("zahlstat_restzeit"), QStringLiteral("ca."));
+    zahlstat_restzeit_ =
+        addValueRow(QStringLiteral("Restzeit:"), QStringLiteral("zahlstat_restzeit"), QStringLiteral("ca."));
 
     ProgressBar_fortschritt_ = new QProgressBar(this);
     ProgressBar_fortschritt_->setObjectName(QStringLiteral("ProgressBar_fortschritt"));
@@ -79,8 +82,8 @@ Tstatusframe::Tstatusframe(QWidget* parent, StatusClock clock)
 
 Tstatusframe::~Tstatusframe()
 {
-    if (&statusframe() == this)
-        installStatusFrame(nullptr);
+    if (&session().statusframe() == this)
+        session().installStatusFrame(nullptr);
 }
 
 QLabel* Tstatusframe::addValueRow(const QString& caption, const QString& name, const QString& prefix)

@@ -48,5 +48,4 @@ private:
     QPushButton* btnAbbruchSchliessen_ = nullptr;
     QWidget* labels_ = nullptr;
     QString pendingLog_;  // entries not yet in log_memo: appending them one by one is slow
-
 };

@@ -12,7 +12,10 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-TTextEditor::TTextEditor(QWidget* parent) : QDialog(parent), text_(new QPlainTextEdit(this)), search_(new QLineEdit(this))
+TTextEditor::TTextEditor(QWidget* parent)
+    : QDialog(parent),
+      text_(new QPlainTextEdit(this)),
+      search_(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("TTextEditor"));
     setWindowTitle(QStringLiteral("Editor"));

@@ -3,14 +3,13 @@
 #include "collection/dir_stream.h"
 #include "exec/debug_log.h"
 #include "exec/file_identity.h"
-#include "exec/status_frame.h"
 #include "functions/duplicates/auto_selection_directories.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/selection_list_file.h"
 #include "platform/notifier.h"
-#include "session/global_tables.h"
+#include "session/function_run.h"
 #include "session/memory_release.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 
 #include <QFile>
 #include <QLocale>
@@ -33,7 +32,8 @@ const QStringList listHeader = {
     QStringLiteral("Folgende Dateien wurden als löschbare Duplikate vorhandener Dateien erkannt."),
     QStringLiteral("Es wurde jeweils die besste Datei behalten (unter Berücksichtigung aller Einstellungen)"),
     QString(),
-    QStringLiteral("Sie können all diese Dateien im Aufräumfunktionen-Menü automatisch löschen oder verschieben lassen."),
+    QStringLiteral(
+        "Sie können all diese Dateien im Aufräumfunktionen-Menü automatisch löschen oder verschieben lassen."),
     QString(),
     QStringLiteral("Wollen Sie einzelne Dateien nicht löschen, entfernen Sie diese einfach aus diesem LOG,"),
     QStringLiteral("oder starten Sie die manuelle Auswahl."),
@@ -42,24 +42,16 @@ const QStringList listHeader = {
     QString(),
 };
 
-// Waits while the user pauses; false when the user aborts.
-bool goOn(iStatusFrame& frame)
-{
-    while (frame.checkpaused() && !frame.checkabbruch())
-        Wait(50, true);
-    return !frame.checkabbruch();
-}
-
 // One pass over every row that gives column 4 a value from one directory list. False when aborted.
-bool markRows(TdynGrid& table, const QString& aktion, const QString& abortText, const std::function<void(int row)>& mark)
+bool markRows(FunctionRun& run, TdynGrid& table, const QString& aktion, const QString& abortText,
+              const std::function<void(int row)>& mark)
 {
     iStatusFrame& frame = statusframe();
     frame.showframe(caption);
     frame.setaktion(aktion);
     const int rows = table.rowcount();
     for (int r = 0; r < rows; ++r) {
-        frame.pos(r + 1, rows, true, false, table.getcell(0, r));
-        if (!goOn(frame)) {
+        if (!run.step({.akt = r + 1, .max = rows, .datei = table.getcell(0, r)})) {
             frame.closeframe();
             Speicherfreigabe(false, abortText);
             return false;
@@ -78,35 +70,37 @@ int firstMatchingEntry(const QString& path, const QStringList& entries)
     return -1;
 }
 
-bool markPriorities(TdynGrid& table)
+bool markPriorities(FunctionRun& run, TdynGrid& table)
 {
     const QString none = QStringLiteral("0");
     for (int r = 0; r < table.rowcount(); ++r)
         table.setcell(priorityColumn, r, none);
-    const AutoSelectionDirectories& lists = autoSelectionDirectories();
+    const AutoSelectionDirectories& lists = session().state<AutoSelectionDirectories>();
     if (!lists.verz_bevorzugt.isEmpty()) {
         DebugLog(QStringLiteral("doppelte suchen (autom. Auswahl vorbereiten (Verzeichnisse 2))"));
         const auto n = lists.verz_bevorzugt.size();
-        if (!markRows(table, QStringLiteral("vorbereiten 1"), QStringLiteral("autowahl abgebrochen (vorbereiten 1)"), [&](int r) {
-                const int e = firstMatchingEntry(table.getcell(0, r), lists.verz_bevorzugt);
-                if (e >= 0)
-                    table.setcell(priorityColumn, r, QString::number(n - e));
-            }))
+        if (!markRows(run, table, QStringLiteral("vorbereiten 1"),
+                      QStringLiteral("autowahl abgebrochen (vorbereiten 1)"), [&](int r) {
+                          const int e = firstMatchingEntry(table.getcell(0, r), lists.verz_bevorzugt);
+                          if (e >= 0)
+                              table.setcell(priorityColumn, r, QString::number(n - e));
+                      }))
             return false;
     }
-    const auto markAll = [&](const QStringList& entries, const QString& aktion, const QString& abortText, const QString& value) {
-        return entries.isEmpty() || markRows(table, aktion, abortText, [&](int r) {
+    const auto markAll = [&](const QStringList& entries, const QString& aktion, const QString& abortText,
+                             const QString& value) {
+        return entries.isEmpty() || markRows(run, table, aktion, abortText, [&](int r) {
                    if (firstMatchingEntry(table.getcell(0, r), entries) >= 0)
                        table.setcell(priorityColumn, r, value);
                });
     };
-    if (!markAll(lists.verz_moeglichstnicht, QStringLiteral("vorbereiten 2"), QStringLiteral("autowahl abgebrochen (vorbereiten 2)"),
-                 QStringLiteral("-1")))
+    if (!markAll(lists.verz_moeglichstnicht, QStringLiteral("vorbereiten 2"),
+                 QStringLiteral("autowahl abgebrochen (vorbereiten 2)"), QStringLiteral("-1")))
         return false;
     if (!lists.verz_nicht.isEmpty())
         DebugLog(QStringLiteral("doppelte suchen (autom. Auswahl vorbereiten (Verzeichnisse 3))"));
-    return markAll(lists.verz_nicht, QStringLiteral("vorbereiten 3"), QStringLiteral("autowahl abgebrochen (vorbereiten 3)"),
-                   QStringLiteral("-99"));
+    return markAll(lists.verz_nicht, QStringLiteral("vorbereiten 3"),
+                   QStringLiteral("autowahl abgebrochen (vorbereiten 3)"), QStringLiteral("-99"));
 }
 
 // A path with a line break or another control character would not come back from the list as the
@@ -185,13 +179,13 @@ GroupSelection selectInGroup(const std::vector<SelectionCandidate>& members)
     return selection;
 }
 
-AutoSelectionResult autowahl_starten(int maxgruppe)
+AutoSelectionResult autowahl_starten(FunctionRun& run, int maxgruppe)
 {
     AutoSelectionResult result;
     const QString listPath = shell().startpfad_write + QLatin1Char('/') + autoSelectionListFile;
     if (::unlink(QFile::encodeName(listPath).constData()) != 0 && errno != ENOENT) {
-        showWarning(QStringLiteral("Fehler beim Löschen der Datei %1").arg(autoSelectionListFile) + "\r" + SystemErrorText(errno) + "\r"
-                    + "Automatische Auswahl konnte nicht gestartet werden!");
+        showWarning(QStringLiteral("Fehler beim Löschen der Datei %1").arg(autoSelectionListFile) + "\r"
+                    + SystemErrorText(errno) + "\r" + "Automatische Auswahl konnte nicht gestartet werden!");
         return result;
     }
     AutoSelectionListWriter list(listPath);
@@ -208,7 +202,7 @@ AutoSelectionResult autowahl_starten(int maxgruppe)
 
     TdynGrid& table = tables().ar_doppelt;
     result.outcome = AutoSelectionOutcome::Aborted;
-    if (!markPriorities(table)) {
+    if (!markPriorities(run, table)) {
         closeList();
         return result;
     }
@@ -227,8 +221,7 @@ AutoSelectionResult autowahl_starten(int maxgruppe)
     DebugLog(QStringLiteral("doppelte suchen (autom. Auswahl druchführen:01)"));
     for (const auto& [g, rows] : groups) {
         frame.setaktion(caption);
-        frame.pos(g, maxgruppe, true, false, QStringLiteral("Position:") + " " + QString::number(g));
-        if (!goOn(frame)) {
+        if (!run.step({.akt = g, .max = maxgruppe, .datei = QStringLiteral("Position:") + " " + QString::number(g)})) {
             frame.closeframe();
             closeList();
             Speicherfreigabe(false, QStringLiteral("doppelte finden abgebrochen (3)"));
@@ -254,10 +247,12 @@ AutoSelectionResult autowahl_starten(int maxgruppe)
     DebugLog(QStringLiteral("doppelte suchen (autom. Auswahl druchführen:LOG schreiben)"));
     list.autowahl_log(ListLine::Blank, QString());
     list.autowahl_log(ListLine::Comment, QString());
-    list.autowahl_log(ListLine::Comment, QStringLiteral("Anzahl löschbare Duplikate:") + " " + QString::number(result.count));
+    list.autowahl_log(ListLine::Comment,
+                      QStringLiteral("Anzahl löschbare Duplikate:") + " " + QString::number(result.count));
     if (result.total > 0)
-        list.autowahl_log(ListLine::Comment, QStringLiteral("Datenmenge der Dateien:") + " " + QString::number(result.total) + " ("
-                                                 + megabytes(result.total) + " MB)");
+        list.autowahl_log(ListLine::Comment,
+                          QStringLiteral("Datenmenge der Dateien:") + " " + QString::number(result.total) + " ("
+                              + megabytes(result.total) + " MB)");
     list.autowahl_log(ListLine::Comment, QString());
     const bool complete = closeList();
     DebugLog(QStringLiteral("doppelte suchen (autom. Auswahl druchführen:03)"));

@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <optional>
+
+class FunctionRun;
 #include <vector>
 
 // The automatic selection: in every group of the duplicate table it keeps the one best file and
@@ -25,7 +27,7 @@ struct SelectionCandidate {
 };
 
 struct GroupSelection {
-    int kept = -1;              // index of the kept member, -1 when the group is skipped
+    int kept = -1;               // index of the kept member, -1 when the group is skipped
     std::vector<int> deletable;  // indexes, in table order
 };
 
@@ -42,10 +44,11 @@ enum class AutoSelectionOutcome {
 
 struct AutoSelectionResult {
     AutoSelectionOutcome outcome = AutoSelectionOutcome::NotStarted;
-    int count = 0;    // files listed
-    qint64 total = 0; // their bytes
+    int count = 0;     // files listed
+    qint64 total = 0;  // their bytes
 };
 
-// Runs the selection over groups 1..maxgruppe of the duplicate table (loaded, without its trailing
-// empty row), with the status frame showing progress and offering pause and abort.
-AutoSelectionResult autowahl_starten(int maxgruppe);
+// Runs the selection in the function's run over groups 1..maxgruppe of the duplicate table (loaded,
+// without its trailing empty row), with the status frame showing progress and offering pause and
+// abort.
+AutoSelectionResult autowahl_starten(FunctionRun& run, int maxgruppe);

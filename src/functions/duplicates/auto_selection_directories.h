@@ -4,15 +4,14 @@
 #include <QStringList>
 
 // The three directory lists that steer the automatic selection. Every entry ends with '/' and stands
-// for the folder and everything below it. They start empty and are kept until the program ends.
+// for the folder and everything below it. They start empty and are kept for the session
+// (session().state<AutoSelectionDirectories>()).
 struct AutoSelectionDirectories {
     QStringList verz_bevorzugt;        // delete here first; the first entry has the highest priority
     QStringList verz_moeglichstnicht;  // delete here only when no other copy can go
     QStringList verz_nicht;            // never delete here
     QString lastChosenFolder;          // where the folder dialog opens next
 };
-
-AutoSelectionDirectories& autoSelectionDirectories();
 
 // The entry form of a folder: with a trailing '/', so that "/music/a/" never matches "/music/ab/".
 QString directoryEntry(const QString& folder);

@@ -1,20 +1,14 @@
 #include "functions/duplicates/copy_search.h"
 
 #include "exec/debug_log.h"
-#include "exec/executor.h"
-#include "session/executor_glue.h"
-#include "exec/ext_critical_section.h"
-#include "exec/status_frame.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/duplicate_table.h"
 #include "functions/duplicates/identical_ranges.h"
 #include "media/media_info.h"
 #include "media/simple_tag.h"
-#include "session/global_tables.h"
-#include "session/memory_release.h"
-#include "session/shell_state.h"
+#include "session/function_run.h"
+#include "session/session.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QSet>
@@ -23,11 +17,8 @@
 #include <exception>
 #include <memory>
 #include <sys/stat.h>
-#include <thread>
 
 namespace {
-constexpr qint32 unknownCount = 2147483647;
-
 CopyCandidate statCandidate(const QString& path)
 {
     CopyCandidate c;
@@ -63,18 +54,12 @@ void limitToAudioData(CopyCandidate& c, TSimpleTag& id3v1)
 QString sizeText(qint64 size) { return QString::number(size); }
 
 struct CopySearchRun {
+    std::shared_ptr<FunctionRun> function;
     CopySearchOptions options;
     std::vector<CopyCandidate> rows;
     std::unique_ptr<CopySets> sets;
     std::vector<std::vector<RowPair>> pairsByRow;
 };
-
-void endFunction(const QString& aktion)
-{
-    statusframe().setaktion(aktion);
-    Speicherfreigabe(false, QStringLiteral("Funktionsende"));
-    SetFunctionInactive();
-}
 
 // Adds every pair found, in the order a one-thread comparison adds them, and ends the search.
 void addPairsAndFinish(CopySearchRun& run, bool finished)
@@ -87,8 +72,6 @@ void addPairsAndFinish(CopySearchRun& run, bool finished)
     for (const auto& [a, b] : pairs)
         ar_doppelt_add(run.rows[static_cast<size_t>(a)].path, list.getcell(1, a), list.getcell(2, a),
                        run.rows[static_cast<size_t>(b)].path, list.getcell(1, b), list.getcell(2, b));
-    statusframe().setaktion(finished ? QStringLiteral("Abgeschlossen") : QStringLiteral("Abgebrochen"));
-    DebugLog(QStringLiteral("doppelte suchen (fertig) "));
     finishDuplicateSearch(finished);
 }
 
@@ -96,44 +79,36 @@ bool startComparison(const std::shared_ptr<CopySearchRun>& run)
 {
     run->sets = std::make_unique<CopySets>(run->rows, run->options.mode);
     run->pairsByRow.assign(run->rows.size(), {});
-    const PcbExec work = fileListRowWork([run](int row, Rthreadrundata&) { run->pairsByRow[static_cast<size_t>(row)] = run->sets->pairsLedBy(row); });
-    const PcbSynstat end = mca_standardsynstat(false, [run](bool finished, bool) { addPairsAndFinish(*run, finished); });
-    return mca_start(run->options.threads, Rthreadinitdata{}, 1, QString(), end, mca_standardsynexec, work,
-                     static_cast<qint32>(run->rows.size()));
+    const PcbExec work = fileListRowWork(
+        [run](int row, Rthreadrundata&) { run->pairsByRow[static_cast<size_t>(row)] = run->sets->pairsLedBy(row); });
+    return run->function->runPhase(fileListPhase(run->options.threads, work), RemainingTime::Linear,
+                                   [run](bool finished, bool) { addPairsAndFinish(*run, finished); });
 }
 
 // The sizes, read in the GUI thread before the comparison; false when the user aborted.
 bool readSizes(CopySearchRun& run)
 {
-    iStatusFrame& frame = statusframe();
-    frame.showframe(QStringLiteral("Dateigrößen einlesen"));
-    frame.setaktion(QStringLiteral("Dateigrößen einlesen"));
+    const QString phase = QStringLiteral("Dateigrößen einlesen");
     TdynGrid& list = tables().ar_Dateien;
     const int count = list.rowcount();
-    frame.pos(0, count, true, false, QString());
+    run.function->showPhase(phase, phase, count);
     for (int i = 0; i < count; ++i) {
         const QString path = list.getcell(0, i);
-        if (!frame.pos(i + 1, count, true, false, path) || frame.checkabbruch())
+        if (!run.function->step({.akt = i + 1, .max = count, .datei = path}))
             return false;
-        while (frame.checkpaused() && !frame.checkabbruch()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            QCoreApplication::processEvents();
-        }
         DebugLog(QStringLiteral("Dateigrößen einlesen ") + path);
         run.rows.push_back(statCandidate(path));
         list.setcell(2, i, sizeText(run.rows.back().size));
     }
-    return !frame.checkabbruch();
+    return !statusframe().checkabbruch();
 }
 
 bool startWithoutTags(const std::shared_ptr<CopySearchRun>& run)
 {
-    iStatusFrame& frame = statusframe();
-    frame.showframe(QStringLiteral("Suche Kopien gleicher Dateien (1/2 - Datenerfassung)"));
+    run->function->showPhase(QStringLiteral("Suche Kopien gleicher Dateien (1/2 - Datenerfassung)"), QString(),
+                             tables().ar_Dateien.rowcount());
     DebugLog(QStringLiteral("Inhalt ohne Tags vergelichen: 1/2 Datenerfassung"));
-    const TdynGrid& list = tables().ar_Dateien;
-    run->rows.assign(static_cast<size_t>(list.rowcount()), CopyCandidate{});
-    frame.pos(0, static_cast<qint32>(run->rows.size()), false, false, QString());
+    run->rows.assign(static_cast<size_t>(tables().ar_Dateien.rowcount()), CopyCandidate{});
     const PcbExec work = fileListRowWork([run](int row, Rthreadrundata& data) {
         const QString path = tables().ar_Dateien.getcell(0, row);
         DebugLog(QStringLiteral("Inhalt ohne Tags vergelichen: offset ermitteln: ") + path);
@@ -142,25 +117,22 @@ bool startWithoutTags(const std::shared_ptr<CopySearchRun>& run)
             limitToAudioData(candidate, data.Objects.get<TSimpleTag>());
         run->rows[static_cast<size_t>(row)] = candidate;
     });
-    const PcbSynstat end = mca_standardsynstat(false, [run](bool finished, bool failed) {
-        if (!finished || failed)
-            return;
-        SetFunctionInactive();
-        SetFunctionActive();
-        iStatusFrame& f = statusframe();
-        f.showframe(QStringLiteral("Suche Kopien gleicher Dateien (2/2 - Datenvergleich)"), StatusLog::Keep);
-        f.setaktion(QStringLiteral("Daten vergleichen"));
-        f.pos(0, unknownCount, false, false, QString());
-        if (!startComparison(run))
-            endFunction(QStringLiteral("Abgebrochen"));
-    });
-    return mca_start(run->options.threads, Rthreadinitdata{}, 1, QString(), end, mca_standardsynexec, work,
-                     static_cast<qint32>(run->rows.size()));
+    return run->function->runPhase(
+        fileListPhase(run->options.threads, work), RemainingTime::Linear, [run](bool finished, bool failed) {
+            if (!finished || failed)
+                return;
+            run->function->showPhase(QStringLiteral("Suche Kopien gleicher Dateien (2/2 - Datenvergleich)"),
+                                     QStringLiteral("Daten vergleichen"));
+            if (!startComparison(run))
+                run->function->end(true);
+        });
 }
 }  // namespace
 
 CopySets::CopySets(const std::vector<CopyCandidate>& rows, CopySearchMode mode)
-    : rows_(rows), mode_(mode), setLedBy_(rows.size(), -1)
+    : rows_(rows),
+      mode_(mode),
+      setLedBy_(rows.size(), -1)
 {
     QHash<qint64, int> setOfKey;
     QSet<QPair<quint64, quint64>> filesSeen;  // (device, inode)
@@ -225,37 +197,23 @@ std::vector<RowPair> copyPairs(const std::vector<CopyCandidate>& rows, CopySearc
     return pairs;
 }
 
-CopySearchOptions& copySearchOptions()
+bool startCopySearch(const std::shared_ptr<FunctionRun>& function, const CopySearchOptions& options)
 {
-    static CopySearchOptions options{CopySearchMode::CompleteContents, mca_processorcount()};
-    return options;
-}
-
-bool startCopySearch(const CopySearchOptions& options)
-{
-    if (!prepareDuplicateSearch()) {
-        SetFunctionInactive();
+    if (!prepareDuplicateSearch())
         return false;
-    }
     auto run = std::make_shared<CopySearchRun>();
+    run->function = function;
     run->options = options;
-    bool started = false;
-    if (options.mode == CopySearchMode::ContentsWithoutTags) {
-        started = startWithoutTags(run);
-    } else if (!readSizes(*run)) {
-        endFunction(QStringLiteral("Abgebrochen"));
+    if (options.mode == CopySearchMode::ContentsWithoutTags)
+        return startWithoutTags(run);
+    if (!readSizes(*run))
         return false;
-    } else {
-        const bool sizeOnly = options.mode == CopySearchMode::SizeOnly;
-        iStatusFrame& frame = statusframe();
-        frame.showframe(sizeOnly ? QStringLiteral("Suche Dateien mit gleicher Größe") : QStringLiteral("Suche Kopien gleicher Dateien"),
-                        StatusLog::Keep);
-        frame.setaktion(sizeOnly ? QStringLiteral("Dateigrößen vergleichen") : QStringLiteral("Daten vergleichen"));
-        DebugLog(sizeOnly ? QStringLiteral("Dateikopien suchen: (gleiche Größen)") : QStringLiteral("Dateikopien suchen: (Inhalt vergleichen)"));
-        frame.pos(0, static_cast<qint32>(run->rows.size()), false, false, QString());
-        started = startComparison(run);
-    }
-    if (!started)
-        endFunction(QStringLiteral("Abgebrochen"));
-    return started;
+    const bool sizeOnly = options.mode == CopySearchMode::SizeOnly;
+    function->showPhase(
+        sizeOnly ? QStringLiteral("Suche Dateien mit gleicher Größe") : QStringLiteral("Suche Kopien gleicher Dateien"),
+        sizeOnly ? QStringLiteral("Dateigrößen vergleichen") : QStringLiteral("Daten vergleichen"),
+        static_cast<qint32>(run->rows.size()));
+    DebugLog(sizeOnly ? QStringLiteral("Dateikopien suchen: (gleiche Größen)")
+                      : QStringLiteral("Dateikopien suchen: (Inhalt vergleichen)"));
+    return startComparison(run);
 }

@@ -2,34 +2,34 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
+
+class FunctionRun;
 
 // The search for exact copies among the files of the file list: by equal size only, by equal
 // complete contents, or by equal contents without the tags (the audio data only).
 
 enum class CopySearchMode { SizeOnly, CompleteContents, ContentsWithoutTags };
 
+// The options of the dialog, kept for the session (session().state<CopySearchOptions>()).
 struct CopySearchOptions {
     CopySearchMode mode = CopySearchMode::CompleteContents;
     int threads = 0;  // 0: one per processor
 };
 
-// The options of the dialog, kept until the program ends.
-CopySearchOptions& copySearchOptions();
-
-// Runs the whole search (the function is already marked active): prepares, runs its phases on the
-// executor and ends like every duplicate search. In the GUI thread; returns at once, the end comes
-// through the executor's final status call. False when nothing was started (the function is then
-// marked inactive again).
-bool startCopySearch(const CopySearchOptions& options);
+// Runs the whole search in the function's run: prepares, runs its phases on the executor and ends
+// like every duplicate search. In the GUI thread; returns at once, the end comes through the
+// executor's final status call. False when nothing was started.
+bool startCopySearch(const std::shared_ptr<FunctionRun>& run, const CopySearchOptions& options);
 
 // What the search compares for one row of the file list.
 struct CopyCandidate {
     QString path;
-    qint64 size = -1;         // -1: the file does not exist
-    qint64 start = 0;         // the compared range
+    qint64 size = -1;  // -1: the file does not exist
+    qint64 start = 0;  // the compared range
     qint64 length = 0;
-    quint64 device = 0;       // the same file under another name is never its own copy
+    quint64 device = 0;  // the same file under another name is never its own copy
     quint64 inode = 0;
 };
 

@@ -1,18 +1,16 @@
 #include "functions/duplicates/duplicate_search_run.h"
 
-#include "exec/executor.h"
-#include "session/executor_glue.h"
+#include "exec/debug_log.h"
 #include "functions/duplicates/duplicate_table.h"
 #include "platform/notifier.h"
-#include "session/global_tables.h"
-#include "session/memory_release.h"
-#include "session/shell_state.h"
+#include "session/function_run.h"
+#include "session/session.h"
 
 #include <QFile>
 
 #include <exception>
 
-bool beginDuplicateSearch(bool optionsComplete, const std::function<bool()>& run)
+bool beginDuplicateSearch(bool optionsComplete, const DuplicateSearchStart& start)
 {
     if (tables().ar_Dateien.getcell(0, 0).size() < 2) {
         showInformation(QStringLiteral("Es muß mindestens ein zu bearbeitendes Laufwerk angegeben werden!"));
@@ -24,15 +22,18 @@ bool beginDuplicateSearch(bool optionsComplete, const std::function<bool()>& run
     }
     if (!askYesNo(QStringLiteral("Wollen die gewählte Funktion jetzt starten?")))
         return false;
-    SetFunctionActive();
-    Speicherfreigabe(false, QStringLiteral("Funktionsstart"));
+    const std::shared_ptr<FunctionRun> run = FunctionRun::begin();
+    if (!run)
+        return false;
     try {
-        return run();
+        if (start(run))
+            return true;
     } catch (const std::exception& e) {
         showWarning(QStringLiteral("Exception: \n\r") + QString::fromLocal8Bit(e.what()));
+        if (mca_runactive())  // a phase started before the failure ends the run itself
+            return false;
     }
-    if (!mca_runactive())
-        SetFunctionInactive();
+    run->end(true);
     return false;
 }
 
@@ -53,7 +54,7 @@ bool prepareDuplicateSearch()
 PcbExec fileListRowWork(std::function<void(int row, Rthreadrundata& data)> work)
 {
     return [work = std::move(work)](qint32 iexec, TExtCriticalSection&, Rthreadrundata& data, bool& dosynexec) {
-        if (!mca_mayprocessrow())
+        if (!FunctionRun::mayProcessRow())
             return false;
         const int row = iexec - 1;
         try {
@@ -67,8 +68,15 @@ PcbExec fileListRowWork(std::function<void(int row, Rthreadrundata& data)> work)
     };
 }
 
+McaRun fileListPhase(int threads, PcbExec work)
+{
+    return McaRun{.threads = threads, .istart = 1, .istop = tables().ar_Dateien.rowcount(), .cbexec = std::move(work)};
+}
+
 void finishDuplicateSearch(bool finished)
 {
+    statusframe().setaktion(finished ? QStringLiteral("Abgeschlossen") : QStringLiteral("Abgebrochen"));
+    DebugLog(QStringLiteral("doppelte suchen (fertig) "));
     TdynGrid& table = tables().ar_doppelt;
     if (table.rowcount() > 0)
         table.setrowcount(table.rowcount() - 1);

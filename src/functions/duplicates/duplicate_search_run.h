@@ -1,10 +1,13 @@
 #pragma once
 
-#include "exec/thread_data.h"
+#include "exec/executor.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class FunctionRun;
 
 // What every duplicate search does before and after its phases.
 
@@ -14,9 +17,10 @@ inline const QString duplicateResultIdentifier = QStringLiteral("#DOPPELT");
 inline const QString resultStepForm = QStringLiteral("TDI_dpAuswerten");
 
 // The start button of a duplicate search: refuses without a file list or with incomplete options,
-// asks, marks the function active, releases the working memory and runs the search (which returns
-// whether it started). An exception is shown; the function never stays marked active by mistake.
-bool beginDuplicateSearch(bool optionsComplete, const std::function<bool()>& run);
+// asks, begins the function's run and starts the search in it (which returns whether it started).
+// An exception is shown; the run never stays active by mistake.
+using DuplicateSearchStart = std::function<bool(const std::shared_ptr<FunctionRun>& run)>;
+bool beginDuplicateSearch(bool optionsComplete, const DuplicateSearchStart& start);
 
 // Deletes the pending result and the list of the automatic selection, starts the manual evaluation
 // at group 1 again and empties the duplicate table. False (after a warning) when a file could not
@@ -27,6 +31,10 @@ bool prepareDuplicateSearch();
 // paused, runs the row's work and logs a failure with the row's file (the run goes on).
 PcbExec fileListRowWork(std::function<void(int row, Rthreadrundata& data)> work);
 
-// Saves the groups found (without the trailing empty row) as the pending result; warns when that
-// fails. After a finished search the result step is shown.
+// One phase of a search over every row of the file list, on the threads the options chose.
+McaRun fileListPhase(int threads, PcbExec work);
+
+// The end of a search once its pairs are in the duplicate table: the action label, the groups saved
+// (without the trailing empty row) as the pending result, a warning when that fails. After a finished
+// search the result step is shown.
 void finishDuplicateSearch(bool finished);

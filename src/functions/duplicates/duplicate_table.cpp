@@ -1,6 +1,6 @@
 #include "functions/duplicates/duplicate_table.h"
 
-#include "session/global_tables.h"
+#include "session/session.h"
 
 #include <QHash>
 
@@ -12,7 +12,8 @@ constexpr int columns = 6;
 const QString searchPriority = QStringLiteral("9999");
 
 // The groups already known, so that an add does not scan the whole table. Rebuilt from the table
-// whenever its row count shows that someone else changed it (a load, a release of memory).
+// whenever its row count shows that someone else changed it (a load, a release of memory). The
+// session keeps it beside its table.
 struct GroupIndex {
     std::mutex lock;
     QHash<QString, int> groupOfPath;
@@ -20,11 +21,7 @@ struct GroupIndex {
     int indexedRows = -1;  // data rows (without the trailing empty row) the index covers
 };
 
-GroupIndex& index()
-{
-    static GroupIndex instance;
-    return instance;
-}
+GroupIndex& index() { return session().state<GroupIndex>(); }
 
 int dataRows(const TdynGrid& table) { return std::max(0, table.rowcount() - 1); }
 

@@ -31,9 +31,10 @@ QString inFolder(const QString& folder, const QString& name)
 }  // namespace
 
 TEvaluationActions::TEvaluationActions(const TEvaluationResult& result, TEvaluationServices services)
-    : result_(result), services_(std::move(services)), answers_(services_.messageDialog)
-{
-}
+    : result_(result),
+      services_(std::move(services)),
+      answers_(services_.messageDialog)
+{}
 
 bool TEvaluationActions::present(const QString& path)
 {
@@ -114,15 +115,18 @@ bool TEvaluationActions::verschieben(const QString& path)
     }
     const QString target = inFolder(folder, QFileInfo(path).fileName());
     if (target == path || SameFile(path, target)) {
-        showInformation(QStringLiteral("Datei kann nicht auf sich selbst geschoben werden, bitte wählen Sie einen anderen Ordner"));
+        showInformation(
+            QStringLiteral("Datei kann nicht auf sich selbst geschoben werden, bitte wählen Sie einen anderen Ordner"));
         return false;
     }
-    if (!answers_.confirm(QStringLiteral("Wollen Sie die Datei wirklich nach %1 verschieben?").arg(folder), idVerschieben))
+    if (!answers_.confirm(QStringLiteral("Wollen Sie die Datei wirklich nach %1 verschieben?").arg(folder),
+                          idVerschieben))
         return false;
     bool moved = false;
     if (existsOrIsLink(target)) {
-        if (!answers_.confirm(QStringLiteral("Zieldatei: \"%1\" existiert bereits, wollen Sie die Datei ersetzen?").arg(target),
-                              idVerschiebenErsetzen))
+        if (!answers_.confirm(
+                QStringLiteral("Zieldatei: \"%1\" existiert bereits, wollen Sie die Datei ersetzen?").arg(target),
+                idVerschiebenErsetzen))
             return true;
         moved = MoveFileSafe(path, target, false);  // one rename over the target
     } else {
@@ -144,10 +148,11 @@ bool TEvaluationActions::behalten(const QString& path, int group)
         showWarning(QStringLiteral("Es existiert bereits nurnoch diese eine Datei!"));
         return false;
     }
-    if (!answers_.confirm(QStringLiteral("Wollen Sie wirklich nur dieses Datei behalten und die anderen unwiederruflich "
-                                         "löschen?")
-                              + twoLines + QStringLiteral("(Shortcut:EINF-Taste)"),
-                          idBehalten))
+    if (!answers_.confirm(
+            QStringLiteral("Wollen Sie wirklich nur dieses Datei behalten und die anderen unwiederruflich "
+                           "löschen?")
+                + twoLines + QStringLiteral("(Shortcut:EINF-Taste)"),
+            idBehalten))
         return true;
     for (const QString& other : others) {
         if (!present(path))  // the file to keep must still be there before anything else goes
@@ -167,9 +172,9 @@ bool TEvaluationActions::ersetzen(const QString& path, int group, TErsetzenOptio
     for (const REvaluationFile& member : members) {
         if (member.path == path || !QFileInfo::exists(member.path) || SameFile(member.path, path))
             continue;
-        const QString question = QStringLiteral("Wollen Sie mit den unten angegebenen Optionen folgende Dateien ersetzen?")
-                                 + QStringLiteral("\n\r\"") + path + QStringLiteral("\"\n\rdurch\n\r\"") + member.path
-                                 + QLatin1Char('"');
+        const QString question =
+            QStringLiteral("Wollen Sie mit den unten angegebenen Optionen folgende Dateien ersetzen?")
+            + QStringLiteral("\n\r\"") + path + QStringLiteral("\"\n\rdurch\n\r\"") + member.path + QLatin1Char('"');
         if (answers_.confirm(question, id)) {
             source = member.path;
             break;

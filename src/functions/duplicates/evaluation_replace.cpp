@@ -2,9 +2,9 @@
 
 #include "exec/file_helpers.h"
 #include "exec/file_identity.h"
-#include "platform/file_replacement.h"
 #include "media/advanced_tag.h"
 #include "media/simple_tag.h"
+#include "platform/file_replacement.h"
 #include "platform/notifier.h"
 
 #include <QFile>
@@ -73,7 +73,8 @@ bool writeTags(RFileTags& tags, const QString& file, bool writeunicode)
 
 void reportDeleteFailure(const QString& path, int error)
 {
-    showWarning(QStringLiteral("Fehler beim Löschen der Datei %1").arg(path) + QLatin1Char('\r') + SystemErrorText(error));
+    showWarning(QStringLiteral("Fehler beim Löschen der Datei %1").arg(path) + QLatin1Char('\r')
+                + SystemErrorText(error));
 }
 }  // namespace
 
@@ -83,9 +84,10 @@ RReplaceOutcome ReplaceEvaluationFile(const QString& selected, const QString& so
     const bool newFile = option != TErsetzenOption::NurTag;
     QString target = selected;
     if (newFile && extensionOf(selected).trimmed().toUpper() != extensionOf(source).trimmed().toUpper()) {
-        showInformation(QStringLiteral("Die Dateien haben verschiedene Dateitypen, da die Zieldatei die alte "
-                                       "Dateierweiterung behält wird sie hier im Menü nach Abschluss der Funktion "
-                                       "nicht mehr angezeigt!"));
+        showInformation(
+            QStringLiteral("Die Dateien haben verschiedene Dateitypen, da die Zieldatei die alte "
+                           "Dateierweiterung behält wird sie hier im Menü nach Abschluss der Funktion "
+                           "nicht mehr angezeigt!"));
         target = withExtension(selected, extensionOf(source));
     }
 
@@ -100,8 +102,9 @@ RReplaceOutcome ReplaceEvaluationFile(const QString& selected, const QString& so
     const bool replacing = target == selected && QFileInfo::exists(selected);
     const QString destination = replacing ? QFile::decodeName(ReplacementDestination(selected)) : target;
     const QString extension = extensionOf(destination);
-    const QString temporary = CopyToTemporaryFile(newFile ? source : selected, destination,
-                                                  extension.isEmpty() ? QStringLiteral(".tmp") : QLatin1Char('.') + extension);
+    const QString temporary =
+        CopyToTemporaryFile(newFile ? source : selected, destination,
+                            extension.isEmpty() ? QStringLiteral(".tmp") : QLatin1Char('.') + extension);
     if (temporary.isEmpty()) {
         showWarning(QStringLiteral("Datei konnte nicht kopiert werden!"));
         return {};

@@ -3,7 +3,7 @@
 #include "exec/debug_log.h"
 #include "platform/notifier.h"
 #include "session/memory_release.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 
 namespace {
 QString loadLine(int n, int max, int stage)
@@ -56,9 +56,9 @@ TEvaluationSession::Step TEvaluationSession::zurueck()
 
 TEvaluationSession::Step TEvaluationSession::springen()
 {
-    const std::optional<QString> answer = askText(QStringLiteral("Springe zu anderer Abfrageposition"),
-                                                  QStringLiteral("Bitte neue Abfrageposition eingeben:"),
-                                                  QString::number(ftrnr_));
+    const std::optional<QString> answer =
+        askText(QStringLiteral("Springe zu anderer Abfrageposition"),
+                QStringLiteral("Bitte neue Abfrageposition eingeben:"), QString::number(ftrnr_));
     bool number = false;
     const int position = answer ? answer->trimmed().toInt(&number) : 0;
     if (!number || position < 1 || position > fmaxtrnr_)

@@ -24,24 +24,26 @@ QString streamText(const QString& path)
         return {};
     const QString duration = QStringLiteral(", ") + SecondsToMinSec(h.TimeSec) + QStringLiteral(", ");
     switch (h.Format) {
-    case HIF_WAV:
-        return duration + QStringLiteral("%1 kByte/sec, %2 Hz, %3 Kanäle")
-                              .arg(h.Wave.WaveFormatEx.nAvgBytesPerSec / 1024)
-                              .arg(h.Wave.WaveFormatEx.nSamplesPerSec)
-                              .arg(h.Wave.WaveFormatEx.nChannels);
-    case HIF_FLAC:
-        return duration + QStringLiteral("%1 Hz, %2 Kanäle").arg(h.Flac.samlingRate).arg(h.Flac.channels);
-    case HIF_MPEG:
-        if (h.Mpeg.headerreadcount <= 0)
+        case HIF_WAV:
+            return duration
+                + QStringLiteral("%1 kByte/sec, %2 Hz, %3 Kanäle")
+                      .arg(h.Wave.WaveFormatEx.nAvgBytesPerSec / 1024)
+                      .arg(h.Wave.WaveFormatEx.nSamplesPerSec)
+                      .arg(h.Wave.WaveFormatEx.nChannels);
+        case HIF_FLAC:
+            return duration + QStringLiteral("%1 Hz, %2 Kanäle").arg(h.Flac.samlingRate).arg(h.Flac.channels);
+        case HIF_MPEG:
+            if (h.Mpeg.headerreadcount <= 0)
+                return {};
+            return duration
+                + QStringLiteral("%1 kBit, %2 Hz, %3 Kanäle %4")
+                      .arg(h.Mpeg.bitrate)
+                      .arg(h.Mpeg.samplingrate)
+                      .arg(h.Mpeg.channels)
+                      .arg(h.Mpeg.channelmode)
+                + (h.isVBR ? QStringLiteral(" [VBR]") : QString());
+        default:
             return {};
-        return duration
-               + QStringLiteral("%1 kBit, %2 Hz, %3 Kanäle %4")
-                     .arg(h.Mpeg.bitrate)
-                     .arg(h.Mpeg.samplingrate)
-                     .arg(h.Mpeg.channels)
-                     .arg(h.Mpeg.channelmode)
-               + (h.isVBR ? QStringLiteral(" [VBR]") : QString());
-    default: return {};
     }
 }
 }  // namespace

@@ -26,7 +26,8 @@ bool readPiece(const ByteRange& range, qint64 offset, qint64 length, QByteArray&
         return false;
     qint64 done = 0;
     while (done < length) {
-        const ssize_t got = ::pread(fd, into.data() + done, static_cast<size_t>(length - done), range.start + offset + done);
+        const ssize_t got =
+            ::pread(fd, into.data() + done, static_cast<size_t>(length - done), range.start + offset + done);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)

@@ -9,10 +9,14 @@ constexpr int buttonOrder[] = {mbJa, mbNein, mbOK, mbAbbrechen, mbAbbruch, mbWie
 QString messageDlgTitle(int typ)
 {
     switch (typ) {
-    case mdWarnung: return QStringLiteral("Warnung");
-    case mdFehler: return QStringLiteral("Fehler");
-    case mdInformation: return QStringLiteral("Information");
-    default: return QStringLiteral("Bestätigung");
+        case mdWarnung:
+            return QStringLiteral("Warnung");
+        case mdFehler:
+            return QStringLiteral("Fehler");
+        case mdInformation:
+            return QStringLiteral("Information");
+        default:
+            return QStringLiteral("Bestätigung");
     }
 }
 
@@ -41,13 +45,20 @@ QList<int> messageDlgButtons(int mask)
 QString messageDlgButtonCaption(int button)
 {
     switch (button) {
-    case mbJa: return QStringLiteral("Ja");
-    case mbNein: return QStringLiteral("Nein");
-    case mbOK: return QStringLiteral("OK");
-    case mbAbbrechen: return QStringLiteral("Abbrechen");
-    case mbAbbruch: return QStringLiteral("Abbruch");
-    case mbWiederholen: return QStringLiteral("Wiederholen");
-    default: return QStringLiteral("Ignorieren");
+        case mbJa:
+            return QStringLiteral("Ja");
+        case mbNein:
+            return QStringLiteral("Nein");
+        case mbOK:
+            return QStringLiteral("OK");
+        case mbAbbrechen:
+            return QStringLiteral("Abbrechen");
+        case mbAbbruch:
+            return QStringLiteral("Abbruch");
+        case mbWiederholen:
+            return QStringLiteral("Wiederholen");
+        default:
+            return QStringLiteral("Ignorieren");
     }
 }
 
@@ -78,9 +89,15 @@ RMessageDlgAnswer askThroughNotifier(const RMessageDlgRequest& request)
         if (request.buttons & ~mbOK)
             return {askOkAbort(request.text) ? mbOK : 0, false};
         switch (request.typ) {
-        case mdWarnung: showWarning(request.text); break;
-        case mdFehler: showError(request.text); break;
-        default: showInformation(request.text); break;
+            case mdWarnung:
+                showWarning(request.text);
+                break;
+            case mdFehler:
+                showError(request.text);
+                break;
+            default:
+                showInformation(request.text);
+                break;
         }
         return {mbOK, false};
     }

@@ -21,8 +21,10 @@ const TPreviewItem* TPreviewList::ItemByFilename(const QString& filename)
             continue;
         if (item->fpreviewbitmap.isNull()) {
             const QImage& p = item->picture;
-            const int width = static_cast<int>(RoundHalfEven(static_cast<double>(p.width()) / p.height() * previewHeight));
-            item->fpreviewbitmap = p.scaled(std::max(1, width), previewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const int width =
+                static_cast<int>(RoundHalfEven(static_cast<double>(p.width()) / p.height() * previewHeight));
+            item->fpreviewbitmap =
+                p.scaled(std::max(1, width), previewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
         return item.get();
     }

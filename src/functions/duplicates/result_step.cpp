@@ -2,13 +2,12 @@
 
 #include "exec/debug_log.h"
 #include "exec/file_helpers.h"
-#include "session/active_function.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/duplicate_table.h"
 #include "platform/notifier.h"
-#include "session/global_tables.h"
+#include "session/function_run.h"
 #include "session/memory_release.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +16,7 @@
 #include <exception>
 
 namespace {
-AutoSelectionResult selectOverLoadedResult()
+AutoSelectionResult selectOverLoadedResult(FunctionRun& run)
 {
     DebugLog(QStringLiteral("Auswerten: start"));
     DebugLog(QStringLiteral("doppelte suchen (max trnr suchen)"));
@@ -27,7 +26,7 @@ AutoSelectionResult selectOverLoadedResult()
         showInformation(QStringLiteral("Funktion abgeschlossen - keine Dateien gefunden!"));
         return {};
     }
-    return autowahl_starten(maxgruppe);
+    return autowahl_starten(run, maxgruppe);
 }
 }  // namespace
 
@@ -69,9 +68,11 @@ AutoSelectionResult startAutoSelection()
     DebugLog(QStringLiteral("Spezialfunktionenmenü: Verarbeitung fortsetzen! (manuell)"));
     if (!loadPendingResult())
         return {};
-    ActiveFunction active;
+    const std::shared_ptr<FunctionRun> run = FunctionRun::begin({.atStart = {}, .atEnd = {}});
+    if (!run)
+        return {};
     try {
-        return selectOverLoadedResult();
+        return selectOverLoadedResult(*run);
     } catch (const std::exception& e) {
         showWarning(QStringLiteral("Exception: \n\r") + QString::fromUtf8(e.what()));
     }

@@ -1,7 +1,7 @@
 #include "functions/duplicates/selection_list_file.h"
 
-#include "exec/status_frame.h"
 #include "functions/duplicates/duplicate_search_run.h"
+#include "session/session.h"
 #include "storage/text_file_writer.h"
 
 #include <QFile>
@@ -11,7 +11,7 @@
 namespace {
 // The comment naming the kept file, also when an editor took the blank after the colon away.
 const QString keptFileLinePrefix = QStringLiteral("# ") + keptFileComment.arg(QString()).trimmed();
-}
+}  // namespace
 
 AutoSelectionListWriter::AutoSelectionListWriter(const QString& path) : path_(path)
 {
@@ -30,15 +30,15 @@ void AutoSelectionListWriter::autowahl_log(ListLine art, const QString& text)
         return;
     try {
         switch (art) {
-        case ListLine::Path:
-            writer_->WriteLine(text);
-            break;
-        case ListLine::Comment:
-            writer_->WriteLine(QStringLiteral("# ") + text);
-            break;
-        case ListLine::Blank:
-            writer_->WriteLine(QString());
-            break;
+            case ListLine::Path:
+                writer_->WriteLine(text);
+                break;
+            case ListLine::Comment:
+                writer_->WriteLine(QStringLiteral("# ") + text);
+                break;
+            case ListLine::Blank:
+                writer_->WriteLine(QString());
+                break;
         }
     } catch (const std::exception& e) {
         failed(e.what());
@@ -62,7 +62,8 @@ void AutoSelectionListWriter::failed(const char* reason)
     // A writer that failed once may hold a half-written block: nothing more goes into this file.
     writer_.reset();
     failed_ = true;
-    statusframe().addlog(autoSelectionListFile, QStringLiteral("Fehler beim Schreiben des Log") + "\n\r" + QString::fromUtf8(reason));
+    statusframe().addlog(autoSelectionListFile,
+                         QStringLiteral("Fehler beim Schreiben des Log") + "\n\r" + QString::fromUtf8(reason));
 }
 
 std::optional<std::vector<SelectionListBlock>> readSelectionList(const QString& path, QString* error)

@@ -3,12 +3,12 @@
 #include "exec/debug_log.h"
 #include "exec/file_helpers.h"
 #include "exec/file_identity.h"
-#include "session/active_function.h"
 #include "functions/duplicates/auto_selection_directories.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/result_step.h"
 #include "functions/duplicates/selection_list_file.h"
 #include "platform/notifier.h"
+#include "session/function_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +53,8 @@ private:
 
 class ListRun {
 public:
-    ListRun(iListRunLog& log, const std::vector<SelectionListBlock>& blocks) : log_(log), blocks_(blocks), kept_(blocks) {}
+    ListRun(iListRunLog& log, const std::vector<SelectionListBlock>& blocks) : log_(log), blocks_(blocks), kept_(blocks)
+    {}
 
     // Hands every listed file that may go to act, block by block; throws when the user stops.
     void walk(const std::function<void(const QString& path)>& act)
@@ -110,7 +111,8 @@ public:
         const QString extension = dot > 0 ? name.mid(dot) : QString();
         int error = EEXIST;
         for (int number = 1; number <= maxNameNumber && error == EEXIST; ++number) {
-            const QString candidate = folder + (number == 1 ? name : base + QStringLiteral("(%1)").arg(number) + extension);
+            const QString candidate =
+                folder + (number == 1 ? name : base + QStringLiteral("(%1)").arg(number) + extension);
             if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink())
                 continue;
             if (MoveFileSafe(path, candidate, true)) {
@@ -192,7 +194,10 @@ ListRunTally applyList(iListRunLog& log, const QString& debugText, const QString
     const QString target = chooseTarget ? chooseTarget() : QString();
     if (chooseTarget && target.isEmpty())
         return {};
-    ActiveFunction active(QStringLiteral("dpauswertung abgeschlossen"));
+    const std::shared_ptr<FunctionRun> active =
+        FunctionRun::begin({.atStart = {}, .atEnd = QStringLiteral("dpauswertung abgeschlossen")});
+    if (!active)
+        return {};
     QString error;
     const std::optional<std::vector<SelectionListBlock>> blocks = readSelectionList(listPath, &error);
     if (!blocks) {
@@ -222,21 +227,24 @@ ListRunTally applyList(iListRunLog& log, const QString& debugText, const QString
 
 ListRunTally deleteListedDuplicates(iListRunLog& log)
 {
-    const QString question = QStringLiteral("Diese Funktion löscht alle Dateien die als doppelt erkannt worden sind. (Inhalt %1)")
-                                 .arg(autoSelectionListFile)
-                             + "\n\r" + "\n\r" + "\n\r" + "ACHTUNG: Die Dateien werden NICHT in den Papierkorb geschoben!" + "\n\r"
-                             + "Wollen Sie jetzt diese Funktion jetzt starten?";
-    return applyList(log, QStringLiteral("Spezialfunktionenmenü: autom. Abschließen: löschen"), question, {},
-                     [](ListRun& run, const QString&) { run.walk([&](const QString& path) { run.deleteWithCompanion(path); }); });
+    const QString question =
+        QStringLiteral("Diese Funktion löscht alle Dateien die als doppelt erkannt worden sind. (Inhalt %1)")
+            .arg(autoSelectionListFile)
+        + "\n\r" + "\n\r" + "\n\r" + "ACHTUNG: Die Dateien werden NICHT in den Papierkorb geschoben!" + "\n\r"
+        + "Wollen Sie jetzt diese Funktion jetzt starten?";
+    return applyList(
+        log, QStringLiteral("Spezialfunktionenmenü: autom. Abschließen: löschen"), question, {},
+        [](ListRun& run, const QString&) { run.walk([&](const QString& path) { run.deleteWithCompanion(path); }); });
 }
 
 ListRunTally moveListedDuplicates(iListRunLog& log, const std::function<QString()>& chooseTarget, bool keepStructure)
 {
-    const QString question = QStringLiteral("Diese Funktion verschiebt alle Dateien die als doppelt erkannt worden sind. (Inhalt %1)")
-                                 .arg(autoSelectionListFile)
-                             + "\n" + "\r" + "Wollen Sie jetzt diese Funktion jetzt starten?";
-    return applyList(log, QStringLiteral("Spezialfunktionenmenü: autom. Abschließen: verschieben"), question, chooseTarget,
-                     [keepStructure](ListRun& run, const QString& target) {
+    const QString question =
+        QStringLiteral("Diese Funktion verschiebt alle Dateien die als doppelt erkannt worden sind. (Inhalt %1)")
+            .arg(autoSelectionListFile)
+        + "\n" + "\r" + "Wollen Sie jetzt diese Funktion jetzt starten?";
+    return applyList(log, QStringLiteral("Spezialfunktionenmenü: autom. Abschließen: verschieben"), question,
+                     chooseTarget, [keepStructure](ListRun& run, const QString& target) {
                          run.walk([&](const QString& path) { run.moveInto(path, target, keepStructure); });
                      });
 }

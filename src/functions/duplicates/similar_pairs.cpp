@@ -67,7 +67,9 @@ std::vector<quint64> SimilarPairFinder::signatures(const Prepared& p, const Spli
 }
 
 SimilarPairFinder::SimilarPairFinder(std::vector<SimilarityRow> rows, double percent, const IgnoreWords& words)
-    : rows_(std::move(rows)), prepared_(rows_.size()), percent_(percent)
+    : rows_(std::move(rows)),
+      prepared_(rows_.size()),
+      percent_(percent)
 {
     std::array<long, 256> frequency{};
     int largestDifference = 0;
@@ -91,7 +93,8 @@ SimilarPairFinder::SimilarPairFinder(std::vector<SimilarityRow> rows, double per
     for (int c = 0; c < 256; ++c)
         if (frequency[static_cast<size_t>(c)] > 0)
             characters.push_back(c);
-    std::sort(characters.begin(), characters.end(), [&](int x, int y) { return frequency[static_cast<size_t>(x)] > frequency[static_cast<size_t>(y)]; });
+    std::sort(characters.begin(), characters.end(),
+              [&](int x, int y) { return frequency[static_cast<size_t>(x)] > frequency[static_cast<size_t>(y)]; });
     for (int groups : splitGroups) {
         if (groups > static_cast<int>(characters.size()) && !splits_.empty())
             break;
@@ -115,7 +118,8 @@ SimilarPairFinder::SimilarPairFinder(std::vector<SimilarityRow> rows, double per
         byCount.assign(256, {});
     for (size_t i = 0; i < rows_.size(); ++i)
         if (prepared_[i].pairs)
-            rowsByCount_[rows_[i].kind][static_cast<size_t>(prepared_[i].histogram.total)].push_back(static_cast<int>(i));
+            rowsByCount_[rows_[i].kind][static_cast<size_t>(prepared_[i].histogram.total)].push_back(
+                static_cast<int>(i));
 }
 
 bool SimilarPairFinder::similar(int a, int b) const
@@ -142,7 +146,8 @@ std::vector<int> SimilarPairFinder::partnersOf(int a) const
     if (!pa.pairs || pa.ignored)
         return partners;
     const int differing = mostDifferingCharacters(pa.histogram.total);
-    const auto split = std::find_if(splits_.begin(), splits_.end(), [&](const Split& s) { return s.groups > differing; });
+    const auto split =
+        std::find_if(splits_.begin(), splits_.end(), [&](const Split& s) { return s.groups > differing; });
     std::vector<quint64>& seen = seenByThisThread(rows_.size());
     const quint64 call = ++callNumber;
     const auto consider = [&](const std::vector<int>& rows) {

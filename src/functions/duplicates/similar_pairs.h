@@ -35,8 +35,8 @@ private:
     struct Prepared {
         CharacterHistogram histogram;
         std::vector<std::pair<quint8, quint8>> present;  // (character, count) of the characters present
-        bool ignored = false;                             // its text holds an ignore word
-        bool pairs = false;                               // exists and has a kind that pairs
+        bool ignored = false;                            // its text holds an ignore word
+        bool pairs = false;                              // exists and has a kind that pairs
     };
     // One way of splitting the characters into groups, with the rows indexed by each group's counts.
     struct Split {
@@ -53,8 +53,8 @@ private:
     std::vector<SimilarityRow> rows_;
     std::vector<Prepared> prepared_;
     double percent_;
-    std::vector<Split> splits_;                          // by ascending number of groups
-    std::vector<std::vector<int>> rowsByCount_[3];       // per kind and count: rows too long for any split
+    std::vector<Split> splits_;                     // by ascending number of groups
+    std::vector<std::vector<int>> rowsByCount_[3];  // per kind and count: rows too long for any split
 };
 
 // The plain comparison of row a with every later row, as the search describes it; the reference

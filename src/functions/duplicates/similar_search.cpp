@@ -1,22 +1,18 @@
 #include "functions/duplicates/similar_search.h"
 
-#include "media/file_types.h"
 #include "collection/ignore_words.h"
 #include "exec/debug_log.h"
-#include "exec/executor.h"
-#include "session/executor_glue.h"
 #include "exec/path_helpers.h"
-#include "exec/status_frame.h"
 #include "exec/text_helpers.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/duplicate_table.h"
 #include "functions/duplicates/similar_pairs.h"
 #include "media/advanced_tag.h"
+#include "media/file_types.h"
 #include "media/simple_tag.h"
 #include "media/tag_text.h"
-#include "session/global_tables.h"
-#include "session/memory_release.h"
-#include "session/shell_state.h"
+#include "session/function_run.h"
+#include "session/session.h"
 
 #include <QFileInfo>
 
@@ -25,14 +21,13 @@
 #include <memory>
 
 namespace {
-constexpr qint32 unknownCount = 2147483647;
-
 struct SimilarSearchRun {
+    std::shared_ptr<FunctionRun> function;
     SimilarSearchOptions options;
     int rows = 0;
-    std::vector<char> tooSmall;                      // phase 2, per row
-    std::unique_ptr<SimilarPairFinder> finder;       // phase 3
-    std::vector<std::vector<int>> partnersByRow;     // phase 3, per row
+    std::vector<char> tooSmall;                   // phase 2, per row
+    std::unique_ptr<SimilarPairFinder> finder;    // phase 3
+    std::vector<std::vector<int>> partnersByRow;  // phase 3, per row
 };
 
 // The kind of a file for the comparison: 2 video, 1 audio, 0 neither (pairs only within a kind).
@@ -61,22 +56,10 @@ QString textFromTags(const QString& path, Rthreadrundata& data)
     return artist.isEmpty() && title.isEmpty() ? QString() : (artist + QLatin1Char(' ') + title).trimmed();
 }
 
-void nextPhase(const QString& caption, const QString& aktion, const QString& debugLine)
+bool runPhase(const std::shared_ptr<SimilarSearchRun>& run, RemainingTime estimate, PcbExec work,
+              FunctionRun::PhaseEnd end)
 {
-    SetFunctionInactive();
-    SetFunctionActive();
-    iStatusFrame& frame = statusframe();
-    frame.setaktion(QStringLiteral("Abgeschlossen"));
-    frame.showframe(caption, StatusLog::Keep);
-    frame.setaktion(aktion);
-    frame.pos(0, unknownCount, false, false, QString());
-    DebugLog(debugLine);
-}
-
-bool start(const std::shared_ptr<SimilarSearchRun>& run, bool exp, PcbExec work, McaRunEnd end)
-{
-    return mca_start(run->options.threads, Rthreadinitdata{}, 1, QString(), mca_standardsynstat(exp, std::move(end)),
-                     mca_standardsynexec, std::move(work), run->rows);
+    return run->function->runPhase(fileListPhase(run->options.threads, std::move(work)), estimate, std::move(end));
 }
 
 void addPairsAndFinish(SimilarSearchRun& run, bool finished)
@@ -86,19 +69,19 @@ void addPairsAndFinish(SimilarSearchRun& run, bool finished)
         for (int b : run.partnersByRow[static_cast<size_t>(a)])
             ar_doppelt_add(list.getcell(0, a), list.getcell(1, a), list.getcell(2, a), list.getcell(0, b),
                            list.getcell(1, b), list.getcell(2, b));
-    statusframe().setaktion(finished ? QStringLiteral("Abgeschlossen") : QStringLiteral("Abgebrochen"));
-    DebugLog(QStringLiteral("doppelte suchen (fertig) "));
     finishDuplicateSearch(finished);
 }
 
 bool startPhase3(const std::shared_ptr<SimilarSearchRun>& run)
 {
-    nextPhase(QStringLiteral("Duplikatsuche (3/3 - Suche Duplikate)"), QStringLiteral("Duplikate suchen"),
-              QStringLiteral("Duplikatsuche Dateiinformationen (3/3)"));
+    run->function->showPhase(QStringLiteral("Duplikatsuche (3/3 - Suche Duplikate)"),
+                             QStringLiteral("Duplikate suchen"));
+    DebugLog(QStringLiteral("Duplikatsuche Dateiinformationen (3/3)"));
     TdynGrid& list = tables().ar_Dateien;
     IgnoreWords words;
+    const IgnoreWordFields& fields = session().state<IgnoreWordFields>();
     for (size_t i = 0; i < 11; ++i)
-        words[i] = ignoreWordFields()[i];
+        words[i] = fields.words[i];
     std::vector<SimilarityRow> rows(static_cast<size_t>(run->rows));
     for (int r = 0; r < run->rows; ++r) {
         const QString path = list.getcell(0, r);
@@ -106,15 +89,17 @@ bool startPhase3(const std::shared_ptr<SimilarSearchRun>& run)
     }
     run->finder = std::make_unique<SimilarPairFinder>(std::move(rows), run->options.percent, words);
     run->partnersByRow.assign(static_cast<size_t>(run->rows), {});
-    return start(run, true,
-                 fileListRowWork([run](int row, Rthreadrundata&) { run->partnersByRow[static_cast<size_t>(row)] = run->finder->partnersOf(row); }),
-                 [run](bool finished, bool) { addPairsAndFinish(*run, finished); });
+    return runPhase(run, RemainingTime::Pairwise, fileListRowWork([run](int row, Rthreadrundata&) {
+                        run->partnersByRow[static_cast<size_t>(row)] = run->finder->partnersOf(row);
+                    }),
+                    [run](bool finished, bool) { addPairsAndFinish(*run, finished); });
 }
 
 bool startPhase2(const std::shared_ptr<SimilarSearchRun>& run)
 {
-    nextPhase(QStringLiteral("Duplikatsuche (2/3 - Überprüfe Dateigrößen)"), QStringLiteral("Dateigrößen prüfen"),
-              QStringLiteral("Duplikatsuche Dateiinformationen (2/3)"));
+    run->function->showPhase(QStringLiteral("Duplikatsuche (2/3 - Überprüfe Dateigrößen)"),
+                             QStringLiteral("Dateigrößen prüfen"));
+    DebugLog(QStringLiteral("Duplikatsuche Dateiinformationen (2/3)"));
     run->tooSmall.assign(static_cast<size_t>(run->rows), 0);
     const qint64 limit = static_cast<qint64>(run->options.minKiB) * 1024;
     const PcbExec work = fileListRowWork([run, limit](int row, Rthreadrundata&) {
@@ -122,17 +107,19 @@ bool startPhase2(const std::shared_ptr<SimilarSearchRun>& run)
         const qint64 size = tables().ar_Dateien.getcell(2, row).toLongLong(&ok);
         run->tooSmall[static_cast<size_t>(row)] = ok && size >= 0 && size <= limit;
     });
-    return start(run, false, work, [run](bool finished, bool failed) {
+    return runPhase(run, RemainingTime::Linear, work, [run](bool finished, bool failed) {
         if (!finished || failed)
             return;
         // The files too small open their groups in the order of the list, whatever the threads did.
         TdynGrid& list = tables().ar_Dateien;
         for (int r = 0; r < run->rows; ++r)
             if (run->tooSmall[static_cast<size_t>(r)])
-                ar_doppelt_add(list.getcell(0, r), list.getcell(1, r), list.getcell(2, r), QString(), QString(), QString());
+                ar_doppelt_add(list.getcell(0, r), list.getcell(1, r), list.getcell(2, r), QString(), QString(),
+                               QString());
         statusframe().setaktion(QStringLiteral("Abgeschlossen, einen Moment bitte"));
+        IgnoreWordFields& fields = session().state<IgnoreWordFields>();
         for (size_t i = 0; i < 11; ++i)
-            ignoreWordFields()[i] = UpperDE(ignoreWordFields()[i]);
+            fields.words[i] = UpperDE(fields.words[i]);
         for (int r = 0; r < run->rows; ++r)
             list.setcell(1, r, UpperDE(list.getcell(1, r).trimmed()));
         startPhase3(run);
@@ -140,27 +127,21 @@ bool startPhase2(const std::shared_ptr<SimilarSearchRun>& run)
 }
 }  // namespace
 
-SimilarSearchOptions& similarSearchOptions()
+bool similarSearchOptionsComplete(const SimilarSearchOptions& options)
 {
-    static SimilarSearchOptions options{90, 3, true, mca_processorcount()};
-    return options;
+    return options.percent > 0 && options.minKiB > 0;
 }
 
-bool similarSearchOptionsComplete(const SimilarSearchOptions& options) { return options.percent > 0 && options.minKiB > 0; }
-
-bool startSimilarSearch(const SimilarSearchOptions& options)
+bool startSimilarSearch(const std::shared_ptr<FunctionRun>& function, const SimilarSearchOptions& options)
 {
-    if (!prepareDuplicateSearch()) {
-        SetFunctionInactive();
+    if (!prepareDuplicateSearch())
         return false;
-    }
     auto run = std::make_shared<SimilarSearchRun>();
+    run->function = function;
     run->options = options;
     run->rows = tables().ar_Dateien.rowcount();
-    iStatusFrame& frame = statusframe();
-    frame.showframe(QStringLiteral("Duplikatsuche (1/3 - Lese Dateien)"));
-    frame.setaktion(QStringLiteral("Daten einlesen"));
-    frame.pos(0, run->rows, false, false, QString());
+    function->showPhase(QStringLiteral("Duplikatsuche (1/3 - Lese Dateien)"), QStringLiteral("Daten einlesen"),
+                        run->rows);
     DebugLog(QStringLiteral("Duplikatsuche Dateiinformationen (1/3)"));
     const bool useTags = options.useTags;
     const PcbExec work = fileListRowWork([useTags](int row, Rthreadrundata& data) {
@@ -175,14 +156,8 @@ bool startSimilarSearch(const SimilarSearchOptions& options)
         list.setcell(1, row, text);
         list.setcell(2, row, QString::number(file.size()));
     });
-    const bool started = start(run, false, work, [run](bool finished, bool failed) {
+    return runPhase(run, RemainingTime::Linear, work, [run](bool finished, bool failed) {
         if (finished && !failed)
             startPhase2(run);
     });
-    if (!started) {
-        frame.setaktion(QStringLiteral("Abgebrochen"));
-        Speicherfreigabe(false, QStringLiteral("Funktionsende"));
-        SetFunctionInactive();
-    }
-    return started;
 }

@@ -32,7 +32,7 @@ struct Latin1Text {
 bool isSignificant(unsigned char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 0xC4 || c == 0xD6
-           || c == 0xDC || c == 0xDF || c == 0xE4 || c == 0xF6 || c == 0xFC;
+        || c == 0xDC || c == 0xDF || c == 0xE4 || c == 0xF6 || c == 0xFC;
 }
 
 int significantCount(const Latin1Text& t)
@@ -43,7 +43,10 @@ int significantCount(const Latin1Text& t)
 bool isNumberCharacter(unsigned char c) { return (c >= '0' && c <= '9') || c == 'I' || c == 'V' || c == 'X'; }
 
 // An empty text counts as a number.
-bool onlyNumberCharacters(const QByteArray& t) { return std::all_of(t.begin(), t.end(), [](char c) { return isNumberCharacter(static_cast<unsigned char>(c)); }); }
+bool onlyNumberCharacters(const QByteArray& t)
+{
+    return std::all_of(t.begin(), t.end(), [](char c) { return isNumberCharacter(static_cast<unsigned char>(c)); });
+}
 
 QByteArray trimmedControl(const QByteArray& t)
 {
@@ -103,8 +106,8 @@ bool vgl_paarpruefung(const QString& a, const QString& b)
         if (!isSignificant(f.bytes[p]))
             continue;
         for (int q = 0; q + 1 < g.length; ++q) {
-            if (g.bytes[q] == f.bytes[p] && g.bytes[q + 1] == f.bytes[p + 1] && g.bytes[q] != used && g.bytes[q + 1] != used
-                && f.bytes[p] != used && f.bytes[p + 1] != used) {
+            if (g.bytes[q] == f.bytes[p] && g.bytes[q + 1] == f.bytes[p + 1] && g.bytes[q] != used
+                && g.bytes[q + 1] != used && f.bytes[p] != used && f.bytes[p + 1] != used) {
                 g.bytes[q] = used;
                 f.bytes[p] = used;
                 ++matches;
@@ -150,8 +153,8 @@ bool vgl_nummernpruefung(const QString& a, const QString& b)
         if ((r1 == p1 && r2 == p2) || (r1.isEmpty() && r2.isEmpty()))
             break;
     }
-    const bool differOnlyInNumbers = s1 != s2 && !r1.isEmpty() && !r2.isEmpty() && onlyNumberCharacters(r1)
-                                     && onlyNumberCharacters(r2);
+    const bool differOnlyInNumbers =
+        s1 != s2 && !r1.isEmpty() && !r2.isEmpty() && onlyNumberCharacters(r1) && onlyNumberCharacters(r2);
     return !differOnlyInNumbers;
 }
 

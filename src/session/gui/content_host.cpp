@@ -1,5 +1,7 @@
 #include "session/gui/content_host.h"
 
+#include "session/session.h"
+
 #include <QLayout>
 #include <QMap>
 #include <QVBoxLayout>
@@ -9,17 +11,15 @@
 #include <stdexcept>
 
 namespace {
-QMap<QString, FormFactory>& factories()
-{
-    static QMap<QString, FormFactory> registry;
-    return registry;
-}
+// What the session's forms are made from, and the window that hosts them.
+struct FormHost {
+    QMap<QString, FormFactory> factories;
+    iMainInterface* main = nullptr;
+};
 
-iMainInterface*& currentMain()
-{
-    static iMainInterface* main = nullptr;
-    return main;
-}
+QMap<QString, FormFactory>& factories() { return session().state<FormHost>().factories; }
+
+iMainInterface*& currentMain() { return session().state<FormHost>().main; }
 
 // The hosted form of a container: its first child that is a form.
 QWidget* hostedForm(QWidget* container)

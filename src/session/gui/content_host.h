@@ -9,7 +9,7 @@
 class QWidget;
 
 // Hosting of one form at a time in the menu panel and in the content panel. Forms are named by
-// their class name; each form registers a factory under that name.
+// their class name; the program's composition root registers a factory for each in the session.
 
 using FormFactory = std::function<QWidget*(QWidget* container)>;
 void registerForm(const QString& formClass, FormFactory factory);

@@ -1,23 +1,23 @@
 #include "session/gui/form_hook.h"
 
+#include "session/session.h"
+
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
 
 namespace {
-bool scaleable = true;
-bool accessibility = false;
 constexpr int accessibleButtonHeight = 30;
 }  // namespace
 
-void TFormHook::SetFormScaleable(bool on) { scaleable = on; }
-bool TFormHook::GetFormScaleable() { return scaleable; }
-void TFormHook::SetFormAccessibility(bool on) { accessibility = on; }
-bool TFormHook::GetFormAccessibility() { return accessibility; }
+void TFormHook::SetFormScaleable(bool on) { shell().formScaleable = on; }
+bool TFormHook::GetFormScaleable() { return shell().formScaleable; }
+void TFormHook::SetFormAccessibility(bool on) { shell().formAccessibility = on; }
+bool TFormHook::GetFormAccessibility() { return shell().formAccessibility; }
 
 void TFormHook::hook(QWidget* form)
 {
-    if (!accessibility || form == nullptr)
+    if (!GetFormAccessibility() || form == nullptr)
         return;
     for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
         if (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button))

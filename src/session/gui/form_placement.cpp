@@ -1,7 +1,7 @@
 #include "session/gui/form_placement.h"
 
 #include "session/gui/form_hook.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 #include "session/window_placement.h"
 
 #include <QGuiApplication>
@@ -14,7 +14,8 @@ void restoreFormPlacement(QWidget* form, const QString& formName, QSize defaultS
         return;
     const WindowPlacement p = readWindowPlacement(*shell().settingsFile, formName, TFormHook::GetFormScaleable());
     const QList<QScreen*> screens = QGuiApplication::screens();
-    QScreen* screen = p.monitor >= 0 && p.monitor < screens.size() ? screens.at(p.monitor) : QGuiApplication::primaryScreen();
+    QScreen* screen =
+        p.monitor >= 0 && p.monitor < screens.size() ? screens.at(p.monitor) : QGuiApplication::primaryScreen();
     const int monitorDpi = screen ? static_cast<int>(screen->logicalDotsPerInch()) : p.dpi;
     const QSize size = restoredWindowSize(p, defaultSize, fixedSize, monitorDpi);
     if (!fixedSize)

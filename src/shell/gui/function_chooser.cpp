@@ -2,7 +2,7 @@
 
 #include "session/gui/content_host.h"
 #include "session/gui/form_hook.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,7 +27,7 @@ QPushButton* functionButton(const FunctionChoice& choice, QWidget* parent)
 }
 }  // namespace
 
-TDI_aktionsauswahl::TDI_aktionsauswahl(QWidget* parent) : QWidget(parent)
+TDI_aktionsauswahl::TDI_aktionsauswahl(const std::vector<FunctionGroup>& groups, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TDI_aktionsauswahl"));
     auto* row = new QHBoxLayout(this);
@@ -37,7 +37,6 @@ TDI_aktionsauswahl::TDI_aktionsauswahl(QWidget* parent) : QWidget(parent)
     row->addWidget(mainPanel_, 0, Qt::AlignTop);
     row->addSpacing(8);
 
-    const std::vector<FunctionGroup>& groups = functionGroups();
     for (size_t g = 0; g < groups.size(); ++g) {
         const FunctionGroup& group = groups[g];
         auto* button = new QPushButton(style()->standardIcon(groupGlyphs[g]), group.caption, mainPanel_);
@@ -75,7 +74,8 @@ TDI_aktionsauswahl::TDI_aktionsauswahl(QWidget* parent) : QWidget(parent)
     }
     row->addStretch();
     TFormHook::hook(this);
-    QMetaObject::invokeMethod(this, [] { RefreshAllCW(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [] { RefreshAllCW(); }, Qt::QueuedConnection);
 }
 
 void TDI_aktionsauswahl::openPanel(int group)

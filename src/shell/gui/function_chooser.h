@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/function_catalog.h"
 #include "session/gui/cw_interfaces.h"
+#include "shell/function_catalog.h"
 #include "shell/gui/shell_navigation.h"
 
 #include <QWidget>
@@ -16,7 +16,8 @@ class QPushButton;
 class TDI_aktionsauswahl : public QWidget, public iCWInterface {
     Q_OBJECT
 public:
-    explicit TDI_aktionsauswahl(QWidget* parent = nullptr);
+    // groups: the chooser's table, kept by the caller for the form's lifetime.
+    explicit TDI_aktionsauswahl(const std::vector<FunctionGroup>& groups, QWidget* parent = nullptr);
 
     bool isFunctionCW() const override { return false; }
     void statusrefresh() override {}

@@ -2,9 +2,9 @@
 
 #include "exec/shell_open.h"
 #include "session/gui/form_hook.h"
+#include "session/session.h"
 #include "shell/menu_actions.h"
 #include "shell/product_links.h"
-#include "session/shell_state.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -14,7 +14,8 @@
 namespace {
 QLabel* link(const QString& text, const QString& address, QWidget* parent)
 {
-    auto* label = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(address.toHtmlEscaped(), text.toHtmlEscaped()), parent);
+    auto* label =
+        new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(address.toHtmlEscaped(), text.toHtmlEscaped()), parent);
     label->setTextInteractionFlags(Qt::TextBrowserInteraction);
     QObject::connect(label, &QLabel::linkActivated, parent, [](const QString& url) { OpenWithDefaultApp(url); });
     return label;

@@ -4,14 +4,15 @@
 #include "exec/executor.h"
 #include "platform/notifier.h"
 #include "session/app_settings.h"
-#include "shell/config_reset.h"
 #include "session/gui/content_host.h"
 #include "session/gui/form_hook.h"
 #include "session/gui/form_placement.h"
+#include "session/memory_release.h"
+#include "session/session.h"
+#include "shell/config_reset.h"
 #include "shell/gui/info_dialog.h"
 #include "shell/gui/memory_window.h"
 #include "shell/language_store.h"
-#include "session/memory_release.h"
 #include "shell/menu_actions.h"
 #include "shell/product_links.h"
 #include "shell/shell_lifecycle.h"
@@ -118,10 +119,12 @@ void TMainform::buildMenu()
     QMenu* config = menuBar()->addMenu(QStringLiteral("Konfiguration"));
     QAction* unicode = addToggle(config, QStringLiteral("Unicode Tags erzeugen"), s.unicodetags);
     connect(unicode, &QAction::triggered, this, [unicode] { unicode->setChecked(toggleUnicodeTags()); });
-    QAction* underscore = addToggle(config, QStringLiteral("Nicht zulässige Zeichen für Dateinamen durch Unterstrich ersetzen"),
-                                    s.replacefilechar == QLatin1Char('_'));
+    QAction* underscore =
+        addToggle(config, QStringLiteral("Nicht zulässige Zeichen für Dateinamen durch Unterstrich ersetzen"),
+                  s.replacefilechar == QLatin1Char('_'));
     connect(underscore, &QAction::triggered, this, [](bool on) { setReplaceWithUnderscore(on); });
-    QAction* access = addToggle(config, QStringLiteral("Zusätzliche Bedienelemente für Barrierefreiheit aktivieren"), s.barrierefrei);
+    QAction* access =
+        addToggle(config, QStringLiteral("Zusätzliche Bedienelemente für Barrierefreiheit aktivieren"), s.barrierefrei);
     connect(access, &QAction::triggered, this, [access] { access->setChecked(toggleAccessibility()); });
     QAction* dpi = addToggle(config, QStringLiteral("Anpassung an hochauflösende Bildschirme"), s.dpiscaling);
     connect(dpi, &QAction::triggered, this, [dpi] { dpi->setChecked(toggleDpiScaling()); });
@@ -170,7 +173,8 @@ void TMainform::warnAboutSmallScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen && (screen->size().width() < 790 || screen->size().height() < 590))
-        showWarning(QStringLiteral("Die Bildschirmauflösung unterscheitet die Breite von 800 und/oder die Höhe von 600! In diesem Modus können nicht alle Formular richtig dargestellt werden!"));
+        showWarning(QStringLiteral(
+            "Die Bildschirmauflösung unterscheitet die Breite von 800 und/oder die Höhe von 600! In diesem Modus können nicht alle Formular richtig dargestellt werden!"));
 }
 
 void TMainform::startTimerElapsed()

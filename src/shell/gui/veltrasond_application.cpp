@@ -1,7 +1,7 @@
 #include "shell/gui/veltrasond_application.h"
 
-#include "shell/error_report.h"
 #include "session/gui/content_host.h"
+#include "shell/error_report.h"
 
 #include <QWidget>
 
@@ -13,8 +13,9 @@ ErrorContext currentContext()
     ErrorContext context;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->isVisible())
-            context.visibleForms << (widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
-                                                                    : widget->objectName());
+            context.visibleForms << (widget->objectName().isEmpty()
+                                         ? QString::fromLatin1(widget->metaObject()->className())
+                                         : widget->objectName());
     if (iCWInterface* content = GetCW())
         context.activeContent = QString::fromLatin1(content->formWidget()->metaObject()->className());
     if (QWidget* focus = QApplication::focusWidget()) {

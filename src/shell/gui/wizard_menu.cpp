@@ -3,8 +3,8 @@
 #include "collection/file_list.h"
 #include "session/gui/content_host.h"
 #include "session/gui/form_hook.h"
+#include "session/session.h"
 #include "shell/gui/step_pictures.h"
-#include "session/shell_state.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -45,7 +45,8 @@ TDI_Menue::TDI_Menue(QWidget* parent) : QWidget(parent)
         icon->setPixmap(style()->standardIcon(text.icon).pixmap(24, 24));
         icon->setFixedWidth(28);
         StepControls& controls = steps_[static_cast<size_t>(i)];
-        controls.area = new QPushButton(QString::fromUtf8(text.caption) + QLatin1Char('\n') + QString::fromUtf8(text.name), this);
+        controls.area =
+            new QPushButton(QString::fromUtf8(text.caption) + QLatin1Char('\n') + QString::fromUtf8(text.name), this);
         controls.area->setObjectName(QStringLiteral("Ib_Schritt%1").arg(step));
         controls.area->setFlat(true);
         controls.area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -90,7 +91,8 @@ void TDI_Menue::setTextButtons()
     const bool accessible = TFormHook::GetFormAccessibility();
     for (int i = 0; i < 5; ++i) {
         QPushButton* button = steps_[static_cast<size_t>(i)].button;
-        const QString text = accessible ? QLatin1Char(' ') + QString::fromUtf8(stepTexts[i].accessibleButton) : QStringLiteral(">");
+        const QString text =
+            accessible ? QLatin1Char(' ') + QString::fromUtf8(stepTexts[i].accessibleButton) : QStringLiteral(">");
         button->setText(text);
         button->setAccessibleName(QString::fromUtf8(stepTexts[i].accessibleButton));
         if (accessible)
@@ -113,7 +115,7 @@ void TDI_Menue::statusdynrefresh()
     WizardInputs inputs;
     inputs.functionSelected = !GetSelectedFunction().isEmpty();
     inputs.functionRunning = IsFunctionActive();
-    inputs.fileListEmpty = isFileListEmpty();
+    inputs.fileListEmpty = isFileListEmpty(tables().ar_Dateien);
     inputs.contentForm = navigation_.contentForm();
     if (iCWInterface* content = GetCW())
         inputs.contentIsFunctionForm = content->isFunctionCW();
@@ -123,17 +125,17 @@ void TDI_Menue::statusdynrefresh()
     for (size_t i = 0; i < steps_.size(); ++i) {
         QLabel* indicator = steps_[i].indicator;
         switch (indicatorFor(wizardstate_[i])) {
-        case StepIndicator::Active:
-            indicator->setPixmap(activeStepPicture());
-            indicator->setVisible(blinkVisible_);
-            break;
-        case StepIndicator::Done:
-            indicator->setPixmap(doneStepPicture());
-            indicator->setVisible(true);
-            break;
-        case StepIndicator::Hidden:
-            indicator->setVisible(false);
-            break;
+            case StepIndicator::Active:
+                indicator->setPixmap(activeStepPicture());
+                indicator->setVisible(blinkVisible_);
+                break;
+            case StepIndicator::Done:
+                indicator->setPixmap(doneStepPicture());
+                indicator->setVisible(true);
+                break;
+            case StepIndicator::Hidden:
+                indicator->setVisible(false);
+                break;
         }
     }
 }

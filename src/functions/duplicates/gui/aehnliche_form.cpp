@@ -5,7 +5,7 @@
 #include "functions/duplicates/gui/aehnliche_options_dialog.h"
 #include "functions/duplicates/similar_search.h"
 #include "session/gui/form_hook.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,9 +25,11 @@ TDI_funktion_dpdateiinformationen::TDI_funktion_dpdateiinformationen(QWidget* pa
     doppelte_einschraenkungen->setObjectName(QStringLiteral("doppelte_einschraenkungen"));
     auto* panel = new QGroupBox(this);
     panel->setObjectName(QStringLiteral("DGB_doppelte"));
-    auto* text = new QLabel(QStringLiteral(
-        "Diese Funktion liest Dateinamen sowie Tags und alle anderen verfügbaren Daten der Mediendateien aus, wertet "
-        "diese Informationen aus und sucht nach mehrfach vorhandenen Dateien über Ähnlichkeiten."), panel);
+    auto* text = new QLabel(
+        QStringLiteral(
+            "Diese Funktion liest Dateinamen sowie Tags und alle anderen verfügbaren Daten der Mediendateien aus, wertet "
+            "diese Informationen aus und sucht nach mehrfach vorhandenen Dateien über Ähnlichkeiten."),
+        panel);
     text->setWordWrap(true);
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(text);
@@ -41,12 +43,16 @@ TDI_funktion_dpdateiinformationen::TDI_funktion_dpdateiinformationen(QWidget* pa
     layout->addWidget(panel);
     layout->addStretch();
 
-    connect(doppelte_optionen, &QPushButton::clicked, this, [this] { TZusatzoptionen_doppeltesuchenaehnliche(this).exec(); });
-    connect(doppelte_einschraenkungen, &QPushButton::clicked, this, [this] { Tzusatzoptionen_dateienignorieren(this).exec(); });
+    connect(doppelte_optionen, &QPushButton::clicked, this,
+            [this] { TZusatzoptionen_doppeltesuchenaehnliche(this).exec(); });
+    connect(doppelte_einschraenkungen, &QPushButton::clicked, this,
+            [this] { Tzusatzoptionen_dateienignorieren(this).exec(); });
     connect(doppeltefinden_start, &QPushButton::clicked, this, [] {
-        beginDuplicateSearch(similarSearchOptionsComplete(similarSearchOptions()),
-                             [] { return startSimilarSearch(similarSearchOptions()); });
+        beginDuplicateSearch(
+            similarSearchOptionsComplete(session().state<SimilarSearchOptions>()),
+            [](const auto& run) { return startSimilarSearch(run, session().state<SimilarSearchOptions>()); });
     });
     TFormHook::hook(this);
-    QMetaObject::invokeMethod(this, [] { RefreshAllCW(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [] { RefreshAllCW(); }, Qt::QueuedConnection);
 }

@@ -1,9 +1,10 @@
 #include "functions/duplicates/gui/aehnliche_options_dialog.h"
 
+#include "functions/duplicates/gui/search_options_footer.h"
 #include "functions/duplicates/similar_search.h"
 #include "platform/notifier.h"
-#include "functions/duplicates/gui/search_options_footer.h"
 #include "session/gui/form_hook.h"
+#include "session/session.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ TZusatzoptionen_doppeltesuchenaehnliche::TZusatzoptionen_doppeltesuchenaehnliche
     c_tagsnichtverwenden->setObjectName(QStringLiteral("c_tagsnichtverwenden"));
     e_mingr->setObjectName(QStringLiteral("e_mingr"));
 
-    const SimilarSearchOptions& options = similarSearchOptions();
+    const SimilarSearchOptions& options = session().state<SimilarSearchOptions>();
     e_proz->setRange(75, 100);
     e_proz->setValue(options.percent);
     e_proz->setToolTip(QStringLiteral("Mindestübereinstimmung in Prozent"));
@@ -38,8 +39,9 @@ TZusatzoptionen_doppeltesuchenaehnliche::TZusatzoptionen_doppeltesuchenaehnliche
     e_mingr->setRange(1, 2048);
     e_mingr->setValue(options.minKiB);
     connect(c_tagsnichtverwenden, &QRadioButton::clicked, this, [] {
-        showWarning(QStringLiteral("Die Verwendung der Tags, die Sie grade abgeschaltet haben, erhöht erheblich die "
-                                   "Trefferquote und sollte nur in Sonderfällen abgeschaltet werden!!"));
+        showWarning(
+            QStringLiteral("Die Verwendung der Tags, die Sie grade abgeschaltet haben, erhöht erheblich die "
+                           "Trefferquote und sollte nur in Sonderfällen abgeschaltet werden!!"));
     });
 
     auto* comparison = new QGroupBox(QStringLiteral("Datenvergleich"), this);
@@ -50,9 +52,11 @@ TZusatzoptionen_doppeltesuchenaehnliche::TZusatzoptionen_doppeltesuchenaehnliche
     percentRow->addWidget(new QLabel(QStringLiteral("Prozent"), comparison));
     percentRow->addStretch();
     comparisonLayout->addLayout(percentRow);
-    auto* advice = new QLabel(QStringLiteral("90% ist die ein guter Wert um auch in einem nicht vollständig richtig "
-                                             "getaggtem Archiv Duplikate aufzuspüren. Fehler sind bei dieser Einstellung "
-                                             "möglich, aber selten."), comparison);
+    auto* advice =
+        new QLabel(QStringLiteral("90% ist die ein guter Wert um auch in einem nicht vollständig richtig "
+                                  "getaggtem Archiv Duplikate aufzuspüren. Fehler sind bei dieser Einstellung "
+                                  "möglich, aber selten."),
+                   comparison);
     advice->setWordWrap(true);
     comparisonLayout->addWidget(advice);
     auto* tagsRow = new QHBoxLayout;
@@ -70,8 +74,10 @@ TZusatzoptionen_doppeltesuchenaehnliche::TZusatzoptionen_doppeltesuchenaehnliche
     sizeRow->addWidget(new QLabel(QStringLiteral("KB (1MB = 1024 KB)"), size));
     sizeRow->addStretch();
     sizeLayout->addLayout(sizeRow);
-    auto* sizeAdvice = new QLabel(QStringLiteral("Normale Songs haben eine Größe von mehreren MB, Sounds (Geräusche und "
-                                                 "ähnliches) können aber u.U.  sogar kleiner als 10KB sein. "), size);
+    auto* sizeAdvice =
+        new QLabel(QStringLiteral("Normale Songs haben eine Größe von mehreren MB, Sounds (Geräusche und "
+                                  "ähnliches) können aber u.U.  sogar kleiner als 10KB sein. "),
+                   size);
     sizeAdvice->setWordWrap(true);
     sizeLayout->addWidget(sizeAdvice);
 
@@ -84,7 +90,7 @@ TZusatzoptionen_doppeltesuchenaehnliche::TZusatzoptionen_doppeltesuchenaehnliche
 
 void TZusatzoptionen_doppeltesuchenaehnliche::apply()
 {
-    SimilarSearchOptions& options = similarSearchOptions();
+    SimilarSearchOptions& options = session().state<SimilarSearchOptions>();
     options.percent = e_proz->value();
     options.useTags = c_tagsverwenden->isChecked();
     options.minKiB = e_mingr->value();

@@ -7,11 +7,10 @@
 #include "functions/duplicates/gui/evaluation_grid_delegate.h"
 #include "functions/duplicates/gui/message_dialog.h"
 #include "platform/notifier.h"
-#include "session/global_tables.h"
 #include "session/gui/form_hook.h"
 #include "session/gui/form_placement.h"
 #include "session/memory_release.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,12 +39,12 @@ constexpr int tableIndexColumn = 2;
 constexpr int kindColumn = 3;
 constexpr int timerMilliseconds = 100;
 
-// The folder "Verschieben" went to last, kept while the program runs.
-QString& lastTargetFolder()
-{
-    static QString folder;
-    return folder;
-}
+// The folder "Verschieben" went to last, kept for the session.
+struct EvaluationTargetFolder {
+    QString folder;
+};
+
+QString& lastTargetFolder() { return session().state<EvaluationTargetFolder>().folder; }
 
 QPushButton* button(const QString& caption, const char* name, QWidget* parent)
 {
@@ -82,9 +81,13 @@ TEvaluationServices Tauswerten::desktopServices()
 }
 
 Tauswerten::Tauswerten(TEvaluationResult result, TEvaluationServices services, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint), wahlgrid(new QTableWidget(0, 4, this)),
-      b_links(new QToolButton(this)), f_label(new QLabel(this)), f_balken(new QProgressBar(this)),
-      b_rechts(new QToolButton(this)), b_oeffnen(button(QStringLiteral("Öffnen"), "b_oeffnen", this)),
+    : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+      wahlgrid(new QTableWidget(0, 4, this)),
+      b_links(new QToolButton(this)),
+      f_label(new QLabel(this)),
+      f_balken(new QProgressBar(this)),
+      b_rechts(new QToolButton(this)),
+      b_oeffnen(button(QStringLiteral("Öffnen"), "b_oeffnen", this)),
       b_verzeichnis(button(QStringLiteral("Verzeichnis"), "b_verzeichnis", this)),
       b_tageditor(button(QStringLiteral("Tag-Editor    "), "b_tageditor", this)),
       b_zwischenabl(button(QStringLiteral("Zwischenabl."), "b_zwischenabl", this)),
@@ -99,7 +102,8 @@ Tauswerten::Tauswerten(TEvaluationResult result, TEvaluationServices services, Q
       cbEnablePreview(new QCheckBox(QStringLiteral("Vorschau"), this)),
       b_zurueck(button(QStringLiteral("Zurück"), "b_zurueck", this)),
       b_springen(button(QStringLiteral("Springen"), "b_springen", this)),
-      b_naechstes(button(QStringLiteral("Nächstes"), "b_naechstes", this)), session_(std::move(result)),
+      b_naechstes(button(QStringLiteral("Nächstes"), "b_naechstes", this)),
+      session_(std::move(result)),
       actions_(session_.result(), std::move(services))
 {
     setObjectName(QStringLiteral("Tauswerten"));
@@ -280,15 +284,16 @@ void Tauswerten::putRows(int firstRow, const REvaluationFileRows& rows)
         const REvaluationRow& row = rows[static_cast<size_t>(i)];
         const int r = firstRow + i;
         const QString value = row.kind == QLatin1Char('f')
-                                  ? ShortenPathFromLeft(row.value, wahlgrid->columnWidth(1) - 8, widthOf)
-                                  : row.value;
+            ? ShortenPathFromLeft(row.value, wahlgrid->columnWidth(1) - 8, widthOf)
+            : row.value;
         wahlgrid->setItem(r, 0, new QTableWidgetItem(row.label));
         wahlgrid->setItem(r, 1, new QTableWidgetItem(value));
         wahlgrid->setItem(r, tableIndexColumn, new QTableWidgetItem(QString::number(row.tableIndex)));
         wahlgrid->setItem(r, kindColumn, new QTableWidgetItem(QString(row.kind)));
         if (row.kind == QLatin1Char('f'))
             wahlgrid->item(r, 1)->setToolTip(row.value);
-        wahlgrid->setRowHeight(r, row.kind == QLatin1Char('p') ? previewHeight : wahlgrid->verticalHeader()->defaultSectionSize());
+        wahlgrid->setRowHeight(
+            r, row.kind == QLatin1Char('p') ? previewHeight : wahlgrid->verticalHeader()->defaultSectionSize());
     }
 }
 
@@ -347,28 +352,36 @@ void Tauswerten::act(Action action)
     const int group = session_.trnr();
     bool reload = false;
     switch (action) {
-    case Action::Oeffnen:
-        if (actions_.oeffnen(path))
-            fabgespieltedatei = path;
-        wahlgrid->viewport()->update();
-        break;
-    case Action::Verzeichnis: actions_.verzeichnis(path); break;
-    case Action::Zwischenablage: actions_.zwischenablage(path); break;
-    case Action::Loeschen: reload = actions_.loeschen(path, group); break;
-    case Action::Verschieben:
-        reload = actions_.verschieben(path);
-        lastTargetFolder() = actions_.zielPfad();
-        break;
-    case Action::Behalten: reload = actions_.behalten(path, group); break;
-    case Action::Ersetzen: {
-        const TErsetzenOption option = eopt3->isChecked()   ? TErsetzenOption::NurTag
-                                       : eopt2->isChecked() ? TErsetzenOption::DateiOhneTag
-                                                            : TErsetzenOption::DateiUndTag;
-        reload = actions_.ersetzen(path, group, option, shell().settings.unicodetags);
-        raise();
-        activateWindow();
-        break;
-    }
+        case Action::Oeffnen:
+            if (actions_.oeffnen(path))
+                fabgespieltedatei = path;
+            wahlgrid->viewport()->update();
+            break;
+        case Action::Verzeichnis:
+            actions_.verzeichnis(path);
+            break;
+        case Action::Zwischenablage:
+            actions_.zwischenablage(path);
+            break;
+        case Action::Loeschen:
+            reload = actions_.loeschen(path, group);
+            break;
+        case Action::Verschieben:
+            reload = actions_.verschieben(path);
+            lastTargetFolder() = actions_.zielPfad();
+            break;
+        case Action::Behalten:
+            reload = actions_.behalten(path, group);
+            break;
+        case Action::Ersetzen: {
+            const TErsetzenOption option = eopt3->isChecked() ? TErsetzenOption::NurTag
+                : eopt2->isChecked()                          ? TErsetzenOption::DateiOhneTag
+                                                              : TErsetzenOption::DateiUndTag;
+            reload = actions_.ersetzen(path, group, option, shell().settings.unicodetags);
+            raise();
+            activateWindow();
+            break;
+        }
     }
     if (reload)
         loadGroup();
@@ -387,7 +400,9 @@ void Tauswerten::aktionstimerTimer()
     const int aktion = faktion;
     faktion = keine;
     using Step = TEvaluationSession::Step;
-    const Step step = aktion == zurueck ? session_.zurueck() : aktion == springen ? session_.springen() : session_.naechstes();
+    const Step step = aktion == zurueck ? session_.zurueck()
+        : aktion == springen            ? session_.springen()
+                                        : session_.naechstes();
     if (step == Step::Load)
         loadGroup();
     else if (step == Step::Close)
@@ -403,31 +418,33 @@ bool Tauswerten::eventFilter(QObject* watched, QEvent* event)
     if (watched != wahlgrid->viewport())
         return QDialog::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::Wheel:
-        moveSelection(static_cast<QWheelEvent*>(event)->angleDelta().y() > 0 ? -3 : 3);
-        return true;
-    case QEvent::MouseButtonPress: {  // the grid then selects the row as usual
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton)
-            pressedAt_ = mouse->pos();
-        const std::optional<REvaluationFile> file = session_.result().file(tableIndexOf(wahlgrid->rowAt(mouse->pos().y())));
-        if (file)
-            FDragDropQuelle.LoadFile(file->path);
-        else
-            FDragDropQuelle.KillFiles();
-        return false;
-    }
-    case QEvent::MouseMove: {  // held down and moved: the file is dragged, once per press
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!(mouse->buttons() & Qt::LeftButton))
+        case QEvent::Wheel:
+            moveSelection(static_cast<QWheelEvent*>(event)->angleDelta().y() > 0 ? -3 : 3);
+            return true;
+        case QEvent::MouseButtonPress: {  // the grid then selects the row as usual
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton)
+                pressedAt_ = mouse->pos();
+            const std::optional<REvaluationFile> file =
+                session_.result().file(tableIndexOf(wahlgrid->rowAt(mouse->pos().y())));
+            if (file)
+                FDragDropQuelle.LoadFile(file->path);
+            else
+                FDragDropQuelle.KillFiles();
             return false;
-        if (pressedAt_ && (mouse->pos() - *pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
-            pressedAt_.reset();
-            startDrag();
         }
-        return true;
-    }
-    default: return QDialog::eventFilter(watched, event);
+        case QEvent::MouseMove: {  // held down and moved: the file is dragged, once per press
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (!(mouse->buttons() & Qt::LeftButton))
+                return false;
+            if (pressedAt_ && (mouse->pos() - *pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
+                pressedAt_.reset();
+                startDrag();
+            }
+            return true;
+        }
+        default:
+            return QDialog::eventFilter(watched, event);
     }
 }
 
@@ -450,22 +467,39 @@ bool Tauswerten::gridKey(QKeyEvent* event)
         return true;
     }
     switch (event->key()) {
-    case Qt::Key_Backspace: act(Action::Verschieben); break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: act(Action::Oeffnen); break;
-    case Qt::Key_PageUp:
-    case Qt::Key_Left: requestAktion(zurueck); break;
-    case Qt::Key_PageDown:
-    case Qt::Key_Right: requestAktion(naechstes); break;
-    case Qt::Key_Up: moveSelection(-3); break;
-    case Qt::Key_Down: moveSelection(3); break;
-    case Qt::Key_Insert: act(Action::Behalten); break;
-    case Qt::Key_Delete: act(Action::Loeschen); break;
-    case Qt::Key_F5:
-        if (fauswerten_stoped)
-            loadGroup();
-        break;
-    default: return false;
+        case Qt::Key_Backspace:
+            act(Action::Verschieben);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            act(Action::Oeffnen);
+            break;
+        case Qt::Key_PageUp:
+        case Qt::Key_Left:
+            requestAktion(zurueck);
+            break;
+        case Qt::Key_PageDown:
+        case Qt::Key_Right:
+            requestAktion(naechstes);
+            break;
+        case Qt::Key_Up:
+            moveSelection(-3);
+            break;
+        case Qt::Key_Down:
+            moveSelection(3);
+            break;
+        case Qt::Key_Insert:
+            act(Action::Behalten);
+            break;
+        case Qt::Key_Delete:
+            act(Action::Loeschen);
+            break;
+        case Qt::Key_F5:
+            if (fauswerten_stoped)
+                loadGroup();
+            break;
+        default:
+            return false;
     }
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "functions/duplicates/evaluation_actions.h"
-#include "functions/duplicates/evaluation_session.h"
 #include "functions/duplicates/evaluation_rows.h"
+#include "functions/duplicates/evaluation_session.h"
 #include "functions/duplicates/gui/drag_drop_source.h"
 #include "functions/duplicates/preview_list.h"
 

@@ -3,6 +3,7 @@
 #include "collection/gui/folder_chooser.h"
 #include "functions/duplicates/auto_selection_directories.h"
 #include "session/gui/form_hook.h"
+#include "session/session.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -43,17 +44,22 @@ Tzusatzoptionen_autowahl::Tzusatzoptionen_autowahl(QWidget* parent)
     setObjectName(QStringLiteral("Tzusatzoptionen_autowahl"));
     setWindowTitle(QStringLiteral("Einstellungen zur automatischen Auswahl"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral("Hier können Sie die automatische Auswahl beeinflussen, welche ohne weitere Einstellung "
-                                            "jeweils die bessere Datei erhält."), this);
+    auto* intro = new QLabel(
+        QStringLiteral("Hier können Sie die automatische Auswahl beeinflussen, welche ohne weitere Einstellung "
+                       "jeweils die bessere Datei erhält."),
+        this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
-    AutoSelectionDirectories& lists = autoSelectionDirectories();
+    AutoSelectionDirectories& lists = session().state<AutoSelectionDirectories>();
     addGroup(QStringLiteral("in folgenden Verzeichnissen bevorzugt löschen"),
-             QStringLiteral("(erster Eintrag hat die höchste Löschpriorität)"), verz_bevorzugt, h1, l1, lists.verz_bevorzugt);
+             QStringLiteral("(erster Eintrag hat die höchste Löschpriorität)"), verz_bevorzugt, h1, l1,
+             lists.verz_bevorzugt);
     addGroup(QStringLiteral("In folgenden Verzeichnissen möglichst nicht löschen"), {}, verz_moeglichstnicht, h2, l2,
              lists.verz_moeglichstnicht);
-    addGroup(QStringLiteral("In folgenden Verzeichnissen überhauptnichts löschen"), {}, verz_nicht, h3, l3, lists.verz_nicht);
-    layout->addWidget(new QLabel(QStringLiteral("Alle Verzeichnisangaben gelten incl. ihren Unterverzeichnisen !"), this));
+    addGroup(QStringLiteral("In folgenden Verzeichnissen überhauptnichts löschen"), {}, verz_nicht, h3, l3,
+             lists.verz_nicht);
+    layout->addWidget(
+        new QLabel(QStringLiteral("Alle Verzeichnisangaben gelten incl. ihren Unterverzeichnisen !"), this));
     layout->addWidget(b_ok, 0, Qt::AlignRight);
     connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
     TFormHook::hook(this);
@@ -79,7 +85,7 @@ void Tzusatzoptionen_autowahl::addGroup(const QString& caption, const QString& n
     box->addItems(entries);
     add->setToolTip(QStringLiteral("Hinzufügen eines bevorzugten Löschverzeichnisses"));
     connect(add, &QPushButton::clicked, this, [this, box, &entries] {
-        QString& last = autoSelectionDirectories().lastChosenFolder;
+        QString& last = session().state<AutoSelectionDirectories>().lastChosenFolder;
         const QString folder = chooseFolder(this, QStringLiteral("Bitte Verzeichnis wählen"), last);
         if (folder.isEmpty())
             return;

@@ -3,15 +3,15 @@
 #include "collection/gui/folder_chooser.h"
 #include "exec/debug_log.h"
 #include "exec/gui/status_dialog.h"
+#include "exec/gui/text_editor.h"
 #include "functions/duplicates/duplicate_search_run.h"
-#include "functions/duplicates/gui/autowahl_options_dialog.h"
 #include "functions/duplicates/gui/auswerten_window.h"
+#include "functions/duplicates/gui/autowahl_options_dialog.h"
 #include "functions/duplicates/gui/status_dialog_run_log.h"
 #include "functions/duplicates/result_step.h"
 #include "functions/duplicates/selection_list_run.h"
 #include "session/gui/content_host.h"
 #include "session/gui/form_hook.h"
-#include "exec/gui/text_editor.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -49,12 +49,14 @@ QLabel* statusIcon(QStyle::StandardPixmap picture, const QString& name, QWidget*
 TDI_dpAuswerten::TDI_dpAuswerten(QWidget* parent)
     : QWidget(parent),
       auto_optionen(namedButton(QStringLiteral("Einstellungen"), QStringLiteral("auto_optionen"), this)),
-      auto_auswahlfortsetzen(namedButton(QStringLiteral("Autom. Auswahl starten"), QStringLiteral("auto_auswahlfortsetzen"), this)),
+      auto_auswahlfortsetzen(
+          namedButton(QStringLiteral("Autom. Auswahl starten"), QStringLiteral("auto_auswahlfortsetzen"), this)),
       auto_betrachten(namedButton(QStringLiteral("Duplikate betrachten"), QStringLiteral("auto_betrachten"), this)),
       auto_loeschen(namedButton(QStringLiteral("Duplikate löschen"), QStringLiteral("auto_loeschen"), this)),
       auto_verschieben(namedButton(QStringLiteral("Duplikate verschieben"), QStringLiteral("auto_verschieben"), this)),
       cbVerschiebenMitVerzeichnissen(new QCheckBox(QStringLiteral("Verzeichnisstruktur im Zielpfad erzeugen"), this)),
-      man_auswahlfortsetzen(namedButton(QStringLiteral("Man. Auswahl fortsetzen"), QStringLiteral("man_auswahlfortsetzen"), this)),
+      man_auswahlfortsetzen(
+          namedButton(QStringLiteral("Man. Auswahl fortsetzen"), QStringLiteral("man_auswahlfortsetzen"), this)),
       P_Status(new QLabel(this)),
       imgStatusOk(statusIcon(QStyle::SP_DialogApplyButton, QStringLiteral("imgStatusOk"), this)),
       imgStatusAchtung(statusIcon(QStyle::SP_MessageBoxWarning, QStringLiteral("imgStatusAchtung"), this)),
@@ -68,15 +70,19 @@ TDI_dpAuswerten::TDI_dpAuswerten(QWidget* parent)
     auto* automatic = new QGroupBox(QStringLiteral("autom. Auswahl"), this);
     automatic->setObjectName(QStringLiteral("GB_autoauswahl"));
     auto* automaticLayout = new QVBoxLayout(automatic);
-    automaticLayout->addWidget(textLabel(QStringLiteral("Mit dieser Funktion können Sie automatisch eine Liste aller  entfernbaren "
-                                                        "Duplikate erstellen lassen. Es wird nichts automatisch gelöscht!"), automatic));
+    automaticLayout->addWidget(
+        textLabel(QStringLiteral("Mit dieser Funktion können Sie automatisch eine Liste aller  entfernbaren "
+                                 "Duplikate erstellen lassen. Es wird nichts automatisch gelöscht!"),
+                  automatic));
     auto* selectionRow = new QHBoxLayout;
     selectionRow->addWidget(auto_optionen);
     selectionRow->addStretch();
     selectionRow->addWidget(auto_auswahlfortsetzen);
     automaticLayout->addLayout(selectionRow);
-    automaticLayout->addWidget(textLabel(QStringLiteral("Die erstellte Liste können Sie dann betrachten und dann entscheiden ob Sie "
-                                                        "die Dateien wirklich löschen oder auch verschieben wollen."), automatic));
+    automaticLayout->addWidget(
+        textLabel(QStringLiteral("Die erstellte Liste können Sie dann betrachten und dann entscheiden ob Sie "
+                                 "die Dateien wirklich löschen oder auch verschieben wollen."),
+                  automatic));
     auto* listRow = new QHBoxLayout;
     listRow->addWidget(auto_betrachten);
     listRow->addWidget(auto_loeschen);
@@ -87,8 +93,10 @@ TDI_dpAuswerten::TDI_dpAuswerten(QWidget* parent)
     auto* manual = new QGroupBox(QStringLiteral("man. Auswahl"), this);
     manual->setObjectName(QStringLiteral("GB_manauswahl"));
     auto* manualLayout = new QVBoxLayout(manual);
-    manualLayout->addWidget(textLabel(QStringLiteral("Mit dieser Funktion können Sie über Dialogauswahl selbst bestimmen, welche der "
-                                                     "Duplikate Sie behalten möchten, und welche nicht."), manual));
+    manualLayout->addWidget(
+        textLabel(QStringLiteral("Mit dieser Funktion können Sie über Dialogauswahl selbst bestimmen, welche der "
+                                 "Duplikate Sie behalten möchten, und welche nicht."),
+                  manual));
     manualLayout->addWidget(man_auswahlfortsetzen, 0, Qt::AlignRight);
 
     auto* statusRow = new QHBoxLayout;
@@ -126,7 +134,8 @@ TDI_dpAuswerten::TDI_dpAuswerten(QWidget* parent)
             CloseCW();
     });
 
-    for (QPushButton* action : {auto_optionen, auto_auswahlfortsetzen, auto_betrachten, auto_loeschen, auto_verschieben})
+    for (QPushButton* action :
+         {auto_optionen, auto_auswahlfortsetzen, auto_betrachten, auto_loeschen, auto_verschieben})
         action->setEnabled(false);
     TFormHook::hook(this);
     refresh();
@@ -143,8 +152,9 @@ void TDI_dpAuswerten::refresh()
     const ResultStepState state = resultStepState();
     for (QPushButton* button : {auto_optionen, auto_auswahlfortsetzen, man_auswahlfortsetzen})
         button->setEnabled(state.resultPending);
-    P_Status->setText(state.resultPending ? QStringLiteral("Duplikate gefunden, wählen Sie eine der folgenden Möglichkeiten:")
-                                          : QStringLiteral("Es wurden keine Duplikate gefunden!"));
+    P_Status->setText(state.resultPending
+                          ? QStringLiteral("Duplikate gefunden, wählen Sie eine der folgenden Möglichkeiten:")
+                          : QStringLiteral("Es wurden keine Duplikate gefunden!"));
     imgStatusAchtung->setVisible(state.resultPending);
     imgStatusOk->setVisible(!state.resultPending);
     for (QPushButton* button : {auto_betrachten, auto_loeschen, auto_verschieben})

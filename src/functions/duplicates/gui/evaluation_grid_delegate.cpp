@@ -10,9 +10,9 @@ constexpr int previewMargin = 8;
 }  // namespace
 
 TEvaluationGridDelegate::TEvaluationGridDelegate(Callbacks callbacks, QObject* parent)
-    : QStyledItemDelegate(parent), callbacks_(std::move(callbacks))
-{
-}
+    : QStyledItemDelegate(parent),
+      callbacks_(std::move(callbacks))
+{}
 
 QPixmap TEvaluationGridDelegate::markerImage(Marker marker)
 {
@@ -35,7 +35,8 @@ QPixmap TEvaluationGridDelegate::markerImage(Marker marker)
     return image;
 }
 
-void TEvaluationGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void TEvaluationGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
     const QRect cell = option.rect;

@@ -13,7 +13,7 @@ public:
     enum class Marker { None, OtherFile, OpenedFile };
     struct Callbacks {
         std::function<Marker(int row)> markerOf;
-        std::function<QImage(int row)> previewOf;      // a null image when the row shows none
+        std::function<QImage(int row)> previewOf;  // a null image when the row shows none
         std::function<bool(int row)> startsFile;
     };
 

@@ -4,7 +4,7 @@
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/gui/kopien_options_dialog.h"
 #include "session/gui/form_hook.h"
-#include "session/shell_state.h"
+#include "session/session.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,10 +22,12 @@ TDI_funktion_dpkopien::TDI_funktion_dpkopien(QWidget* parent)
     kopien_optionen->setObjectName(QStringLiteral("kopien_optionen"));
     auto* panel = new QGroupBox(this);
     panel->setObjectName(QStringLiteral("DGB_gleichegroesse"));
-    auto* text = new QLabel(QStringLiteral(
-        "Diese Funktion zeigt alle Dateien, die je nach Einstellung, die selbe Dateigröße und/oder den gleichen Inhalt "
-        "haben. Damit können Sie versehentlich erstellte Duplikate auffinden. Die Taginformationen können hierbei von "
-        "dem Vergleich ausgeschlossen werden und so auch Dateikopien mit modifiziertem Tag finden."), panel);
+    auto* text = new QLabel(
+        QStringLiteral(
+            "Diese Funktion zeigt alle Dateien, die je nach Einstellung, die selbe Dateigröße und/oder den gleichen Inhalt "
+            "haben. Damit können Sie versehentlich erstellte Duplikate auffinden. Die Taginformationen können hierbei von "
+            "dem Vergleich ausgeschlossen werden und so auch Dateikopien mit modifiziertem Tag finden."),
+        panel);
     text->setWordWrap(true);
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(text);
@@ -39,8 +41,11 @@ TDI_funktion_dpkopien::TDI_funktion_dpkopien(QWidget* parent)
     layout->addStretch();
 
     connect(kopien_optionen, &QPushButton::clicked, this, [this] { Tzusatzoptionen_kopienfinden(this).exec(); });
-    connect(dateigroessenvergleichen_start, &QPushButton::clicked, this,
-            [] { beginDuplicateSearch(true, [] { return startCopySearch(copySearchOptions()); }); });
+    connect(dateigroessenvergleichen_start, &QPushButton::clicked, this, [] {
+        beginDuplicateSearch(
+            true, [](const auto& run) { return startCopySearch(run, session().state<CopySearchOptions>()); });
+    });
     TFormHook::hook(this);
-    QMetaObject::invokeMethod(this, [] { RefreshAllCW(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [] { RefreshAllCW(); }, Qt::QueuedConnection);
 }

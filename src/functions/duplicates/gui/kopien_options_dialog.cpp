@@ -3,6 +3,7 @@
 #include "functions/duplicates/copy_search.h"
 #include "functions/duplicates/gui/search_options_footer.h"
 #include "session/gui/form_hook.h"
+#include "session/session.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -16,7 +17,8 @@
 Tzusatzoptionen_kopienfinden::Tzusatzoptionen_kopienfinden(QWidget* parent)
     : QDialog(parent),
       c_inhaltpruefen(new QCheckBox(
-          QStringLiteral("Dateien nur als doppelt ausgeben wenn die Inhalte der Dateien vollkommen identisch sind"), this)),
+          QStringLiteral("Dateien nur als doppelt ausgeben wenn die Inhalte der Dateien vollkommen identisch sind"),
+          this)),
       c_inhalt_vollst(new QRadioButton(QStringLiteral("vollständigen Inhalt überprüfen"), this)),
       c_inhalt_ohnetags(new QRadioButton(QStringLiteral("Inhalt ohne Tags vergeleichen"), this)),
       trThreads(new QSlider(Qt::Horizontal, this))
@@ -27,14 +29,15 @@ Tzusatzoptionen_kopienfinden::Tzusatzoptionen_kopienfinden(QWidget* parent)
     c_inhalt_vollst->setObjectName(QStringLiteral("c_inhalt_vollst"));
     c_inhalt_ohnetags->setObjectName(QStringLiteral("c_inhalt_ohnetags"));
 
-    const CopySearchOptions& options = copySearchOptions();
+    const CopySearchOptions& options = session().state<CopySearchOptions>();
     c_inhaltpruefen->setChecked(options.mode != CopySearchMode::SizeOnly);
     c_inhalt_ohnetags->setChecked(options.mode == CopySearchMode::ContentsWithoutTags);
     c_inhalt_vollst->setChecked(options.mode != CopySearchMode::ContentsWithoutTags);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(c_inhaltpruefen);
-    layout->addWidget(new QLabel(QStringLiteral("(sonst wird nur nach identischer Dateigröße gesucht - dies ist sehr unsicher)"), this));
+    layout->addWidget(new QLabel(
+        QStringLiteral("(sonst wird nur nach identischer Dateigröße gesucht - dies ist sehr unsicher)"), this));
     auto* contents = new QGroupBox(this);
     auto* contentsLayout = new QVBoxLayout(contents);
     contentsLayout->addWidget(c_inhalt_vollst);
@@ -49,9 +52,9 @@ Tzusatzoptionen_kopienfinden::Tzusatzoptionen_kopienfinden(QWidget* parent)
 
 void Tzusatzoptionen_kopienfinden::apply()
 {
-    CopySearchOptions& options = copySearchOptions();
-    options.mode = !c_inhaltpruefen->isChecked()   ? CopySearchMode::SizeOnly
-                   : c_inhalt_vollst->isChecked() ? CopySearchMode::CompleteContents
-                                                  : CopySearchMode::ContentsWithoutTags;
+    CopySearchOptions& options = session().state<CopySearchOptions>();
+    options.mode = !c_inhaltpruefen->isChecked() ? CopySearchMode::SizeOnly
+        : c_inhalt_vollst->isChecked()           ? CopySearchMode::CompleteContents
+                                                 : CopySearchMode::ContentsWithoutTags;
     options.threads = trThreads->value();
 }

@@ -14,16 +14,22 @@ namespace {
 QStyle::StandardPixmap iconOf(int typ)
 {
     switch (typ) {
-    case mdWarnung: return QStyle::SP_MessageBoxWarning;
-    case mdFehler: return QStyle::SP_MessageBoxCritical;
-    case mdInformation: return QStyle::SP_MessageBoxInformation;
-    default: return QStyle::SP_MessageBoxQuestion;
+        case mdWarnung:
+            return QStyle::SP_MessageBoxWarning;
+        case mdFehler:
+            return QStyle::SP_MessageBoxCritical;
+        case mdInformation:
+            return QStyle::SP_MessageBoxInformation;
+        default:
+            return QStyle::SP_MessageBoxQuestion;
     }
 }
 }  // namespace
 
 Tmessagedlgform::Tmessagedlgform(const RMessageDlgRequest& request, QWidget* parent)
-    : QDialog(parent), icon(new QLabel(this)), text(new QLabel(messageDlgDisplayText(request.text), this)),
+    : QDialog(parent),
+      icon(new QLabel(this)),
+      text(new QLabel(messageDlgDisplayText(request.text), this)),
       nichtmehranzeigen(new QCheckBox(messageDlgRememberCaption(request), this))
 {
     setObjectName(QStringLiteral("Tmessagedlgform"));

@@ -21,7 +21,8 @@ void addSearchOptionsFooter(QDialog* dialog, QVBoxLayout* layout, QSlider* trThr
     slider->addWidget(trThreads, 1);
     slider->addWidget(new QLabel(QStringLiteral("Max"), dialog));
     layout->addLayout(slider);
-    layout->addWidget(new QLabel(QStringLiteral("Bei Modifikation der Einstellungen sollten Sie stets vorsichtig vorgehen."), dialog));
+    layout->addWidget(new QLabel(
+        QStringLiteral("Bei Modifikation der Einstellungen sollten Sie stets vorsichtig vorgehen."), dialog));
     auto* ok = new QPushButton(QStringLiteral("Ok"), dialog);
     ok->setObjectName(QStringLiteral("b_ok"));
     QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, apply] {

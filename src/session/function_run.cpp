@@ -1,0 +1,129 @@
+#include "session/function_run.h"
+
+#include "session/memory_release.h"
+#include "session/session.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+constexpr std::chrono::milliseconds pausePoll{50};
+}  // namespace
+
+bool FunctionRun::logReports(qint32, Rthreadrundata& threadrundata)
+{
+    iStatusFrame& frame = statusframe();
+    const QString& datei = threadrundata.strpar[slotDatei];
+    const QString& meldung = threadrundata.strpar[slotMeldung];
+    if (!datei.isEmpty() && !meldung.isEmpty())
+        frame.addlog(datei, meldung);
+    const QString& aktion = threadrundata.strpar[slotAktionsbezeichnung];
+    if (!aktion.isEmpty())
+        frame.setaktion(aktion);
+    return true;
+}
+
+std::shared_ptr<FunctionRun> FunctionRun::begin(Releases releases)
+{
+    if (IsFunctionActive())
+        return nullptr;
+    return std::shared_ptr<FunctionRun>(new FunctionRun(std::move(releases)));
+}
+
+FunctionRun::FunctionRun(Releases releases) : releases_(std::move(releases))
+{
+    SetFunctionActive();
+    if (releases_.atStart.isEmpty())
+        RefreshAllCW();
+    else
+        Speicherfreigabe(false, releases_.atStart);  // refreshes the forms too
+}
+
+FunctionRun::~FunctionRun()
+{
+    if (!ended_)
+        finish();
+}
+
+void FunctionRun::showPhase(const QString& caption, const QString& aktion, qint32 max)
+{
+    iStatusFrame& frame = statusframe();
+    if (phaseShown_)
+        frame.setaktion(QStringLiteral("Abgeschlossen"));
+    frame.showframe(caption, phaseShown_ ? StatusLog::Keep : StatusLog::Clear);
+    if (!aktion.isEmpty())
+        frame.setaktion(aktion);
+    frame.pos({.akt = 0, .max = max});
+    phaseShown_ = true;
+}
+
+bool FunctionRun::runPhase(McaRun run, RemainingTime estimate, PhaseEnd onEnd)
+{
+    run.cbsynexec = logReports;
+    run.cbsynstat = [self = shared_from_this(), estimate, onEnd = std::move(onEnd)](
+                        qint32 akt, qint32 max, const QString&, bool finished, bool failed, const QString&) {
+        iStatusFrame& frame = statusframe();
+        frame.pos({.akt = akt, .max = max, .estimate = estimate});
+        if (!finished && !failed)
+            return;
+        frame.closeframe();
+        self->phaseStarted_ = false;
+        try {
+            if (onEnd)
+                onEnd(finished, failed);
+        } catch (...) {
+            self->end(true);  // a failing end must not leave the program in the running state
+            throw;
+        }
+        if (!self->phaseStarted_)
+            self->end(failed);
+    };
+    if (!mca_start(std::move(run)))
+        return false;
+    phaseStarted_ = true;
+    return true;
+}
+
+bool FunctionRun::mayProcessRow()
+{
+    const iStatusFrame& frame = statusframe();
+    while (frame.checkpaused() && !frame.checkabbruch())
+        std::this_thread::sleep_for(pausePoll);
+    return !frame.checkabbruch();
+}
+
+bool FunctionRun::step(const StatusPosition& position)
+{
+    iStatusFrame& frame = statusframe();
+    StatusPosition serving = position;
+    serving.serveEvents = true;
+    if (!frame.pos(serving))
+        return false;
+    // Paused in the GUI thread: the windows go on reacting (the pause button among them).
+    while (frame.checkpaused() && !frame.checkabbruch()) {
+        QEventLoop wait;
+        QTimer::singleShot(pausePoll, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    return !frame.checkabbruch();
+}
+
+void FunctionRun::end(bool aborted)
+{
+    if (ended_)
+        return;
+    if (aborted)
+        statusframe().setaktion(QStringLiteral("Abgebrochen"));
+    finish();
+}
+
+void FunctionRun::finish()
+{
+    ended_ = true;
+    if (!releases_.atEnd.isEmpty())
+        Speicherfreigabe(false, releases_.atEnd);
+    SetFunctionInactive();
+}
