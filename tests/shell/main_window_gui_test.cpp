@@ -3,19 +3,18 @@
 #include "session/gui/content_host.h"
 #include "shell/gui/main_window.h"
 #include "shell/language_store.h"
+#include "support/main_window_start.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
+#include "support/when_modal.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QTest>
-#include <QTimer>
 
 namespace {
 // A hosted form for the tests: records drops and can refuse to close.
@@ -55,8 +54,7 @@ struct MainWindowTest : ShellTest {
         registerForm("TTestForm", [](QWidget* parent) { return new TTestForm(parent); });
         registerForm("TOtherForm", [](QWidget* parent) { return new TOtherForm(parent); });
         window = std::make_unique<TMainform>(languages);
-        window->show();
-        QTest::qWait(150);  // the start timer
+        ASSERT_TRUE(showAndAwaitStart(*window));
     }
     void TearDown() override
     {
@@ -197,9 +195,7 @@ TEST(QtNotifierGui, MessageBoxShowsTheDisplayTextAndReturnsTheAnswer)
 {
     QtNotifier notifier;
     QString seen;
-    QTimer::singleShot(50, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
+    WhenModal<QMessageBox> answer([&](QMessageBox* box) {
         seen = box->text();
         box->button(QMessageBox::No)->click();
     });
