@@ -116,8 +116,8 @@ std::optional<QString> genreOfReference(const QString& reference)
     if (reference == QLatin1String("CR"))
         return QStringLiteral("Cover");
     const bool digits = !reference.isEmpty() && reference.size() <= 3
-                        && std::all_of(reference.begin(), reference.end(),
-                                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+        && std::all_of(reference.begin(), reference.end(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
     if (!digits)
         return std::nullopt;
     return Id3v1GenreName(reference.toInt());
@@ -221,10 +221,7 @@ QByteArray WithPopularimeterByte(QByteArrayView body, quint8 byte)
     return changed;
 }
 
-bool HasPlayCounter(QByteArrayView body)
-{
-    return cutString(body, 1).rest.size() > 1;
-}
+bool HasPlayCounter(QByteArrayView body) { return cutString(body, 1).rest.size() > 1; }
 
 quint8 PopularimeterByte(qint32 rating)
 {

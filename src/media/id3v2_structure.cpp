@@ -2,9 +2,8 @@
 
 #include "media/tag_integers.h"
 
-#include <zlib.h>
-
 #include <algorithm>
+#include <zlib.h>
 
 std::optional<RId3v2Header> ParseId3v2Header(QByteArrayView head)
 {

@@ -11,10 +11,14 @@ bool TMediaInfo::ReadFrameHeader(const QString& Filename, bool doalwaysframescan
     Headerinf = RHeaderinf{};
     const RMediaFormat* format = MediaFormatOf(Filename);
     switch (format != nullptr ? format->header : HIF_UNKNOWN) {
-    case HIF_MPEG: return TMediaInfoMP3::ReadFrameHeaderMP3(Filename, doalwaysframescan, donotframescan, cb_status, Headerinf);
-    case HIF_WAV: return TMediaInfoWAV::ReadFrameHeaderWAV(Filename, Headerinf);
-    case HIF_FLAC: return TMediaInfoFLAC::ReadFrameHeaderFLAC(Filename, Headerinf);
-    case HIF_UNKNOWN: break;
+        case HIF_MPEG:
+            return TMediaInfoMP3::ReadFrameHeaderMP3(Filename, doalwaysframescan, donotframescan, cb_status, Headerinf);
+        case HIF_WAV:
+            return TMediaInfoWAV::ReadFrameHeaderWAV(Filename, Headerinf);
+        case HIF_FLAC:
+            return TMediaInfoFLAC::ReadFrameHeaderFLAC(Filename, Headerinf);
+        case HIF_UNKNOWN:
+            break;
     }
     return false;
 }

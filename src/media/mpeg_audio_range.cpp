@@ -23,7 +23,8 @@ qint64 trailingTagLength(QIODevice& file, qint64 begin, qint64 end)
         && memcmp(bytes, "APETAGEX", 8) == 0) {
         // The size counts the items and the footer; a header in front adds 32 bytes.
         const quint32 flags = qFromLittleEndian<quint32>(bytes + 20);
-        const qint64 length = qint64(qFromLittleEndian<quint32>(bytes + 12)) + (flags & apeHasHeader ? apeFooterLength : 0);
+        const qint64 length =
+            qint64(qFromLittleEndian<quint32>(bytes + 12)) + (flags & apeHasHeader ? apeFooterLength : 0);
         return length >= apeFooterLength && length <= end - begin ? length : 0;
     }
     if (end - begin >= 20 && ReadExactlyAt(file, end - 10, bytes, 10) && memcmp(bytes, "3DI", 3) == 0) {

@@ -40,7 +40,8 @@ QString SingleInstance::refusal() const
     if (acquired())
         return {};
     if (openError_ != 0)
-        return QStringLiteral("Die Sperrdatei %1 kann nicht angelegt werden, die Anwendung \"%2\" wird nicht gestartet:\n\r%3")
+        return QStringLiteral(
+                   "Die Sperrdatei %1 kann nicht angelegt werden, die Anwendung \"%2\" wird nicht gestartet:\n\r%3")
             .arg(lockFile_, executableName_, qt_error_string(openError_));
     return QStringLiteral("Anwendung \"%1\" läuft bereits!").arg(executableName_);
 }

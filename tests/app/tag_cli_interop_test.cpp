@@ -45,7 +45,7 @@ TEST(TagCli, SetsFieldsAndPicturesKeepsTheRestAndKills)
     ASSERT_EQ(cli({"tag", file, "--set", "artist=Band", "--no-unicode"}).exitCode, 0);
     EXPECT_EQ(textEncoding(readFile(file), "TPE1"), '\0');
     EXPECT_EQ(textEncoding(readFile(file), "TIT2"), '\x01');  // a field not changed keeps its frame
-    toolOutput("mid3v2", {"--TXXX", "Quelle:Test", file});  // a frame of another program
+    toolOutput("mid3v2", {"--TXXX", "Quelle:Test", file});    // a frame of another program
 
     QJsonObject tag = advancedTag(file);
     EXPECT_TRUE(tag["result"].toBool());

@@ -114,12 +114,38 @@ TEST(Id3v2RewriteInterop, ATitleAndArtistWriteKeepsEveryOtherFrame)
     const auto eyeD3 = [&](const char* version) {
         return [=](const QString& file, const QString& image, const QString& text) {
             ASSERT_TRUE(QFile::copy(audio, file));
-            toolOutput("eyeD3", {"-Q", version, "-t", "Alter Titel", "-a", "Alte Band", "-A", "Album", "-b", "Album-Künstler",
-                                 "-G", "Rock", "-n", "3", "--add-comment", "Kommentar", "--add-comment", "Deutsch::deu",
-                                 "--add-comment", " 0000000A:iTunNORM:eng", "--add-lyrics", text + "::deu",
-                                 "--user-url-frame", "Shop:http://shop.example", "--add-popularity",
-                                 "rating@winamp.com:196:12", "--user-text-frame", "Quelle:CD", "--add-image",
-                                 image + ":FRONT_COVER:Vorne", file});
+            toolOutput("eyeD3",
+                       {"-Q",
+                        version,
+                        "-t",
+                        "Alter Titel",
+                        "-a",
+                        "Alte Band",
+                        "-A",
+                        "Album",
+                        "-b",
+                        "Album-Künstler",
+                        "-G",
+                        "Rock",
+                        "-n",
+                        "3",
+                        "--add-comment",
+                        "Kommentar",
+                        "--add-comment",
+                        "Deutsch::deu",
+                        "--add-comment",
+                        " 0000000A:iTunNORM:eng",
+                        "--add-lyrics",
+                        text + "::deu",
+                        "--user-url-frame",
+                        "Shop:http://shop.example",
+                        "--add-popularity",
+                        "rating@winamp.com:196:12",
+                        "--user-text-frame",
+                        "Quelle:CD",
+                        "--add-image",
+                        image + ":FRONT_COVER:Vorne",
+                        file});
         };
     };
     const Source sources[] = {
@@ -128,11 +154,36 @@ TEST(Id3v2RewriteInterop, ATitleAndArtistWriteKeepsEveryOtherFrame)
         {"mutagen 2.4", mutagen("4")},
         {"eyeD3 2.3", eyeD3("--to-v2.3")},
         {"eyeD3 2.4", eyeD3("--to-v2.4")},
-        {"id3v2", [&](const QString& file, const QString&, const QString&) {
+        {"id3v2",
+         [&](const QString& file, const QString&, const QString&) {
              ASSERT_TRUE(QFile::copy(audio, file));
-             toolOutput("id3v2", {"-2", "-t", "Alter Titel", "-a", "Alte Band", "-A", "Album", "-y", "2001", "-g", "17", "-T",
-                                  "3/12", "-c", "iTunNORM: 0000000A:eng", "--TPE2", "Album-Künstler", "--TXXX", "Quelle:CD",
-                                  "--TCOM", "Komponist", "--WOAR", "http://x.example", "--USLT", "Zeilen", file});
+             toolOutput("id3v2",
+                        {"-2",
+                         "-t",
+                         "Alter Titel",
+                         "-a",
+                         "Alte Band",
+                         "-A",
+                         "Album",
+                         "-y",
+                         "2001",
+                         "-g",
+                         "17",
+                         "-T",
+                         "3/12",
+                         "-c",
+                         "iTunNORM: 0000000A:eng",
+                         "--TPE2",
+                         "Album-Künstler",
+                         "--TXXX",
+                         "Quelle:CD",
+                         "--TCOM",
+                         "Komponist",
+                         "--WOAR",
+                         "http://x.example",
+                         "--USLT",
+                         "Zeilen",
+                         file});
          }},
     };
     for (const Source& source : sources) {
@@ -146,7 +197,8 @@ TEST(Id3v2RewriteInterop, ATitleAndArtistWriteKeepsEveryOtherFrame)
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         QJsonObject after = framesOf(file);
         EXPECT_EQ(after["version"].toString(), "2.3");
-        EXPECT_TRUE(after["TIT2"].toString().contains("text=['Neuer Titel']")) << after["TIT2"].toString().toStdString();
+        EXPECT_TRUE(after["TIT2"].toString().contains("text=['Neuer Titel']"))
+            << after["TIT2"].toString().toStdString();
         EXPECT_TRUE(after["TPE1"].toString().contains("text=['Neue Band']")) << after["TPE1"].toString().toStdString();
         for (const char* written : {"version", "TIT2", "TPE1"}) {
             before.remove(written);

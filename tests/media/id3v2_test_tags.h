@@ -13,8 +13,9 @@
 
 inline void PrintTo(const RAdvancedTags& t, std::ostream* os)
 {
-    *os << "{Track=" << t.Track.toStdString() << " Title=" << t.Title.toStdString() << " Artist=" << t.Artist.toStdString()
-        << " Album=" << t.Album.toStdString() << " Year=" << t.Year.toStdString() << " genre=" << t.genre.toStdString()
+    *os << "{Track=" << t.Track.toStdString() << " Title=" << t.Title.toStdString()
+        << " Artist=" << t.Artist.toStdString() << " Album=" << t.Album.toStdString()
+        << " Year=" << t.Year.toStdString() << " genre=" << t.genre.toStdString()
         << " comment=" << t.comment.toStdString() << " composer=" << t.composer.toStdString()
         << " url=" << t.url.toStdString() << " copyright=" << t.copyright.toStdString()
         << " groups=" << t.v_groups.toStdString() << " rating=" << t.v_rating << " synchpos=" << t.v_synchpos << "}";

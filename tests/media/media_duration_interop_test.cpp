@@ -25,8 +25,9 @@ QJsonObject info(const QString& file, bool scan)
 
 QString probe(const QString& file, const char* entries)
 {
-    return toolOutput("ffprobe", {"-v", "error", "-count_packets", "-select_streams", "a:0", "-show_entries", entries,
-                                  "-of", "csv=p=0", file});
+    return toolOutput(
+        "ffprobe",
+        {"-v", "error", "-count_packets", "-select_streams", "a:0", "-show_entries", entries, "-of", "csv=p=0", file});
 }
 
 QByteArray littleEndian32(quint32 value)
@@ -60,11 +61,12 @@ QByteArray id3v2TagWithPicture(const QByteArray& picture)
 // them behind the audio.
 QByteArray trailingTags(const QByteArray& picture)
 {
-    const QByteArray items = littleEndian32(5) + littleEndian32(0) + "Title" + '\0' + "Hallo" + littleEndian32(picture.size() + 10)
-                             + littleEndian32(2) + "Cover Art (Front)" + '\0' + "cover.jpg" + '\0' + picture;
+    const QByteArray items = littleEndian32(5) + littleEndian32(0) + "Title" + '\0' + "Hallo"
+        + littleEndian32(picture.size() + 10) + littleEndian32(2) + "Cover Art (Front)" + '\0' + "cover.jpg" + '\0'
+        + picture;
     const auto block = [&](quint32 flags) {
-        return "APETAGEX" + littleEndian32(2000) + littleEndian32(items.size() + 32) + littleEndian32(2) + littleEndian32(flags)
-               + QByteArray(8, '\0');
+        return "APETAGEX" + littleEndian32(2000) + littleEndian32(items.size() + 32) + littleEndian32(2)
+            + littleEndian32(flags) + QByteArray(8, '\0');
     };
     return block(0xA0000000) + items + block(0x80000000) + "TAG" + QByteArray("Titel").leftJustified(125, '\0');
 }
@@ -77,7 +79,8 @@ qint64 id3v2Length(const QByteArray& file)
 // A RIFF chunk, padded to an even length.
 QByteArray chunk(const char* id, const QByteArray& payload)
 {
-    return QByteArray(id, 4) + littleEndian32(payload.size()) + payload + (payload.size() % 2 ? QByteArray(1, '\0') : QByteArray());
+    return QByteArray(id, 4) + littleEndian32(payload.size()) + payload
+        + (payload.size() % 2 ? QByteArray(1, '\0') : QByteArray());
 }
 struct MediaDurationInterop : ::testing::Test {
     QTemporaryDir dir;
@@ -109,7 +112,8 @@ TEST_F(MediaDurationInterop, MpegFramesBetweenTagsAndGarbageMatchFfprobe)
         {"garbage between the tag and the audio, CBR", cbr.left(cbrTag) + garbage + cbr.mid(cbrTag)},
         {"garbage before the audio, VBR", id3Tag(3, frame23("TIT2", raw("\0x"))) + garbage + readFile(vbrNoXing)},
         {"a second ID3v2 tag, CBR", id3v2TagWithPicture(picture) + cbr},
-        {"a second ID3v2 tag, VBR with Xing frame", id3Tag(3, frame23("TIT2", raw("\0x"))) + id3v2TagWithPicture(picture) + vbr},
+        {"a second ID3v2 tag, VBR with Xing frame",
+         id3Tag(3, frame23("TIT2", raw("\0x"))) + id3v2TagWithPicture(picture) + vbr},
         {"APE and ID3v1 tags behind the audio, CBR", cbr + trailingTags(picture)},
         {"APE and ID3v1 tags behind the audio, VBR with Xing frame", vbr + trailingTags(picture)},
     };
@@ -141,13 +145,13 @@ TEST_F(MediaDurationInterop, MpegFramesBetweenTagsAndGarbageMatchFfprobe)
 TEST_F(MediaDurationInterop, WavTimeComesFromTheDataChunk)
 {
     const MediaFixtures& fixtures = MediaFixtures::instance();
-    QByteArray trailing = readFile(fixtures.path("sox.wav"))
-                          + chunk("LIST", "INFO" + chunk("INAM", "Titel")) + chunk("id3 ", id3v2TagWithPicture(noisePicture()))
-                          + chunk("bext", QByteArray(602, ' '));
+    QByteArray trailing = readFile(fixtures.path("sox.wav")) + chunk("LIST", "INFO" + chunk("INAM", "Titel"))
+        + chunk("id3 ", id3v2TagWithPicture(noisePicture())) + chunk("bext", QByteArray(602, ' '));
     qToLittleEndian<quint32>(quint32(trailing.size() - 8), trailing.data() + 4);
     writeFile(dir.filePath("trailing-chunks.wav"), trailing);
-    toolOutput("ffmpeg", {"-v", "error", "-y", "-i", fixtures.path("source.wav"), "-metadata", "title=RF64", "-rf64", "always",
-                          dir.filePath("rf64.wav")});
+    toolOutput("ffmpeg",
+               {"-v", "error", "-y", "-i", fixtures.path("source.wav"), "-metadata", "title=RF64", "-rf64", "always",
+                dir.filePath("rf64.wav")});
 
     for (const char* name : {"trailing-chunks.wav", "rf64.wav"}) {
         SCOPED_TRACE(name);

@@ -193,16 +193,16 @@ TEST_F(MpegReaderTest, OnlyFramesFollowedByTheirNextFrameCount)
         garbage += QByteArray("\xFF\xF3\x48\x04", 4) + QByteArray(57, char('a' + i % 20));
     const QByteArray picture = "\xFF\xD8" + garbage + "\xFF\xD9";
     const QByteArray secondTag = id3v2Header(picture.size() + 11) + "APIC" + IntToBytes32(picture.size() + 1)
-                                 + QByteArray(2, '\0') + '\0' + picture;
+        + QByteArray(2, '\0') + '\0' + picture;
     // An APE tag (header and footer, one item) and an ID3v1 tag behind the audio.
     const QByteArray apeItem = QByteArray("\x20\0\0\0\0\0\0\0", 8) + "Title" + '\0' + garbage.left(32);
     const auto apeBlock = [&](bool header) {
-        return "APETAGEX" + QByteArray("\xD0\x07\0\0", 4) + IntToLittle32(apeItem.size() + 32) + QByteArray("\x01\0\0\0", 4)
-               + QByteArray(header ? "\0\0\0\xA0" : "\0\0\0\x80", 4) + QByteArray(8, '\0');
+        return "APETAGEX" + QByteArray("\xD0\x07\0\0", 4) + IntToLittle32(apeItem.size() + 32)
+            + QByteArray("\x01\0\0\0", 4) + QByteArray(header ? "\0\0\0\xA0" : "\0\0\0\x80", 4) + QByteArray(8, '\0');
     };
     const QByteArray trailing = apeBlock(true) + apeItem + apeBlock(false) + "TAG" + QByteArray(125, '\xFF');
     const QByteArray appended = QByteArray("ID3\x04\x00\x10", 6) + IntToSyncsafe(garbage.size()) + garbage
-                                + QByteArray("3DI\x04\x00\x10", 6) + IntToSyncsafe(garbage.size());
+        + QByteArray("3DI\x04\x00\x10", 6) + IntToSyncsafe(garbage.size());
     struct Case {
         const char* name;
         QByteArray before, after;
