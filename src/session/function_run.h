@@ -39,11 +39,13 @@ public:
     // What a phase on the executor does at its end, in the GUI thread: save results, or start the
     // next phase.
     using PhaseEnd = std::function<void(bool finished, bool failed)>;
+    // The file a row of the phase works on, shown as the last processed file.
+    using RowFile = std::function<QString(qint32 row)>;
     // Runs a phase on the executor with the standard status and GUI-thread calls (the file and the
     // message of the reporting slots go to the log, the action label to the frame). At its end the
     // frame is closed and onEnd runs; unless that started the next phase, the run ends (aborted after
     // a failure). False when the executor refused the start.
-    bool runPhase(McaRun run, RemainingTime estimate, PhaseEnd onEnd);
+    bool runPhase(McaRun run, RemainingTime estimate, PhaseEnd onEnd, RowFile rowFile = {});
 
     // The standard GUI-thread call of a row: logs the file and the message of the reporting slots
     // when both are set, and shows the action label when it is set.
