@@ -6,6 +6,7 @@
 #include "shell/gui/main_window.h"
 #include "shell/gui/wizard_menu.h"
 #include "shell/language_store.h"
+#include "shell/menu_actions.h"
 #include "support/main_window_start.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
@@ -104,4 +105,17 @@ TEST_F(WizardWindow, AccessibleModeWritesTheStepButtonsOut)
               " :5:  Ergebnis einsehen/bearbeiten. Dieser Schritt wird nur für die Duplikatsuche benötigt");
     EXPECT_GE(find<QPushButton>("btn_Schritt1")->minimumHeight(), 30);
     TFormHook::SetFormAccessibility(false);
+}
+
+TEST_F(WizardWindow, TheAccessibleModeTakesEffectWithoutARestart)
+{
+    start();
+    EXPECT_EQ(find<QPushButton>("btn_Schritt5")->text(), ">");
+    messages->expect(MessageKind::Information,
+                     "Diese Funktion verbessert die Barrierefreiheit durch zusätzliche Bedienelemente oder Texte in "
+                     "einigen Dialogen.\r\r"
+                         + restartSentence);
+    toggleAccessibility();
+    EXPECT_EQ(find<QPushButton>("btn_Schritt5")->text(),
+              " :5:  Ergebnis einsehen/bearbeiten. Dieser Schritt wird nur für die Duplikatsuche benötigt");
 }
