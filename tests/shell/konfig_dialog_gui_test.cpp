@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -54,7 +55,7 @@ TEST_F(KonfigDialog, OnePresetFillsTheFieldsAndOkStoresThem)
     EXPECT_TRUE(show([&](TfrmKonfig& d) {
         EXPECT_EQ(d.pages->currentIndex(), 0);
         EXPECT_EQ(d.encoderPages->currentIndex(), 0);
-        EXPECT_FALSE(d.btnVoreinstellung1->isVisible());
+        EXPECT_EQ(d.findChildren<QPushButton*>(QRegularExpression("^btnVoreinstellung")).size(), 1);
         EXPECT_TRUE(d.btnVoreinstellung2->isVisible());
         EXPECT_EQ(d.btnVoreinstellung2->text(), "Veltrasond Voreinstellungen anwenden");
         EXPECT_TRUE(d.pnlffmpeg->isVisible());

@@ -1,6 +1,7 @@
 #include "exec/gui/text_editor.h"
 #include "platform/gui/qt_notifier.h"
 #include "session/gui/content_host.h"
+#include "shell/gui/konfig_dialog.h"
 #include "shell/gui/main_window.h"
 #include "shell/language_store.h"
 #include "support/shell_test_fixture.h"
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -105,6 +107,22 @@ TEST_F(MainWindowTest, ToggleItemsFollowTheirSetting)
     EXPECT_FALSE(debug->isChecked());
     window->action("Nicht zulässige Zeichen für Dateinamen durch Unterstrich ersetzen")->trigger();
     EXPECT_EQ(shell().settings.replacefilechar, '_');
+}
+
+TEST_F(MainWindowTest, TheCodecSettingsOpenFromTheConfigurationMenu)
+{
+    QAction* codecs = window->action("Decoder-/Encodereinstellungen");
+    ASSERT_NE(codecs, nullptr);
+    EXPECT_TRUE(codecs->isEnabled());
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<TfrmKonfig*>(QApplication::activeModalWidget())) {
+            opened = dialog->windowTitle();
+            dialog->btnAbbrechen->click();
+        }
+    });
+    codecs->trigger();
+    EXPECT_EQ(opened, "Einstellungen");
 }
 
 TEST_F(MainWindowTest, ClosingIsRefusedWhileAFunctionRuns)

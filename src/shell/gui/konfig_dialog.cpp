@@ -14,7 +14,6 @@
 #include <QButtonGroup>
 #include <QFileDialog>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,17 +97,20 @@ TfrmKonfig::TfrmKonfig(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     buttons->addWidget(btnOk);
     buttons->addWidget(btnAbbrechen);
+    auto* row = new QHBoxLayout;
+    row->addWidget(pages, 1);
+    row->addWidget(buildInformationPanel());
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages, 1);
-    layout->addWidget(buildInformationPanel());
+    layout->addLayout(row, 1);
     layout->addLayout(buttons);
+
+    resize(900, 500);  // room for the long command lines
 
     connect(btnOk, &QPushButton::clicked, this, &TfrmKonfig::btnOkClick);
     connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnTesten, &QPushButton::clicked, this, &TfrmKonfig::btnTestenClick);
     connect(btnVerz, &QPushButton::clicked, this, &TfrmKonfig::btnVerzClick);
-    connect(btnVoreinstellung1, &QPushButton::clicked, this, &TfrmKonfig::btnVoreinstellungClick);
-    connect(btnVoreinstellung2, &QPushButton::clicked, this, &TfrmKonfig::btnVoreinstellungClick);
+    connect(btnVoreinstellung2, &QPushButton::clicked, this, &TfrmKonfig::btnVoreinstellung2Click);
     TFormHook::hook(this);
 }
 
@@ -149,12 +151,14 @@ QWidget* TfrmKonfig::buildDecoderPage()
     edtextDecoderTempDir = namedWidget<QLineEdit>(QStringLiteral("edtextDecoderTempDir"), performance);
     edtextDecoderTempDir->setReadOnly(true);
     btnVerz = namedWidget<QPushButton>(QStringLiteral("btnVerz"), performance, QStringLiteral("Arbeitsverzeichnis"));
-    auto* performanceLayout = new QGridLayout(performance);
-    performanceLayout->addWidget(rgExtDecoderPipeMode, 0, 0);
-    performanceLayout->addWidget(edtExtDecoderPipeParam, 0, 1, 1, 2);
-    performanceLayout->addWidget(rgExtDecoderFileMode, 1, 0);
-    performanceLayout->addWidget(edtextDecoderTempDir, 1, 1);
-    performanceLayout->addWidget(btnVerz, 1, 2);
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(edtextDecoderTempDir, 1);
+    folderRow->addWidget(btnVerz);
+    auto* performanceLayout = new QVBoxLayout(performance);
+    performanceLayout->addWidget(rgExtDecoderPipeMode);
+    performanceLayout->addWidget(edtExtDecoderPipeParam);
+    performanceLayout->addWidget(rgExtDecoderFileMode);
+    performanceLayout->addLayout(folderRow);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(wrapped(
@@ -199,8 +203,10 @@ QWidget* TfrmKonfig::buildEncoderPage()
 QWidget* TfrmKonfig::buildInformationPanel()
 {
     auto* panel = new QWidget(this);
-    btnVoreinstellung1 = namedWidget<QPushButton>(QStringLiteral("btnVoreinstellung1"), panel, QString());
-    btnVoreinstellung2 = namedWidget<QPushButton>(QStringLiteral("btnVoreinstellung2"), panel, QString());
+    panel->setFixedWidth(280);
+    // One preset: the programs are wherever the system installed them, there is no 32 or 64 bit choice.
+    btnVoreinstellung2 = namedWidget<QPushButton>(QStringLiteral("btnVoreinstellung2"), panel,
+                                                  QStringLiteral("Veltrasond Voreinstellungen anwenden"));
     pnlffmpeg = namedWidget<QGroupBox>(QStringLiteral("pnlffmpeg"), panel);
     auto* url = namedWidget<QLabel>(QStringLiteral("lblffmpegUrl"), pnlffmpeg,
                                     QStringLiteral("<a href=\"%1\">%1</a>").arg(ffmpegDownload));
@@ -219,12 +225,12 @@ QWidget* TfrmKonfig::buildInformationPanel()
     layout->addWidget(wrapped(QStringLiteral("Klicken Sie auf das Konfigurationsbutton für den Encoder, alle nötigen "
                                              "Einstellungen werden damit automatisch eingetragen."),
                               panel));
-    layout->addWidget(btnVoreinstellung1);
     layout->addWidget(btnVoreinstellung2);
     layout->addWidget(wrapped(QStringLiteral("Tuning Tipp: Verwenden Sie die 64 Bit Version dieser Anwendung und des "
                                              "Decoders sowie von Veltrasond."),
                               panel));
     layout->addWidget(pnlffmpeg);
+    layout->addStretch();
     return panel;
 }
 
@@ -252,10 +258,6 @@ bool TfrmKonfig::anzeigen()
 {
     pages->setCurrentIndex(0);
     encoderPages->setCurrentIndex(0);
-    // One preset here: the programs are wherever the system installed them, not 32 or 64 bit.
-    btnVoreinstellung1->setVisible(false);
-    btnVoreinstellung2->setVisible(true);
-    btnVoreinstellung2->setText(QStringLiteral("Veltrasond Voreinstellungen anwenden"));
     pnlffmpeg->setVisible(!shell().isUWP);
     setValues(shell().settings.codecs);
     if (exec() != QDialog::Accepted)
@@ -313,7 +315,7 @@ void TfrmKonfig::btnVerzClick()
         edtextDecoderTempDir->setText(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
 }
 
-void TfrmKonfig::btnVoreinstellungClick()
+void TfrmKonfig::btnVoreinstellung2Click()
 {
     CodecSettings settings = values();
     const QString ffmpeg = systemFfmpeg();

@@ -43,7 +43,6 @@ public:
     QLineEdit* edtextDecoderTempDir;
     QPushButton* btnTesten;
     QPushButton* btnVerz;
-    QPushButton* btnVoreinstellung1;
     QPushButton* btnVoreinstellung2;
     QWidget* pnlffmpeg;
     QPushButton* btnOk;
@@ -55,7 +54,7 @@ private:
     void btnOkClick();
     void btnTestenClick();
     void btnVerzClick();
-    void btnVoreinstellungClick();
+    void btnVoreinstellung2Click();
     QWidget* buildDecoderPage();
     QWidget* buildEncoderPage();
     QWidget* buildInformationPanel();
