@@ -128,3 +128,15 @@ void FunctionRun::finish()
         Speicherfreigabe(false, releases_.atEnd);
     SetFunctionInactive();
 }
+
+void waitForFunctionEnd()
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!IsFunctionActive() && !mca_runactive())
+            loop.quit();
+    });
+    poll.start(2);
+    loop.exec();
+}

@@ -73,3 +73,7 @@ private:
     bool phaseShown_ = false;
     bool phaseStarted_ = false;  // set by runPhase: an end callback that starts the next phase keeps the run
 };
+
+// Serves the GUI-thread calls of the executor until no function is active and no run is left (for
+// a program without a window that started a function and waits for its end).
+void waitForFunctionEnd();

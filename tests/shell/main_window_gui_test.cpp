@@ -1,6 +1,7 @@
 #include "exec/gui/text_editor.h"
 #include "platform/gui/qt_notifier.h"
 #include "session/gui/content_host.h"
+#include "shell/gui/konfig_dialog.h"
 #include "shell/gui/main_window.h"
 #include "shell/language_store.h"
 #include "support/main_window_start.h"
@@ -15,6 +16,9 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 // A hosted form for the tests: records drops and can refuse to close.
@@ -103,6 +107,20 @@ TEST_F(MainWindowTest, ToggleItemsFollowTheirSetting)
     EXPECT_FALSE(debug->isChecked());
     window->action("Nicht zulässige Zeichen für Dateinamen durch Unterstrich ersetzen")->trigger();
     EXPECT_EQ(shell().settings.replacefilechar, '_');
+}
+
+TEST_F(MainWindowTest, TheCodecSettingsOpenFromTheConfigurationMenu)
+{
+    QAction* codecs = window->action("Decoder-/Encodereinstellungen");
+    ASSERT_NE(codecs, nullptr);
+    EXPECT_TRUE(codecs->isEnabled());
+    QString opened;
+    WhenModal<TfrmKonfig> cancel([&](TfrmKonfig* dialog) {
+        opened = dialog->windowTitle();
+        dialog->btnAbbrechen->click();
+    });
+    codecs->trigger();
+    EXPECT_EQ(opened, "Einstellungen");
 }
 
 TEST_F(MainWindowTest, ClosingIsRefusedWhileAFunctionRuns)

@@ -42,6 +42,8 @@ extern const CliCommand scanCommand;
 extern const CliCommand duplicatesCommand;
 extern const CliCommand autoselectCommand;
 extern const CliCommand applyCommand;
+extern const CliCommand convertCommand;
+extern const CliCommand codecCommand;
 
 // Every subcommand, in the order --help lists them.
 const std::vector<CliCommand>& cliCommands();

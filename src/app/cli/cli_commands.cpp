@@ -2,7 +2,8 @@
 
 const std::vector<CliCommand>& cliCommands()
 {
-    static const std::vector<CliCommand> commands = {tableCommand, infoCommand,       id3v1Command,      tagCommand,
-                                                     scanCommand,  duplicatesCommand, autoselectCommand, applyCommand};
+    static const std::vector<CliCommand> commands = {tableCommand,   infoCommand,       id3v1Command,      tagCommand,
+                                                     scanCommand,    duplicatesCommand, autoselectCommand, applyCommand,
+                                                     convertCommand, codecCommand};
     return commands;
 }

@@ -2,6 +2,7 @@
 
 #include "app/composition/function_table.h"
 #include "collection/gui/verzeichniswahl_form.h"
+#include "functions/conversion/gui/crosscoding_form.h"
 #include "functions/duplicates/gui/aehnliche_form.h"
 #include "functions/duplicates/gui/dp_auswerten_form.h"
 #include "functions/duplicates/gui/kopien_form.h"
@@ -27,4 +28,5 @@ void registerAllForms()
     add<TDI_funktion_dpdateiinformationen>();
     add<TDI_funktion_dpkopien>();
     add<TDI_dpAuswerten>();
+    add<TDI_funktion_crosscoding>();
 }
