@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     const QString executableName = QFileInfo(executable).fileName();
     SingleInstance instance(executableName);
     if (!instance.acquired()) {
-        showWarning(QStringLiteral("Anwendung \"%1\" läuft bereits!").arg(executableName));
+        showWarning(instance.refusal());
         return 0;
     }
 

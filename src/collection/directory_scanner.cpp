@@ -39,11 +39,14 @@ public:
         if (ends_.empty())
             return;
         table_.setrowcount(static_cast<int>(filled_ + ends_.size()));
+        cells_.clear();
         std::size_t begin = 0;
         for (std::size_t end : ends_) {
-            table_.setcellRaw(0, static_cast<int>(filled_++), std::string_view(bytes_).substr(begin, end - begin));
+            cells_.push_back(std::string_view(bytes_).substr(begin, end - begin));
             begin = end;
         }
+        table_.setcellsRaw(0, static_cast<int>(filled_), cells_);
+        filled_ += ends_.size();
         ends_.clear();
         bytes_.clear();
     }
@@ -52,6 +55,7 @@ private:
     TdynGrid& table_;
     std::string bytes_;
     std::vector<std::size_t> ends_;
+    std::vector<std::string_view> cells_;
     std::size_t filled_ = 0;
 };
 

@@ -31,15 +31,13 @@ void appendToFileList(TdynGrid& list, const QStringList& paths)
 
 void appendToFileList(TdynGrid& list, const TdynGrid& paths)
 {
-    std::vector<QByteArray> cells;
+    std::vector<std::string_view> cells;
     cells.reserve(static_cast<std::size_t>(paths.rowcount()));
-    for (int r = 0; r < paths.rowcount(); ++r)
-        if (QByteArray cell = paths.getcellRaw(0, r); !cell.isEmpty())
-            cells.push_back(std::move(cell));
-    const int first = reserveRows(list, static_cast<int>(cells.size()));
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        list.setcellRaw(0, first + static_cast<int>(i),
-                        {cells[i].constData(), static_cast<std::size_t>(cells[i].size())});
+    paths.forEachCellRaw(0, [&](int, std::string_view cell) {
+        if (!cell.empty())
+            cells.push_back(cell);
+    });
+    list.setcellsRaw(0, reserveRows(list, static_cast<int>(cells.size())), cells);
 }
 
 void VerzeichniswahlZuruecksetzen(FileCollection& files)

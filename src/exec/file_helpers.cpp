@@ -135,9 +135,9 @@ bool placeTemporary(const QByteArray& temp, const QByteArray& target, bool mayRe
 
 qint64 GetFileSize64(const QString& file)
 {
-    FileDescriptor fd(::open(native(file).constData(), O_RDONLY | O_CLOEXEC));
+    // stat, not open: opening a FIFO waits for a writer.
     struct stat info {};
-    if (!fd.valid() || ::fstat(fd.get(), &info) != 0)
+    if (::stat(native(file).constData(), &info) != 0)
         return -1;
     return static_cast<qint64>(info.st_size);
 }

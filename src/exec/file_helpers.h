@@ -5,7 +5,8 @@
 // File operations that never lose a file: a target is replaced only when the caller asked for it,
 // and a source is removed only after its copy is complete and synced.
 
-// Size of the file, or -1 when it cannot be opened.
+// Size of the file, or -1 when it does not exist or cannot be looked at. Never opens it (a FIFO
+// would block).
 qint64 GetFileSize64(const QString& file);
 // plainmove = true never replaces an existing target; false replaces it (atomically).
 // Across file systems the file is copied into the target folder first, then the source is removed.

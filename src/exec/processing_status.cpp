@@ -144,8 +144,10 @@ void ProcessingStatus::updateStatistics(qint32 akt, qint32 max, bool exp, double
     }
     const double remaining = exp ? pairwiseRemainingSeconds(akt, max, lastUpdateAkt_, elapsed)
                                  : linearRemainingSeconds(akt, max, elapsed, items);
+    // A pairwise phase names its work once its estimate stands: "--" in its place would hide that
+    // anything runs at all.
     if (exp)
-        setaktion(none);  // a pairwise phase shows its estimate in place of an action
+        setaktion(QStringLiteral("int. Verarbeitung"));
     view_.zahlstat_restzeit = remainingTimeText(remaining, exp);
     lastUpdateTime_ = now;
     lastUpdateAkt_ = akt;

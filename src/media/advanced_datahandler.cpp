@@ -20,6 +20,8 @@ void TAdvancedDatahandler::cleanup(bool keepmoretags)
     ftagsize = 0;
     ftagpresent = false;
     fTags = RAdvancedTags{};
+    fTagsRead = RAdvancedTags{};
+    fFieldFrames.clear();
     fCovers.clear();
     fIncomplete.clear();
     if (!keepmoretags)
@@ -133,6 +135,6 @@ bool TAdvancedDatahandler::SetCoverFromFile(const QString& CoverFile, quint8 Cov
         mime = QStringLiteral("image/jpeg");
     else if (extension == QLatin1String("png"))
         mime = QStringLiteral("image/png");
-    fCovers.append(RCover{CoverType, CoverTypeText(CoverType), data, mime});
+    fCovers.append(RCover{CoverType, CoverTypeText(CoverType), data, mime, {}});
     return true;
 }

@@ -25,12 +25,19 @@ public:
     RAdvancedTags fTags;
     RAdvancedRawTags fMoreTags;
     RCovers fCovers;
+    // The fields as the last read left them, and the frames they were read from: a write puts a
+    // field's frames back as they were while the field keeps that value (several frames of one
+    // kind, their languages, descriptions and play counters stay), and writes a new frame only for
+    // a field that was changed.
+    RAdvancedTags fTagsRead;
+    RAdvancedRawTags fFieldFrames;
     // Why the last read did not take in the whole tag; empty when it did. Such a tag is never written
     // back: what was not read would be lost.
     QString fIncomplete;
 
-    // Clears error, type, version, size, presence, fields, pictures, the incomplete mark, the kept
-    // frames unless keepmoretags, and zeroes what the last operation used of the buffer.
+    // Clears error, type, version, size, presence, fields (with what they were read from), pictures,
+    // the incomplete mark, the kept frames unless keepmoretags, and zeroes what the last operation
+    // used of the buffer.
     void cleanup(bool keepmoretags);
 
     // The copy buffer of bufRWSize bytes, allocated on first use and kept for the handler's lifetime.

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "media/advanced_datahandler.h"
+#include "media/tag_handler.h"
 
 // The text events at the start of MIDI files (read only). Not built yet: reading fails with its
 // error text.
-class TAdvancedMIDI {
+class TAdvancedMIDI : public TTagHandler {
 public:
-    explicit TAdvancedMIDI(TAdvancedDatahandler& dataHandler) : fDataHandler(dataHandler) {}
+    using TTagHandler::TTagHandler;
 
-    bool loadfromfile_midi(const QString& filename, RTagtyp tagtyp_);
-
-private:
-    TAdvancedDatahandler& fDataHandler;
+    bool loadfromfile(const QString& filename, RTagtyp tagtyp_, bool readbinaryobjects) override;
 };

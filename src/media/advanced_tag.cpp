@@ -1,17 +1,9 @@
 #include "media/advanced_tag.h"
 
-#include "media/file_types.h"
+#include "media/media_formats.h"
 #include "media/remove_read_only.h"
 
 #include <QFileInfo>
-
-namespace {
-bool isMpeg(const QString& filename)
-{
-    return IsFileType(filename, ft_mp3) || IsFileType(filename, ft_mp2) || IsFileType(filename, ft_aac);
-}
-bool isWma(const QString& filename) { return IsFileType(filename, ft_wma) || IsFileType(filename, ft_wmv); }
-}  // namespace
 
 TAdvancedTag::TAdvancedTag()
     : fID3(fDataHandler),
@@ -28,23 +20,30 @@ void TAdvancedTag::cleanup(bool keepmoretags) { fDataHandler.cleanup(keepmoretag
 void TAdvancedTag::tagsupport(const QString& filename, bool& supportread, bool& supportwrite, bool& supportcover,
                               bool& supportrating) const
 {
-    const bool mpeg = isMpeg(filename), wma = isWma(filename), flac = IsFileType(filename, ft_flac);
-    supportwrite = mpeg || wma || flac;
-    supportread =
-        supportwrite || IsFileType(filename, ft_ogg) || IsFileType(filename, ft_mid) || IsFileType(filename, ft_wav);
-    supportcover = mpeg || flac;
-    supportrating = mpeg || wma;
+    const RMediaFormat* format = MediaFormatOf(filename);
+    supportread = format != nullptr && format->tagHandler != RTagHandlerKind::None;
+    supportwrite = supportread && format->tagWrite;
+    supportcover = supportread && format->tagCovers;
+    supportrating = supportread && format->tagRating;
 }
 
-TAdvancedTag::Writer TAdvancedTag::writerOf(const QString& filename)
+TTagHandler* TAdvancedTag::handlerOf(const RMediaFormat* format)
 {
-    if (isMpeg(filename))
-        return Writer::ID3;
-    if (isWma(filename))
-        return Writer::WMA;
-    if (IsFileType(filename, ft_flac))
-        return Writer::VORBIS;
-    return Writer::None;
+    switch (format != nullptr ? format->tagHandler : RTagHandlerKind::None) {
+        case RTagHandlerKind::ID3:
+            return &fID3;
+        case RTagHandlerKind::Vorbis:
+            return &fVORBIS;
+        case RTagHandlerKind::WAV:
+            return &fWAV;
+        case RTagHandlerKind::MIDI:
+            return &fMIDI;
+        case RTagHandlerKind::WMA:
+            return &fWMA;
+        case RTagHandlerKind::None:
+            break;
+    }
+    return nullptr;
 }
 
 bool TAdvancedTag::missing(const QString& filename)
@@ -60,19 +59,9 @@ bool TAdvancedTag::loadfromfile(const QString& filename, bool readbinaryobjects)
     cleanup(false);
     if (missing(filename))
         return false;
-    if (isMpeg(filename))
-        return fID3.loadfromfile_id3v2(filename, tt_id3v2, readbinaryobjects);
-    if (isWma(filename))
-        return fWMA.loadfromfile_wma(filename, tt_wma);
-    if (IsFileType(filename, ft_ogg))
-        return fVORBIS.loadfromfile_vorbis(filename, tt_vorbis);
-    if (IsFileType(filename, ft_mid))
-        return fMIDI.loadfromfile_midi(filename, tt_midi);
-    if (IsFileType(filename, ft_wav))
-        return fWAV.loadfromfile_wav(filename, tt_wav);
-    if (IsFileType(filename, ft_flac))
-        return fVORBIS.loadfromfile_vorbis(filename, tt_flac);
-    return true;
+    const RMediaFormat* format = MediaFormatOf(filename);
+    TTagHandler* tagHandler = handlerOf(format);
+    return tagHandler == nullptr || tagHandler->loadfromfile(filename, format->tagtyp, readbinaryobjects);
 }
 
 bool TAdvancedTag::savetofile(const QString& filename, const PcbTagUserProcess& userprocesspointer, bool writeunicode)
@@ -91,23 +80,14 @@ bool TAdvancedTag::write(const QString& filename, const PcbTagUserProcess& userp
     fDataHandler.fError.clear();
     if (missing(filename))
         return false;
-    const Writer writer = writerOf(filename);
-    if (writer == Writer::None) {
-        fDataHandler.fError = filename + QStringLiteral(" kann kein Tag geschrieben werden (Dateityp)");
+    const RMediaFormat* format = MediaFormatOf(filename);
+    TTagHandler* tagHandler = handlerOf(format);
+    if (tagHandler == nullptr || !format->tagWrite) {
+        fDataHandler.fError = TTagHandler::NotWritable(filename);
         return false;
     }
     RemoveReadOnly(filename);
     if (keintag)
         cleanup(false);
-    switch (writer) {
-        case Writer::ID3:
-            return fID3.savetofile_id3v2(filename, keintag, userprocesspointer, writeunicode);
-        case Writer::WMA:
-            return fWMA.savetofile_wma(filename, keintag);
-        case Writer::VORBIS:
-            return fVORBIS.savetofile_vorbis(filename, keintag, tt_flac, userprocesspointer);
-        case Writer::None:
-            break;
-    }
-    return false;
+    return tagHandler->savetofile(filename, format->tagtyp, keintag, userprocesspointer, writeunicode);
 }

@@ -6,10 +6,12 @@
 #include "media/advanced_vorbis.h"
 #include "media/advanced_wav.h"
 #include "media/advanced_wma.h"
+#include "media/media_formats.h"
 
 // The one object through which the program reads and writes the "advanced" tag of a media file,
 // whatever its format: ID3v2 for MPEG files, Vorbis comments for FLAC and Ogg, RIFF INFO for WAV,
-// text events for MIDI, attributes for WMA. The format is chosen by the file's extension. No
+// text events for MIDI, attributes for WMA. The format table (media_formats.h) chooses the handler
+// by the file's extension. No
 // operation raises: each returns false and leaves the reason in Error(). Holds a 5 MiB copy buffer
 // (allocated on first use): create one per thread or run and reuse it for every file.
 class TAdvancedTag {
@@ -22,7 +24,7 @@ public:
     // keepmoretags, the kept frames.
     void cleanup(bool keepmoretags);
 
-    // What the file's format allows, by its extension.
+    // What the file's format allows, by its row of the format table.
     void tagsupport(const QString& filename, bool& supportread, bool& supportwrite, bool& supportcover,
                     bool& supportrating) const;
 
@@ -90,9 +92,8 @@ public:
     bool TagPresent() const { return fDataHandler.ftagpresent; }
 
 private:
-    // Which writer a file gets; None for the formats that are read only.
-    enum class Writer { None, ID3, WMA, VORBIS };
-    static Writer writerOf(const QString& filename);
+    // The handler of the format's advanced tag; nullptr for a format without one.
+    TTagHandler* handlerOf(const RMediaFormat* format);
     bool missing(const QString& filename);
     // keintag: clears what the object holds and removes the tag.
     bool write(const QString& filename, const PcbTagUserProcess& userprocesspointer, bool writeunicode, bool keintag);

@@ -51,6 +51,9 @@ struct RCover {
     QString CoverTypeText;
     QByteArray CoverStream;
     QString CoverMime;  // e.g. "image/jpeg"; may be empty
+    // The frame body the picture was read from (ID3v2: APIC), written back as it was (description
+    // and encoding included) while type, MIME type and picture stay as read; empty for a new one.
+    QByteArray CoverFrameRaw;
 };
 using RCovers = QList<RCover>;
 

@@ -1,6 +1,6 @@
 #include "media/advanced_vorbis.h"
 
-bool TAdvancedVORBIS::loadfromfile_vorbis(const QString& filename, RTagtyp tagtyp_)
+bool TAdvancedVORBIS::loadfromfile(const QString& filename, RTagtyp tagtyp_, bool readbinaryobjects)
 {
     fDataHandler.ftagtyp = tagtyp_;
     fDataHandler.fError =
@@ -8,8 +8,8 @@ bool TAdvancedVORBIS::loadfromfile_vorbis(const QString& filename, RTagtyp tagty
     return false;
 }
 
-bool TAdvancedVORBIS::savetofile_vorbis(const QString& filename, bool keintag, RTagtyp tagtyp_,
-                                        const PcbTagUserProcess& userprocesspointer)
+bool TAdvancedVORBIS::savetofile(const QString& filename, RTagtyp tagtyp_, bool keintag,
+                                 const PcbTagUserProcess& userprocesspointer, bool writeunicode)
 {
     fDataHandler.fError =
         QStringLiteral("savtofileid3v2: Vorbis-Kommentare werden in dieser Version noch nicht geschrieben");

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "media/advanced_datahandler.h"
+#include "media/tag_handler.h"
 
 // Vorbis comments and pictures of FLAC files (read and written) and Ogg Vorbis files (read only).
 // Not built yet: both operations fail with their error text, so the facade reports these files
 // as unreadable rather than as files without a tag.
-class TAdvancedVORBIS {
+class TAdvancedVORBIS : public TTagHandler {
 public:
-    explicit TAdvancedVORBIS(TAdvancedDatahandler& dataHandler) : fDataHandler(dataHandler) {}
+    using TTagHandler::TTagHandler;
 
-    bool loadfromfile_vorbis(const QString& filename, RTagtyp tagtyp_);
-    bool savetofile_vorbis(const QString& filename, bool keintag, RTagtyp tagtyp_,
-                           const PcbTagUserProcess& userprocesspointer);
-
-private:
-    TAdvancedDatahandler& fDataHandler;
+    bool loadfromfile(const QString& filename, RTagtyp tagtyp_, bool readbinaryobjects) override;
+    bool savetofile(const QString& filename, RTagtyp tagtyp_, bool keintag, const PcbTagUserProcess& userprocesspointer,
+                    bool writeunicode) override;
 };

@@ -1,6 +1,6 @@
 #include "media/advanced_wav.h"
 
-bool TAdvancedWav::loadfromfile_wav(const QString& filename, RTagtyp tagtyp_)
+bool TAdvancedWav::loadfromfile(const QString& filename, RTagtyp tagtyp_, bool readbinaryobjects)
 {
     fDataHandler.ftagtyp = tagtyp_;
     fDataHandler.fError =

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "media/advanced_datahandler.h"
+#include "media/tag_handler.h"
 
 // The RIFF INFO list of WAV files (read only). Not built yet: reading fails with its error text.
-class TAdvancedWav {
+class TAdvancedWav : public TTagHandler {
 public:
-    explicit TAdvancedWav(TAdvancedDatahandler& dataHandler) : fDataHandler(dataHandler) {}
+    using TTagHandler::TTagHandler;
 
-    bool loadfromfile_wav(const QString& filename, RTagtyp tagtyp_);
-
-private:
-    TAdvancedDatahandler& fDataHandler;
+    bool loadfromfile(const QString& filename, RTagtyp tagtyp_, bool readbinaryobjects) override;
 };

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "media/advanced_datahandler.h"
+#include "media/tag_handler.h"
 
 // The attributes of Windows Media (ASF) files. Not built yet: there is no metadata editor, so
 // reading and writing fail with the "nicht initialisiert" text.
-class TAdvancedWMA {
+class TAdvancedWMA : public TTagHandler {
 public:
-    explicit TAdvancedWMA(TAdvancedDatahandler& dataHandler) : fDataHandler(dataHandler) {}
+    using TTagHandler::TTagHandler;
 
-    bool loadfromfile_wma(const QString& filename, RTagtyp tagtyp_);
-    bool savetofile_wma(const QString& filename, bool keintag);
-
-private:
-    TAdvancedDatahandler& fDataHandler;
+    bool loadfromfile(const QString& filename, RTagtyp tagtyp_, bool readbinaryobjects) override;
+    bool savetofile(const QString& filename, RTagtyp tagtyp_, bool keintag, const PcbTagUserProcess& userprocesspointer,
+                    bool writeunicode) override;
 };

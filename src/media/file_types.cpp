@@ -20,13 +20,18 @@ const QString ft_video =
     QStringLiteral(".NSV,.MPG,.MPEG,.M2V,.AVI,.ASF,.WMV,.DIVX,.VIDX,.MKV,.MP4,.M4V,.MOV,.FLV,.WEBM,");
 const QString ft_image = QStringLiteral(".GIF,.PNG,.JPG,.JPEG,.BMP,.ICO,.EMF,.WMF,.TIF,.TIFF,");
 
+QString FileTypeEntry(const QString& filename)
+{
+    const qsizetype dot = filename.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return {};
+    return QLatin1Char('.') + filename.mid(dot + 1).trimmed().toUpper() + QLatin1Char(',');
+}
+
 bool IsFileType(const QString& filename, const QString& list)
 {
     if (list.isEmpty())
         return true;
-    const qsizetype dot = filename.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return false;
-    const QString entry = QLatin1Char('.') + filename.mid(dot + 1).trimmed().toUpper() + QLatin1Char(',');
-    return list.contains(entry);
+    const QString entry = FileTypeEntry(filename);
+    return !entry.isEmpty() && list.contains(entry);
 }

@@ -21,6 +21,10 @@ extern const QString ft_audio;  // kind "Audio"
 extern const QString ft_video;  // kind "Video"
 extern const QString ft_image;  // kind "Bild"
 
-// True when the list is empty, or when the file's extension (the text after its last '.', trimmed
-// and upper-cased) is in the list. A name without '.' matches only an empty list.
+// The entry a list holds for the file's extension: "." + the text after its last '.', trimmed and
+// upper-cased, + ","; empty for a name without '.'.
+QString FileTypeEntry(const QString& filename);
+
+// True when the list is empty, or when the file's extension entry is in the list. A name without
+// '.' matches only an empty list.
 bool IsFileType(const QString& filename, const QString& list);

@@ -76,12 +76,14 @@ QString decodeFirstString(QByteArrayView bytes, int encoding)
     return TrimTagText(decodeString(cutString(bytes, unitOf(encoding, bytes)).text, encoding, bigEndian));
 }
 
-// Every string of the bytes, joined with "/" (2.4 keeps lists that way); before 2.4 only the first
-// counts: what follows a terminator is to be ignored.
-QString decodeStrings(QByteArrayView bytes, int encoding, bool allStrings)
+// Every string of the bytes (2.4 keeps lists that way); before 2.4 only the first counts: what
+// follows a terminator is to be ignored.
+QStringList decodeStringList(QByteArrayView bytes, int encoding, bool allStrings)
 {
-    if (!allStrings)
-        return decodeFirstString(bytes, encoding);
+    if (!allStrings) {
+        const QString text = decodeFirstString(bytes, encoding);
+        return text.isEmpty() ? QStringList() : QStringList{text};
+    }
     const int unit = unitOf(encoding, bytes);
     QStringList parts;
     bool bigEndian = false;
@@ -93,29 +95,48 @@ QString decodeStrings(QByteArrayView bytes, int encoding, bool allStrings)
             break;
         bytes = cut.rest;
     }
-    return parts.join(QLatin1Char('/'));
+    return parts;
+}
+
+QString decodeStrings(QByteArrayView bytes, int encoding, bool allStrings)
+{
+    return decodeStringList(bytes, encoding, allStrings).join(QLatin1Char('/'));
 }
 
 bool isEncoding(char byte) { return byte >= 0 && byte <= 3; }
 
 QString latin1UpToTerminator(QByteArrayView bytes) { return QString::fromLatin1(cutString(bytes, 1).text); }
 
-QString mimeOfPictureFormat(QByteArrayView format)
+// A genre reference: a number (its name, or empty when the list has none), "RX" or "CR"; nothing
+// for any other text.
+std::optional<QString> genreOfReference(const QString& reference)
 {
-    const QString name = TrimTagText(latin1UpToTerminator(format)).toLower();
-    if (name == QLatin1String("jpg"))
-        return QStringLiteral("image/jpeg");
-    return name.isEmpty() ? QString() : QStringLiteral("image/") + name;
+    if (reference == QLatin1String("RX"))
+        return QStringLiteral("Remix");
+    if (reference == QLatin1String("CR"))
+        return QStringLiteral("Cover");
+    const bool digits = !reference.isEmpty() && reference.size() <= 3
+        && std::all_of(reference.begin(), reference.end(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    if (!digits)
+        return std::nullopt;
+    return Id3v1GenreName(reference.toInt());
 }
+
 }  // namespace
 
-QString DecodeId3TextBody(QByteArrayView body, bool allStrings)
+QStringList DecodeId3TextList(QByteArrayView body, bool allStrings)
 {
     if (body.isEmpty())
         return {};
     if (!isEncoding(body[0]))
-        return decodeStrings(body, 0, allStrings);  // no encoding byte
-    return decodeStrings(body.sliced(1), body[0], allStrings);
+        return decodeStringList(body, 0, allStrings);  // no encoding byte
+    return decodeStringList(body.sliced(1), body[0], allStrings);
+}
+
+QString DecodeId3TextBody(QByteArrayView body, bool allStrings)
+{
+    return DecodeId3TextList(body, allStrings).join(QLatin1Char('/'));
 }
 
 QString DecodeId3UrlBody(QByteArrayView body)
@@ -131,6 +152,7 @@ std::optional<RId3Comment> ParseCommentBody(QByteArrayView body, bool allStrings
         return std::nullopt;
     const int encoding = body[0];
     RId3Comment comment;
+    comment.language = body.sliced(1, 3).toByteArray();
     QByteArrayView rest = body.sliced(4);
     // Older versions of this program ended an empty UTF-16 description with a single zero byte.
     if (encoding == 1 && rest.size() >= 3 && rest[0] == 0 && startsWithUtf16Mark(rest.sliced(1))) {
@@ -157,25 +179,23 @@ std::optional<QString> ParseUserUrlBody(QByteArrayView body)
     return TrimTagText(latin1UpToTerminator(description.rest));
 }
 
-std::optional<RCover> ParsePictureBody(QByteArrayView body, bool v22)
+QByteArray WithUserUrl(QByteArrayView body, const QString& url)
+{
+    const QByteArrayView rest = body.sliced(1);
+    const StringCut description = cutString(rest, unitOf(body[0], rest));
+    return body.first(body.size() - description.rest.size()).toByteArray() + url.toLatin1();
+}
+
+std::optional<RCover> ParsePictureBody(QByteArrayView body)
 {
     if (body.size() < 2)
         return std::nullopt;
     const int encoding = isEncoding(body[0]) ? body[0] : 0;
-    QByteArrayView rest = body.sliced(1);
-    QString mime;
-    if (v22) {
-        if (rest.size() < 3)
-            return std::nullopt;
-        mime = mimeOfPictureFormat(rest.first(3));
-        rest = rest.sliced(3);
-    } else {
-        const StringCut mimeCut = cutString(rest, 1);
-        if (!mimeCut.terminated)
-            return std::nullopt;
-        mime = TrimTagText(QString::fromLatin1(mimeCut.text));
-        rest = mimeCut.rest;
-    }
+    const StringCut mimeCut = cutString(body.sliced(1), 1);
+    if (!mimeCut.terminated)
+        return std::nullopt;
+    const QString mime = TrimTagText(QString::fromLatin1(mimeCut.text));
+    QByteArrayView rest = mimeCut.rest;
     if (rest.isEmpty())
         return std::nullopt;
     const quint8 type = static_cast<quint8>(rest[0]);
@@ -183,7 +203,7 @@ std::optional<RCover> ParsePictureBody(QByteArrayView body, bool v22)
     const StringCut description = cutString(rest, unitOf(encoding, rest));
     if (!description.terminated || description.rest.isEmpty())
         return std::nullopt;
-    return RCover{type, CoverTypeText(type), description.rest.toByteArray(), mime};
+    return RCover{type, CoverTypeText(type), description.rest.toByteArray(), mime, body.toByteArray()};
 }
 
 std::optional<quint8> ParseOwnPopularimeter(QByteArrayView body)
@@ -193,6 +213,15 @@ std::optional<quint8> ParseOwnPopularimeter(QByteArrayView body)
         return std::nullopt;
     return static_cast<quint8>(email.rest[0]);
 }
+
+QByteArray WithPopularimeterByte(QByteArrayView body, quint8 byte)
+{
+    QByteArray changed = body.toByteArray();
+    changed[cutString(body, 1).text.size() + 1] = static_cast<char>(byte);
+    return changed;
+}
+
+bool HasPlayCounter(QByteArrayView body) { return cutString(body, 1).rest.size() > 1; }
 
 quint8 PopularimeterByte(qint32 rating)
 {
@@ -229,17 +258,23 @@ std::optional<ROwnPrivateData> ParseOwnPrivateText(const QString& text)
 
 QString GenreOfContentType(const QString& text)
 {
-    if (text.size() > 3 && text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) {
-        const QString number = text.mid(1, text.size() - 2);
-        const bool digits = std::all_of(number.begin(), number.end(),
-                                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-        if (digits && number.size() <= 3 && number.toInt() <= 147)
-            return Id3v1GenreName(number.toInt());
+    if (text.startsWith(QLatin1String("((")))
+        return text.mid(1);
+    QStringList references;
+    QString rest = text;
+    while (rest.startsWith(QLatin1Char('('))) {
+        const qsizetype close = rest.indexOf(QLatin1Char(')'));
+        const std::optional<QString> name = close > 0 ? genreOfReference(rest.mid(1, close - 1)) : std::nullopt;
+        if (!name)
+            break;
+        references << (name->isEmpty() ? rest.left(close + 1) : *name);
+        rest = rest.mid(close + 1);
     }
-    // "(12)(17)Rock" loses one reference after the other, so that the genre read is the genre that
-    // will be read again after a save.
-    const qsizetype close = text.indexOf(QLatin1Char(')'));
-    if (text.startsWith(QLatin1Char('(')) && !text.endsWith(QLatin1Char(')')) && close > 0)
-        return GenreOfContentType(TrimTagText(text.mid(close + 1)));
-    return text;
+    rest = TrimTagText(rest);
+    if (rest.isEmpty())
+        return references.join(QLatin1Char('/'));
+    if (!references.isEmpty())
+        return rest;  // the text refines the numbers
+    const std::optional<QString> name = genreOfReference(rest);
+    return name && !name->isEmpty() ? *name : rest;
 }

@@ -2,6 +2,7 @@
 #include "media/device_reads.h"
 #include "media/id3v2_frames.h"
 #include "media/id3v2_structure.h"
+#include "media/id3v2_v22_frames.h"
 #include "media/tag_integers.h"
 #include "storage/text_file_error.h"
 
@@ -19,27 +20,11 @@ constexpr qint64 largestTag = 5241857;  // what the copy buffer holds of a tag
 constexpr qint64 readWindow = 2048;
 
 // Frames that hold no text; read only when asked for.
-const QSet<QByteArray> binaryFrames = {"UFID", "MCDI", "SYTC", "APIC", "GEOB", "AENC", "COMR", "ENCR", "GRID",
-                                       "SIGN", "UFI",  "MCI",  "STC",  "PIC",  "GEO",  "CRA",  "CRM"};
-
-struct TextFrameField {
-    const char* id;
-    QString RAdvancedTags::*field;
-};
-constexpr TextFrameField textFrameFields[] = {
-    {"TIT2", &RAdvancedTags::Title},     {"TT2", &RAdvancedTags::Title},      {"TPE1", &RAdvancedTags::Artist},
-    {"TP1", &RAdvancedTags::Artist},     {"TALB", &RAdvancedTags::Album},     {"TAL", &RAdvancedTags::Album},
-    {"TYER", &RAdvancedTags::Year},      {"TYE", &RAdvancedTags::Year},       {"TCON", &RAdvancedTags::genre},
-    {"TCO", &RAdvancedTags::genre},      {"TRCK", &RAdvancedTags::Track},     {"TRK", &RAdvancedTags::Track},
-    {"TOPE", &RAdvancedTags::orgartist}, {"TOA", &RAdvancedTags::orgartist},  {"TCOM", &RAdvancedTags::composer},
-    {"TCM", &RAdvancedTags::composer},   {"TCOP", &RAdvancedTags::copyright}, {"TCR", &RAdvancedTags::copyright},
-    {"TENC", &RAdvancedTags::encoder},   {"TEN", &RAdvancedTags::encoder},    {"TBPM", &RAdvancedTags::bpm},
-    {"TBP", &RAdvancedTags::bpm},
-};
+const QSet<QByteArray> binaryFrames = {"UFID", "MCDI", "SYTC", "APIC", "GEOB", "AENC", "COMR", "ENCR", "GRID", "SIGN"};
 
 QString RAdvancedTags::*textFieldOf(const QByteArray& id)
 {
-    for (const TextFrameField& entry : textFrameFields)
+    for (const RId3TextFrame& entry : id3TextFrames)
         if (id == entry.id)
             return entry.field;
     return nullptr;
@@ -97,7 +82,10 @@ private:
     qint64 fwindowLength = 0;
 };
 
-// One walk over the frames of a tag, mapping them onto the handler.
+// One walk over the frames of a tag, mapping them onto the handler. Every frame is taken in its
+// version 2.3 form (the form the tag is written back in): 2.2 ids and bodies converted, compressed
+// bodies inflated, unsynchronisation undone. A frame that cannot be taken so marks the tag as not
+// read completely, naming the frame, so that it is never written back without it.
 class FrameWalk {
 public:
     FrameWalk(TAdvancedDatahandler& handler, TagBody& body, const RId3v2Header& header, bool readbinaryobjects)
@@ -134,13 +122,27 @@ public:
                 frame(id, frameHeader, position, bodyStart, size);
             position = bodyStart + size;
         }
-        takeYearFromRecordingTime();
+        takeFallbacks();
+        fhandler.fTagsRead = fhandler.fTags;
     }
 
 private:
-    void damaged(qint64 position)
+    void damaged(qint64 position) { incomplete(QStringLiteral("beschädigter Frame bei Byte %1").arg(10 + position)); }
+
+    void incomplete(const QString& reason)
     {
-        fhandler.fIncomplete = QStringLiteral("beschädigter Frame bei Byte %1").arg(10 + position);
+        QString& marks = fhandler.fIncomplete;
+        if (!marks.split(QStringLiteral(", ")).contains(reason))
+            marks += (marks.isEmpty() ? QString() : QStringLiteral(", ")) + reason;
+    }
+
+    // A frame that cannot be carried over: noted in the error text too, as the read goes on.
+    void notUnderstood(const QString& reason)
+    {
+        incomplete(reason);
+        if (!fhandler.fError.isEmpty())
+            fhandler.fError += QStringLiteral("\n\r");
+        fhandler.fError += reason;
     }
 
     qint64 frameSize(qint64 position, const QByteArray& frameHeader)
@@ -170,85 +172,138 @@ private:
         return id.isEmpty() || IsFrameId(id);
     }
 
-    void frame(const QByteArray& id, const QByteArray& frameHeader, qint64 position, qint64 bodyStart, qint64 size)
+    void frame(const QByteArray& storedId, const QByteArray& frameHeader, qint64 position, qint64 bodyStart,
+               qint64 size)
     {
+        const QByteArray id = fheader.version == 2 ? V23FrameId(storedId) : storedId;
+        if (id.isEmpty()) {
+            notUnderstood(QStringLiteral("ID3v2.2-Frame %1 hat keine Entsprechung in ID3v2.3")
+                              .arg(QString::fromLatin1(storedId)));
+            return;
+        }
         const bool binary = binaryFrames.contains(id);
         if (binary && !freadbinary) {
-            fhandler.fIncomplete = QStringLiteral("Bilder und Binärframes nicht gelesen");
+            incomplete(QStringLiteral("Bilder und Binärframes nicht gelesen"));
             return;  // its body is never read
         }
-        QByteArray stored = fbody.copy(bodyStart, size);
         RAdvancedRawTag kept{tt_id3v2,
                              QString::fromLatin1(id),
-                             {},
+                             QByteArray(2, '\0'),
                              false,
                              {},
                              {},
                              static_cast<qint32>(10 + position),
                              static_cast<qint32>(fheaderLength + size)};
-        QByteArray data;  // what the frame says, without grouping byte and the like
-        if (fheader.version == 3) {
-            const quint8 format = static_cast<quint8>(frameHeader[9]);
-            kept.frameflags = frameHeader.sliced(8, 2);
-            kept.frameiscompressedorencryped = format & (v23Compressed | v23Encrypted);
-            kept.framewertraw = stored;
-            data = format & v23Grouped ? stored.mid(1) : stored;
-        } else if (fheader.version == 4) {
-            const quint8 format = static_cast<quint8>(frameHeader[9]);
-            if (format & (v24Compressed | v24Encrypted)) {
-                dropped(id);
-                return;
-            }
-            const qint64 prefix = (format & v24Grouped ? 1 : 0) + (format & v24DataLength ? 4 : 0);
-            if (prefix >= size) {
-                damaged(position);
-                return;
-            }
-            data = stored.mid(prefix);
-            if ((format & v24Unsynchronised) || (fheader.flags & id3HeaderUnsynchronised))
-                data.truncate(UndoUnsynchronisation(data.data(), data.size()));
-            kept.frameflags = FrameFlagsV24ToV23(static_cast<quint8>(frameHeader[8]), format);
-            kept.framewertraw = (format & v24Grouped ? stored.left(1) : QByteArray()) + data;
-        } else {
-            data = stored;
-        }
-        if (!kept.frameiscompressedorencryped && map(id, data))
+        const std::optional<QByteArray> data =
+            content(storedId, frameHeader, fbody.copy(bodyStart, size), kept, position);
+        if (!data)
             return;
-        if (fheader.version < 3 || id.size() != 4)
-            return;  // 2.2 frames have no 2.3 form to be written back in
+        if (!kept.frameiscompressedorencryped && map(id, *data, kept))
+            return;
         if (!binary)
-            kept.framewertString = DecodeId3TextBody(data, allStrings());
-        if (id == "TDRC" && frecordingTime < 0)
-            frecordingTime = fhandler.fMoreTags.size();
+            kept.framewertString = DecodeId3TextBody(*data, allStrings());
         fhandler.fMoreTags.append(kept);
+    }
+
+    // What the frame says (without grouping byte and the like), with `kept` set to the frame's 2.3
+    // form: its flags and body. Nothing for a frame that is not taken.
+    std::optional<QByteArray> content(const QByteArray& storedId, const QByteArray& frameHeader,
+                                      const QByteArray& stored, RAdvancedRawTag& kept, qint64 position)
+    {
+        const QString name = QString::fromLatin1(storedId);
+        std::optional<QByteArray> data;
+        QByteArray group;  // the group byte of a grouped frame, which the 2.3 form keeps in front
+        if (fheader.version == 2) {
+            data = V23FrameBody(storedId, stored);
+            if (!data)
+                notUnderstood(QStringLiteral("ID3v2.2-Frame %1 lässt sich nicht umsetzen").arg(name));
+        } else if (fheader.version == 3) {
+            const quint8 format = static_cast<quint8>(frameHeader[9]);
+            if (format & v23Encrypted) {
+                // Kept as it stands: its 2.3 flags stay true.
+                kept.frameflags = frameHeader.sliced(8, 2);
+                kept.frameiscompressedorencryped = true;
+                kept.framewertraw = stored;
+                return stored;
+            }
+            const qint64 prefix = (format & v23Compressed ? 4 : 0) + (format & v23Grouped ? 1 : 0);
+            if (prefix >= stored.size()) {
+                damaged(position);
+                return std::nullopt;
+            }
+            group = format & v23Grouped ? stored.mid(prefix - 1, 1) : QByteArray();
+            data = format & v23Compressed ? inflated(name, stored.mid(prefix)) : stored.mid(prefix);
+            kept.frameflags = QByteArray(1, frameHeader[8]) + char(format & ~v23Compressed);
+        } else {
+            const quint8 format = static_cast<quint8>(frameHeader[9]);
+            if (format & v24Encrypted) {
+                notUnderstood(QStringLiteral("Frame %1 ist verschlüsselt").arg(name));
+                return std::nullopt;
+            }
+            const qint64 groupLength = format & v24Grouped ? 1 : 0;
+            const qint64 prefix = groupLength + (format & v24DataLength ? 4 : 0);
+            if (prefix >= stored.size()) {
+                damaged(position);
+                return std::nullopt;
+            }
+            group = stored.left(groupLength);
+            QByteArray bytes = stored.mid(prefix);
+            if ((format & v24Unsynchronised) || (fheader.flags & id3HeaderUnsynchronised))
+                bytes.truncate(UndoUnsynchronisation(bytes.data(), bytes.size()));
+            data =
+                format & v24Compressed ? inflated(name, bytes, stored.mid(groupLength, prefix - groupLength)) : bytes;
+            kept.frameflags = FrameFlagsV24ToV23(static_cast<quint8>(frameHeader[8]), format);
+        }
+        if (data)
+            kept.framewertraw = group + *data;
+        return data;
+    }
+
+    // A compressed body inflated. Some writers put the data length in front without flagging it,
+    // others flag it without putting it there: both readings are tried. All frames of a tag
+    // together inflate to no more than the tag may take when it is written back.
+    std::optional<QByteArray> inflated(const QString& name, const QByteArray& compressed,
+                                       const QByteArray& dataLength = QByteArray())
+    {
+        std::optional<QByteArray> data = InflateFrameData(compressed, finflateBudget);
+        if (!data && fheader.version == 4) {
+            const QByteArray other = dataLength.isEmpty() ? compressed.mid(4) : dataLength + compressed;
+            data = InflateFrameData(other, finflateBudget);
+        }
+        if (!data) {
+            notUnderstood(QStringLiteral("Frame %1 lässt sich nicht entpacken").arg(name));
+            return std::nullopt;
+        }
+        finflateBudget -= data->size();
+        return data;
     }
 
     bool allStrings() const { return fheader.version == 4; }
 
-    // Maps the frame onto its field; false when no field takes it.
-    bool map(const QByteArray& id, const QByteArray& data)
+    void source(const RAdvancedRawTag& frame) { fhandler.fFieldFrames.append(frame); }
+
+    // Maps the frame onto its field, recording it as the field's frame; false when no field takes it.
+    bool map(const QByteArray& id, const QByteArray& data, const RAdvancedRawTag& kept)
     {
         RAdvancedTags& tags = fhandler.fTags;
         if (QString RAdvancedTags::*field = textFieldOf(id)) {
-            const QString text = DecodeId3TextBody(data, allStrings());
-            tags.*field = field == &RAdvancedTags::genre ? GenreOfContentType(text) : text;
+            // Several frames of one kind read as one list, as the strings of one 2.4 frame do.
+            QStringList values = DecodeId3TextList(data, allStrings());
+            if (field == &RAdvancedTags::genre)
+                std::transform(values.begin(), values.end(), values.begin(), GenreOfContentType);
+            if (!(tags.*field).isEmpty())
+                values.prepend(tags.*field);
+            tags.*field = values.join(QLatin1Char('/'));
+            source(kept);
             return true;
         }
-        if (id == "WOAR" || id == "WAR") {
+        if (id == id3UrlFrame && !furlMapped) {
             tags.url = DecodeId3UrlBody(data);
+            furlMapped = true;
+            source(kept);
             return true;
         }
-        if (id == "WCP") {
-            tags.copyright = DecodeId3UrlBody(data);
-            return true;
-        }
-        if (id == "WXXX" || id == "WXX") {
-            const std::optional<QString> url = ParseUserUrlBody(data);
-            if (url)
-                tags.url = *url;
-            return url.has_value();
-        }
-        if (id == "COMM" || id == "COM") {
+        if (id == "COMM") {
             // The first comment without description (and with a text) is the comment; the others
             // (iTunNORM and the like, other languages) are kept.
             const std::optional<RId3Comment> comment =
@@ -257,18 +312,23 @@ private:
                 return false;
             tags.comment = comment->text;
             fcommentMapped = true;
+            source(kept);
             return true;
         }
         if (id == "POSS") {
             const std::optional<qint32> position = ParsePositionBody(data);
-            if (position)
+            if (position) {
                 tags.v_synchpos = *position;
+                source(kept);
+            }
             return position.has_value();
         }
         if (id == "POPM") {
             const std::optional<quint8> rating = ParseOwnPopularimeter(data);
-            if (rating)
+            if (rating) {
                 tags.v_rating = RatingOfPopularimeter(*rating);
+                source(kept);
+            }
             return rating.has_value();
         }
         if (id == "PRIV") {
@@ -276,34 +336,65 @@ private:
             if (own) {
                 tags.v_rating = own->rating.value_or(tags.v_rating);
                 tags.v_groups = own->groups;
+                source(kept);
             }
             return own.has_value();
         }
-        if ((id == "APIC" || id == "PIC") && data.size() > 99) {
-            std::optional<RCover> cover = ParsePictureBody(data, id == "PIC");
+        if (id == "APIC" && data.size() > 99) {
+            std::optional<RCover> cover = ParsePictureBody(data);
             if (cover)
                 fhandler.fCovers.append(*cover);
             return cover.has_value();
         }
+        for (Fallback& fallback : ffallbacks)
+            if (id == fallback.id && fallback.index < 0)
+                if (const std::optional<QString> value = fallbackValue(id, data))
+                    fallback = {fallback.own, fallback.id, fallback.field, fhandler.fMoreTags.size(), *value};
         return false;
     }
 
-    // 2.4 keeps the year in TDRC; it is the year when no TYER gave one.
-    void takeYearFromRecordingTime()
+    // A frame that gives a field only when the tag has none of the field's own frames. The first
+    // of each kind is remembered; it is kept like any other frame until the walk is over.
+    struct Fallback {
+        const char* own;
+        const char* id;
+        QString RAdvancedTags::*field;
+        qsizetype index = -1;  // in the kept frames
+        QString value;
+    };
+
+    static QList<Fallback> fallbacks()
     {
-        if (!fhandler.fTags.Year.isEmpty() || frecordingTime < 0)
-            return;
-        fhandler.fTags.Year = fhandler.fMoreTags.at(frecordingTime).framewertString;
-        fhandler.fMoreTags.removeAt(frecordingTime);
+        QList<Fallback> list{{id3UrlFrame, id3UrlFallback, &RAdvancedTags::url, -1, {}}};
+        for (const RId3TextFrame& text : id3TextFrames)
+            if (text.fallback != nullptr)
+                list.append({text.id, text.fallback, text.field, -1, {}});
+        return list;
     }
 
-    void dropped(const QByteArray& id)
+    std::optional<QString> fallbackValue(const QByteArray& id, const QByteArray& data) const
     {
-        if (!fhandler.fError.isEmpty())
-            fhandler.fError += QStringLiteral("\n\r");
-        fhandler.fError +=
-            QStringLiteral("ID3v2.4-Frame %1 ist komprimiert oder verschlüsselt und wird nicht übernommen")
-                .arg(QString::fromLatin1(id));
+        if (id == id3UrlFallback)
+            return ParseUserUrlBody(data);
+        return id.startsWith('W') ? DecodeId3UrlBody(data) : DecodeId3TextBody(data, allStrings());
+    }
+
+    void takeFallbacks()
+    {
+        QList<qsizetype> taken;
+        for (const Fallback& fallback : std::as_const(ffallbacks)) {
+            const auto own = [&](const RAdvancedRawTag& frame) {
+                return frame.framename == QLatin1String(fallback.own);
+            };
+            if (fallback.index < 0 || std::any_of(fhandler.fFieldFrames.begin(), fhandler.fFieldFrames.end(), own))
+                continue;
+            fhandler.fTags.*fallback.field = fallback.value;
+            source(fhandler.fMoreTags.at(fallback.index));
+            taken.append(fallback.index);
+        }
+        std::sort(taken.begin(), taken.end(), std::greater<>());
+        for (const qsizetype index : taken)
+            fhandler.fMoreTags.removeAt(index);
     }
 
     TAdvancedDatahandler& fhandler;
@@ -312,10 +403,14 @@ private:
     const bool freadbinary;
     const qint64 fheaderLength;
     bool fcommentMapped = false;
-    qsizetype frecordingTime = -1;  // index of the first kept TDRC
+    bool furlMapped = false;
+    QList<Fallback> ffallbacks = fallbacks();
+    qint64 finflateBudget = TAdvancedDatahandler::bufRWSize;
 };
 
 // Where the frames begin: after an extended header, which is skipped. -1 when it does not fit.
+// Some writers set the flag without writing the header: a frame id where its size should stand
+// begins the frames (no size of a header that fits the tag reads as one).
 qint64 firstFramePosition(TagBody& body, const RId3v2Header& header)
 {
     if (header.version == 2 || !(header.flags & id3HeaderExtended))
@@ -323,13 +418,15 @@ qint64 firstFramePosition(TagBody& body, const RId3v2Header& header)
     if (body.length() < 4)
         return -1;
     const QByteArrayView size(body.at(0, 4), 4);
+    if (IsFrameId(size))
+        return 0;
     // 2.3 counts the bytes after the size field, 2.4 the whole extended header.
     const qint64 length = header.version == 3 ? 4 + qint64(BytesToInt31(size)) : qint64(SyncsafeToInt(size));
     return length >= 6 && length <= body.length() ? length : -1;
 }
 }  // namespace
 
-bool TAdvancedID3::loadfromfile_id3v2(const QString& filename, RTagtyp tagtyp_, bool readbinaryobjects)
+bool TAdvancedID3::loadfromfile(const QString& filename, RTagtyp tagtyp_, bool readbinaryobjects)
 {
     TAdvancedDatahandler& h = fDataHandler;
     h.fError.clear();
@@ -339,6 +436,7 @@ bool TAdvancedID3::loadfromfile_id3v2(const QString& filename, RTagtyp tagtyp_, 
     h.ftagpresent = false;
     h.fIncomplete.clear();
     h.fMoreTags.clear();
+    h.fFieldFrames.clear();
     try {
         QFile file(filename);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))

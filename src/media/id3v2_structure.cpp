@@ -2,6 +2,9 @@
 
 #include "media/tag_integers.h"
 
+#include <algorithm>
+#include <zlib.h>
+
 std::optional<RId3v2Header> ParseId3v2Header(QByteArrayView head)
 {
     if (head.size() < 10 || !head.startsWith("ID3"))
@@ -58,5 +61,30 @@ qint64 UndoUnsynchronisation(char* data, qint64 length)
         if (static_cast<quint8>(data[in]) == 0xFF && in + 1 < length && data[in + 1] == 0)
             ++in;
     }
+    return out;
+}
+
+std::optional<QByteArray> InflateFrameData(QByteArrayView compressed, qint64 limit)
+{
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return std::nullopt;
+    QByteArray out;
+    int status = Z_OK;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+    stream.avail_in = static_cast<uInt>(compressed.size());
+    while (status == Z_OK && out.size() <= limit) {
+        const qsizetype done = out.size();
+        out.resize(done + std::min<qsizetype>(std::max<qsizetype>(compressed.size() * 4, 4096), limit + 1 - done));
+        stream.next_out = reinterpret_cast<Bytef*>(out.data() + done);
+        stream.avail_out = static_cast<uInt>(out.size() - done);
+        status = inflate(&stream, Z_NO_FLUSH);
+        out.resize(out.size() - stream.avail_out);
+        if (status == Z_BUF_ERROR && stream.avail_in == 0)
+            break;  // the stream ends before its end marker
+    }
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END || out.size() > limit)
+        return std::nullopt;
     return out;
 }

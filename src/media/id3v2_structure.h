@@ -43,9 +43,13 @@ constexpr quint8 v24Unsynchronised = 0x02;
 constexpr quint8 v24DataLength = 0x01;
 
 // The two flag bytes of a 2.4 frame in their 2.3 form: preservation, read-only and grouping bits
-// moved; unsynchronisation and the data-length indicator dropped, since the body is kept without
-// them. (Compressed and encrypted 2.4 frames are not carried over at all.)
+// moved; compression, unsynchronisation and the data-length indicator dropped, since the body is
+// kept without them. (Encrypted 2.4 frames are not carried over at all.)
 QByteArray FrameFlagsV24ToV23(quint8 status, quint8 format);
+
+// The zlib stream of a compressed frame inflated, when it is complete and inflates to at most
+// `limit` bytes; nothing otherwise.
+std::optional<QByteArray> InflateFrameData(QByteArrayView compressed, qint64 limit);
 
 // Undoes unsynchronisation (every FF 00 back to FF) in place; returns the new length.
 qint64 UndoUnsynchronisation(char* data, qint64 length);

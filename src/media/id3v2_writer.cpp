@@ -12,8 +12,8 @@ namespace {
 constexpr qint64 smallestFile = 513;
 }  // namespace
 
-bool TAdvancedID3::savetofile_id3v2(const QString& filename, bool keintag, const PcbTagUserProcess& userprocesspointer,
-                                    bool writeunicode)
+bool TAdvancedID3::savetofile(const QString& filename, RTagtyp tagtyp_, bool keintag,
+                              const PcbTagUserProcess& userprocesspointer, bool writeunicode)
 {
     TAdvancedDatahandler& h = fDataHandler;
     const auto report = [&](const QString& step) {

@@ -1,7 +1,7 @@
 #include "media/media_info_flac.h"
 
 #include "media/device_reads.h"
-#include "media/file_types.h"
+#include "media/media_formats.h"
 #include "media/tag_integers.h"
 
 #include <QFile>
@@ -67,7 +67,7 @@ bool TMediaInfoFLAC::ReadFrameHeaderFLAC(const QString& Filename, RHeaderinf& He
     beginHeaderRead(Headerinf, HIF_FLAC);
     if (Filename.isEmpty())
         return false;
-    if (!IsFileType(Filename, ft_flac))
+    if (!DecodesHeader(Filename, HIF_FLAC))
         return true;
 
     QFile file(Filename);

@@ -1,7 +1,7 @@
 #include "media/media_info_mp3.h"
 
-#include "media/device_reads.h"
-#include "media/file_types.h"
+#include "media/media_formats.h"
+#include "media/mpeg_audio_range.h"
 #include "media/tag_integers.h"
 #include "media/tag_text.h"
 
@@ -11,91 +11,67 @@
 #include <cstring>
 
 namespace {
+constexpr qint64 minimumFileSize = 100;
 constexpr qint64 firstFillSize = 10240;  // most files are decided within their first few frames
 constexpr qint64 windowSize = 102400;
-constexpr qint64 heldBehind = 8;  // bytes kept from the previous fill: a straddling header, the look-back
 constexpr int lookBackDepth = 5;
+constexpr qint64 lookBackReach = 3 + lookBackDepth;
 constexpr int settledHeaders = 10;
 constexpr int manyChanges = 9999;
 constexpr qint64 errorCheckFrom = 512000;
 constexpr int errorsPerHeader = 300;
 
 // The bytes of the file around the scan position, read forward in fills: the first small, the
-// later ones a full window. A candidate that straddles two fills is served from both.
+// later ones a full window. A fill keeps what the scan may still look at (from the position it
+// names on), so that the scan can look ahead to the next frame and back a few bytes.
 class ScanWindow {
 public:
-    ScanWindow(QFile& file, qint64 fileSize, qint64 start)
-        : file_(file),
-          fileSize_(fileSize),
-          begin_(start),
-          end_(start)
+    ScanWindow(QFile& file, qint64 end, qint64 start) : file_(file), end_(end), begin_(start), filled_(start)
     {
-        bytes_.reserve(windowSize + heldBehind);
-        ok_ = file_.seek(start) && fill(firstFillSize);
+        ok_ = file_.seek(start) && fill(firstFillSize, start);
     }
 
-    // The four bytes at offset, reading on as needed; false when the file (or a read) ends first.
-    // onFill(fillStart) is called for every fill read on the way.
+    // The `count` bytes at offset, reading on as needed (keeping the bytes from keepFrom on);
+    // false when the range ends first or a read fails. onFill(fillStart) is called for every fill.
     template <typename OnFill>
-    bool headerAt(qint64 offset, RFrameHeaderBuf& header, OnFill onFill)
+    bool bytesAt(qint64 offset, char* target, qint64 count, qint64 keepFrom, OnFill onFill)
     {
-        while (ok_ && offset + 4 > end_) {
-            const qint64 fillStart = end_;
-            ok_ = fill(windowSize);
+        while (ok_ && offset + count > filled_) {
+            const qint64 fillStart = filled_;
+            ok_ = fill(windowSize, std::min(keepFrom, offset));
             if (ok_)
                 onFill(fillStart);
         }
-        return ok_ && copyHeld(offset, header);
-    }
-
-    // The four bytes at offset when the window still holds them (for looking back).
-    bool heldAt(qint64 offset, RFrameHeaderBuf& header) const { return copyHeld(offset, header); }
-
-private:
-    bool copyHeld(qint64 offset, RFrameHeaderBuf& header) const
-    {
-        if (offset < begin_ || offset + 4 > end_)
+        if (!ok_ || offset < begin_)
             return false;
-        memcpy(header.data(), bytes_.constData() + (offset - begin_), 4);
+        memcpy(target, bytes_.constData() + (offset - begin_), static_cast<size_t>(count));
         return true;
     }
 
+private:
     // Reads the next fill of up to `size` bytes; false when nothing is left or the read fails.
-    bool fill(qint64 size)
+    bool fill(qint64 size, qint64 keepFrom)
     {
-        const qint64 wanted = std::min(size, fileSize_ - end_);
+        const qint64 wanted = std::min(size, end_ - filled_);
         if (wanted <= 0)
             return false;
-        const qint64 kept = std::min<qint64>(heldBehind, end_ - begin_);
-        memmove(bytes_.data(), bytes_.constData() + (end_ - begin_ - kept), static_cast<size_t>(kept));
+        const qint64 kept = std::clamp(filled_ - keepFrom, qint64(0), filled_ - begin_);
+        memmove(bytes_.data(), bytes_.constData() + (filled_ - begin_ - kept), static_cast<size_t>(kept));
         bytes_.resize(kept + wanted);
         if (file_.read(bytes_.data() + kept, wanted) != wanted)
             return false;
-        begin_ = end_ - kept;
-        end_ += wanted;
+        begin_ = filled_ - kept;
+        filled_ += wanted;
         return true;
     }
 
     QFile& file_;
-    const qint64 fileSize_;
-    QByteArray bytes_;  // the file's bytes [begin_, end_)
+    const qint64 end_;
+    QByteArray bytes_;  // the file's bytes [begin_, filled_)
     qint64 begin_;
-    qint64 end_;
+    qint64 filled_;
     bool ok_ = false;
 };
-
-// Where the frames may begin: after an ID3v2 tag, after the header of a RIFF-wrapped MP3, or at 0.
-qint64 scanStart(QFile& file)
-{
-    char head[100];
-    if (!ReadExactlyAt(file, 0, head, sizeof head))
-        return -1;  // fewer than 100 bytes: nothing to scan
-    if (memcmp(head, "ID3", 3) == 0)
-        return 10 + SyncsafeToInt(QByteArrayView(head + 6, 4));
-    if (memcmp(head, "RIFF", 4) == 0)
-        return 44;
-    return 0;
-}
 
 struct ScanResult {
     qint64 accepted = 0;
@@ -106,76 +82,167 @@ struct ScanResult {
 
 bool looksLikeSync(const RFrameHeaderBuf& header) { return header[0] == 0xFF && (header[1] & 0xE0) == 0xE0; }
 
-// Walks the frames from start, filling the position fields of mpeg and returning what the
-// evaluation needs. The descriptive fields are decoded into a scratch record: the evaluation
-// decodes the last accepted header again.
-ScanResult scanFrames(QFile& file, qint64 fileSize, qint64 start, bool doalwaysframescan, bool donotframescan,
-                      const PcbStatus& cb_status, RHeaderInfMpeg& mpeg)
+// Frames of one stream share version, layer and sampling rate.
+bool sameStream(const RHeaderInfMpeg& a, const RHeaderInfMpeg& b)
 {
-    ScanResult result;
-    if (start < 0 || start >= fileSize)
-        return result;
-    ScanWindow window(file, fileSize, start);
-    RHeaderInfMpeg scratch;
-    qint64 position = start;
-    qint64 errors = 0;
-    int previousBitrate = 0;
-    int backSearch = 0;
-    qint64 lastPercent = 0;
-    auto reportFill = [&](qint64 fillStart) {
-        const qint64 percent = RoundHalfEven(static_cast<double>(fillStart) / fileSize * 100);
-        if (percent >= lastPercent + 5 && cb_status) {
-            cb_status(QStringLiteral("Framescan: %1%").arg(percent));
-            lastPercent = percent;
-        }
-    };
-
-    for (;;) {
-        RFrameHeaderBuf header;
-        if (!window.headerAt(position, header, reportFill))
-            break;
-        qint64 headerOffset = position;
-        bool accepted = TMediaInfoMP3::DecodeFrameHeader(header, scratch);
-        // A frame right after an accepted one that is not where its length said: look a few bytes
-        // back, where a miscounted padding byte puts it. The position itself stays.
-        for (int k = 0; !accepted && backSearch == lookBackDepth && k <= lookBackDepth; ++k) {
-            if (!window.heldAt(position - 3 - k, header))
-                break;
-            headerOffset = position - 3 - k;
-            accepted = looksLikeSync(header) && TMediaInfoMP3::DecodeFrameHeader(header, scratch);
-        }
-
-        if (accepted) {
-            if (scratch.bitrate <= 64)
-                result.bitrateChanges = manyChanges;
-            else if (previousBitrate > 0 && scratch.bitrate != previousBitrate)
-                result.bitrateChanges = std::min(manyChanges, result.bitrateChanges + 1);
-            previousBitrate = scratch.bitrate;
-            result.timeSum += scratch.framezeit;
-            result.bitrateSum += scratch.bitrate;
-            mpeg.headerbuflastread = header;
-            if (result.accepted == 0) {
-                mpeg.headerposfirst = headerOffset;
-                mpeg.headerbuffirst = header;
-            }
-            ++result.accepted;
-            backSearch = lookBackDepth;
-            position += scratch.framegr > 0 ? scratch.framegr : 1;
-        } else {
-            ++errors;
-            backSearch = 0;
-            ++position;
-        }
-
-        if (!doalwaysframescan && result.accepted >= settledHeaders && (result.bitrateChanges < 1 || donotframescan))
-            break;
-        if (position > errorCheckFrom && errors > errorsPerHeader * result.accepted)
-            break;
-        if (position >= fileSize)
-            break;
-    }
-    return result;
+    return a.vers == b.vers && a.layer == b.layer && a.samplingrate == b.samplingrate;
 }
+
+// Where a layer III frame keeps a Xing or Info header: behind its side information.
+qint64 xingOffset(const RHeaderInfMpeg& mpeg)
+{
+    const bool mono = mpeg.channels == 1;
+    const qint64 sideInfo = mpeg.vers == QLatin1String("1") ? (mono ? 17 : 32) : (mono ? 9 : 17);
+    return 4 + (mpeg.prot ? 2 : 0) + sideInfo;
+}
+
+// One frame walk over the audio range.
+class FrameScan {
+public:
+    FrameScan(QFile& file, const RMpegAudioRange& range, const PcbStatus& cb_status)
+        : frange(range),
+          fwindow(file, range.end, range.begin),
+          fstatus(cb_status),
+          fposition(range.begin)
+    {}
+
+    // Walks the frames, filling the position fields of mpeg and returning what the evaluation
+    // needs. The descriptive fields are decoded into a scratch record: the evaluation decodes the
+    // last accepted header again.
+    ScanResult run(bool doalwaysframescan, bool donotframescan, RHeaderInfMpeg& mpeg)
+    {
+        ScanResult result;
+        qint64 errors = 0;
+        int previousBitrate = 0;
+        bool following = false;  // the candidate stands where the frame before it said
+        for (;;) {
+            RFrameHeaderBuf header;
+            if (!headerAt(fposition, header))
+                break;
+            RHeaderInfMpeg scratch;
+            qint64 headerOffset = fposition;
+            bool accepted = isFrame(fposition, header, scratch, following);
+            // A frame right after an accepted one that is not where its length said: look a few
+            // bytes back, where a miscounted padding byte puts it. The position itself stays.
+            for (int k = 0; !accepted && following && k <= lookBackDepth; ++k) {
+                headerOffset = fposition - 3 - k;
+                accepted = headerAt(headerOffset, header) && isFrame(headerOffset, header, scratch, true);
+            }
+
+            if (accepted && !fxingChecked) {
+                fxingChecked = true;
+                if (isXingFrame(headerOffset, scratch)) {
+                    // The Xing, Info or VBRI frame in front of the audio describes the stream; it
+                    // holds no sound.
+                    fposition += scratch.framegr;
+                    following = true;
+                    continue;
+                }
+            }
+            if (accepted) {
+                if (scratch.bitrate <= 64)
+                    result.bitrateChanges = manyChanges;
+                else if (previousBitrate > 0 && scratch.bitrate != previousBitrate)
+                    result.bitrateChanges = std::min(manyChanges, result.bitrateChanges + 1);
+                previousBitrate = scratch.bitrate;
+                result.timeSum += scratch.framezeit;
+                result.bitrateSum += scratch.bitrate;
+                mpeg.headerbuflastread = header;
+                if (result.accepted == 0) {
+                    mpeg.headerposfirst = headerOffset;
+                    mpeg.headerbuffirst = header;
+                }
+                ++result.accepted;
+                fposition += scratch.framegr;
+            } else if (const qint64 tag = id3v2TagAt(fposition); tag > 0) {
+                fposition += tag;  // a tag inside the stream holds no frames
+            } else {
+                ++errors;
+                ++fposition;
+            }
+            following = accepted;
+
+            if (!doalwaysframescan && result.accepted >= settledHeaders
+                && (result.bitrateChanges < 1 || donotframescan))
+                break;
+            if (fposition > errorCheckFrom && errors > errorsPerHeader * result.accepted)
+                break;
+            if (fposition >= frange.end)
+                break;
+        }
+        return result;
+    }
+
+private:
+    bool bytesAt(qint64 offset, char* target, qint64 count)
+    {
+        return offset >= frange.begin
+            && fwindow.bytesAt(offset, target, count, fposition - lookBackReach,
+                               [this](qint64 fillStart) { reportFill(fillStart); });
+    }
+    bool headerAt(qint64 offset, RFrameHeaderBuf& header)
+    {
+        return bytesAt(offset, reinterpret_cast<char*>(header.data()), 4);
+    }
+
+    void reportFill(qint64 fillStart)
+    {
+        const qint64 percent = RoundHalfEven(static_cast<double>(fillStart) / frange.end * 100);
+        if (percent >= flastPercent + 5 && fstatus) {
+            fstatus(QStringLiteral("Framescan: %1%").arg(percent));
+            flastPercent = percent;
+        }
+    }
+
+    // A header is a frame only when the next frame of the stream follows where its length ends
+    // (or a few bytes before, as the look-back allows), or the audio ends there: a sync word in
+    // other data almost never has that. A frame cut short by the end of the file counts when
+    // it follows a frame.
+    bool isFrame(qint64 offset, const RFrameHeaderBuf& header, RHeaderInfMpeg& scratch, bool following)
+    {
+        if (!TMediaInfoMP3::DecodeFrameHeader(header, scratch) || scratch.bitrate == 0 || scratch.framegr <= 0)
+            return false;
+        const qint64 next = offset + scratch.framegr;
+        if (next >= frange.end)
+            return next == frange.end || following;
+        for (qint64 back = 0; back <= lookBackReach; back = back == 0 ? 3 : back + 1) {
+            RFrameHeaderBuf nextHeader;
+            RHeaderInfMpeg nextFrame;
+            if (next - back > offset + 4 && headerAt(next - back, nextHeader) && looksLikeSync(nextHeader)
+                && TMediaInfoMP3::DecodeFrameHeader(nextHeader, nextFrame) && sameStream(scratch, nextFrame))
+                return true;
+        }
+        return false;
+    }
+
+    bool isXingFrame(qint64 offset, const RHeaderInfMpeg& frame)
+    {
+        char tag[4];
+        if (frame.layer != 3)
+            return false;
+        const qint64 xing = offset + xingOffset(frame);
+        if (xing + 4 <= offset + frame.framegr && bytesAt(xing, tag, 4)
+            && (memcmp(tag, "Xing", 4) == 0 || memcmp(tag, "Info", 4) == 0))
+            return true;
+        return 40 <= frame.framegr && bytesAt(offset + 36, tag, 4) && memcmp(tag, "VBRI", 4) == 0;
+    }
+
+    // The length of an ID3v2 tag at offset; 0 when there is none.
+    qint64 id3v2TagAt(qint64 offset)
+    {
+        char head[10];
+        return bytesAt(offset, head, 3) && memcmp(head, "ID3", 3) == 0 && bytesAt(offset, head, 10)
+            ? Id3v2TagLengthOf(head)
+            : 0;
+    }
+
+    const RMpegAudioRange frange;
+    ScanWindow fwindow;
+    const PcbStatus& fstatus;
+    qint64 fposition;
+    qint64 flastPercent = 0;
+    bool fxingChecked = false;  // the first frame was looked at for a Xing header
+};
 }  // namespace
 
 bool TMediaInfoMP3::ReadFrameHeaderMP3(const QString& Filename, bool doalwaysframescan, bool donotframescan,
@@ -184,16 +251,17 @@ bool TMediaInfoMP3::ReadFrameHeaderMP3(const QString& Filename, bool doalwaysfra
     beginHeaderRead(Headerinf, HIF_MPEG);
     if (Filename.isEmpty())
         return false;
-    if (!IsFileType(Filename, ft_mp3))
+    if (!DecodesHeader(Filename, HIF_MPEG))
         return true;
 
     RHeaderInfMpeg& mpeg = Headerinf.Mpeg;
     QFile file(Filename);
-    qint64 fileSize = 0;
+    RMpegAudioRange range;
     ScanResult scan;
-    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        fileSize = file.size();
-        scan = scanFrames(file, fileSize, scanStart(file), doalwaysframescan, donotframescan, cb_status, mpeg);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && file.size() >= minimumFileSize) {
+        range = MpegAudioRange(file);
+        if (range.begin < range.end)
+            scan = FrameScan(file, range, cb_status).run(doalwaysframescan, donotframescan, mpeg);
     }
 
     if (scan.accepted > 0)
@@ -207,9 +275,10 @@ bool TMediaInfoMP3::ReadFrameHeaderMP3(const QString& Filename, bool doalwaysfra
             RoundHalfEven(static_cast<double>(scan.bitrateSum) / std::max<qint64>(scan.accepted, 1)));
         mpeg.framegr = -1;
         mpeg.framezeit = -1.0;
-    } else if (fileSize >= 1 && mpeg.headerposfirst >= 0 && mpeg.bitrate >= 1) {
+    } else if (mpeg.headerposfirst >= 0 && mpeg.bitrate >= 1) {
+        // The tags at the end are no audio.
         Headerinf.TimeSec = static_cast<double>(
-            RoundHalfEven(static_cast<double>(fileSize - mpeg.headerposfirst) / mpeg.bitrate * 8 / 1000));
+            RoundHalfEven(static_cast<double>(range.end - mpeg.headerposfirst) / mpeg.bitrate * 8 / 1000));
     }
     Headerinf.FormatReadOk = true;
     return true;

@@ -8,12 +8,15 @@ class TMediaInfoMP3 {
 public:
     TMediaInfoMP3() = delete;
 
-    // Reads .MP3 files (other MPEG extensions come back with FormatReadOk false). Constant-bitrate
-    // files stop after 10 frames and take their time from the file size; files whose bitrate varies
-    // or is 64 kbit/s or less are scanned to the end (with donotframescan: 10 frames only);
-    // doalwaysframescan scans every file to the end and reports its progress through cb_status.
-    // Problems inside the file end the scan quietly: the result is still true with FormatReadOk set,
-    // and Mpeg.headerreadcount tells whether any frame was found. False only for an empty name.
+    // Reads .MP3 files (other MPEG extensions come back with FormatReadOk false). Only the bytes
+    // between the tags at the start and at the end are scanned (see mpeg_audio_range.h); a header
+    // counts as a frame only when the next frame of the stream follows it, and a Xing, Info or VBRI
+    // frame is not counted. Constant-bitrate files stop after 10 frames and take their time from
+    // the size of the audio; files whose bitrate varies or is 64 kbit/s or less are scanned to the
+    // end (with donotframescan: 10 frames only); doalwaysframescan scans every file to the end and
+    // reports its progress through cb_status. Problems inside the file end the scan quietly: the
+    // result is still true with FormatReadOk set, and Mpeg.headerreadcount tells whether any frame
+    // was found. False only for an empty name.
     static bool ReadFrameHeaderMP3(const QString& Filename, bool doalwaysframescan, bool donotframescan,
                                    const PcbStatus& cb_status, RHeaderinf& Headerinf);
 

@@ -2,8 +2,8 @@
 
 #include "media/code_pages.h"
 #include "media/device_reads.h"
-#include "media/file_types.h"
 #include "media/id3v1_genres.h"
+#include "media/media_formats.h"
 #include "media/remove_read_only.h"
 #include "media/tag_buffers.h"
 #include "media/tag_text.h"
@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -24,13 +25,16 @@ struct TextField {
     qint64 offset;
     qint64 length;
 };
-constexpr std::array<TextField, 5> textFields = {{
+constexpr std::array<TextField, 4> textFields = {{
     {&RSimpleTags::Title, 3, 30},
     {&RSimpleTags::Artist, 33, 30},
     {&RSimpleTags::Album, 63, 30},
     {&RSimpleTags::Year, 93, 4},
-    {&RSimpleTags::comment, 97, 28},
 }};
+// The comment takes 30 bytes (ID3v1.0), or 28 when a zero byte and the track follow (ID3v1.1).
+constexpr qint64 commentOffset = 97;
+constexpr qint64 commentLength = 30;
+constexpr qint64 trackMarkOffset = 125;
 constexpr qint64 trackOffset = 126;
 constexpr qint64 genreOffset = 127;
 
@@ -83,8 +87,8 @@ void TSimpleTag::cleanup()
 
 bool TSimpleTag::supported(const QString& filename) const
 {
-    return IsFileType(filename, ft_mp3) || IsFileType(filename, ft_mp2) || IsFileType(filename, ft_aiff)
-        || IsFileType(filename, ft_aac);
+    const RMediaFormat* format = MediaFormatOf(filename);
+    return format != nullptr && format->id3v1;
 }
 
 void TSimpleTag::tagsupport(const QString& filename, bool& supportread, bool& supportwrite)
@@ -149,7 +153,9 @@ bool TSimpleTag::loadfromfile(const QString& filename)
     ftagpresent = true;
     for (const TextField& text : textFields)
         fTags.*text.field = fieldText(tag, text.offset, text.length);
-    fTags.Track = QString::number(static_cast<quint8>(tag[trackOffset]));
+    const bool v11 = tag[trackMarkOffset] == 0;
+    fTags.comment = fieldText(tag, commentOffset, v11 ? trackMarkOffset - commentOffset : commentLength);
+    fTags.Track = v11 ? QString::number(static_cast<quint8>(tag[trackOffset])) : QString();
     fTags.genre = Id3v1GenreName(static_cast<quint8>(tag[genreOffset]));
     return true;
 }
@@ -180,14 +186,21 @@ bool TSimpleTag::savetofile(const QString& filename)
 
     QByteArray tag(tagLength, '\0');
     memcpy(tag.data(), "TAG", 3);
-    for (const TextField& text : textFields) {
-        qint64 position = text.offset;
-        if (!StringToBuf(fTags.*text.field, tag, position, '\0', text.length)) {
-            fError = QStringLiteral("StringToBuf() error") + suffix;
-            return false;
-        }
+    const auto put = [&tag](const QString& text, qint64 offset, qint64 length) {
+        return StringToBuf(text, tag, offset, '\0', length);
+    };
+    // Without a track the comment keeps all 30 bytes (ID3v1.0).
+    const quint8 track = trackByte(fTags.Track);
+    const bool written =
+        std::all_of(textFields.begin(), textFields.end(),
+                    [&](const TextField& text) { return put(fTags.*text.field, text.offset, text.length); })
+        && put(fTags.comment, commentOffset, track == 0 ? commentLength : trackMarkOffset - commentOffset);
+    if (!written) {
+        fError = QStringLiteral("StringToBuf() error") + suffix;
+        return false;
     }
-    tag[trackOffset] = static_cast<char>(trackByte(fTags.Track));
+    if (track != 0)
+        tag[trackOffset] = static_cast<char>(track);
     tag[genreOffset] = static_cast<char>(Id3v1GenreIndex(fTags.genre));
 
     if (!file.seek(tagStart) || file.write(tag) != tagLength) {

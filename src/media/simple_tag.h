@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// The fields of an ID3v1 tag. The track is text (decimal digits as read).
+// The fields of an ID3v1 tag. The track is text (decimal digits as read; empty for an ID3v1.0 tag).
 struct RSimpleTags {
     QString Track;
     QString Title;
@@ -32,15 +32,17 @@ protected:
     bool ftagpresent = false;
 };
 
-// The 128-byte ID3v1 tag at the end of MPEG, AAC and AIFF files (written in the ID3v1.1 form, texts
-// in the ANSI code page). No operation raises: each returns false and leaves the reason in error().
-// One object per thread; reuse it for every file.
+// The 128-byte ID3v1 tag at the end of MPEG, AAC and AIFF files, texts in the ANSI code page. Byte
+// 126 is the track only when byte 125 is zero (ID3v1.1); otherwise the comment has all 30 bytes
+// and there is no track (ID3v1.0). A tag without track is written in the 1.0 form. No operation
+// raises: each returns false and leaves the reason in error(). One object per thread; reuse it for
+// every file.
 class TSimpleTag : public TSimpleBaseTag {
 public:
     // Clears the fields, type, version, size, presence and error.
     void cleanup();
 
-    // Both true for the extensions that carry an ID3v1 tag (MP3, MP2, AIFF, AAC/M4A), else both false.
+    // Both true for the formats that carry an ID3v1 tag (MP3, MP2, AIFF, AAC, M4A), else both false.
     void tagsupport(const QString& filename, bool& supportread, bool& supportwrite);
     // True when the file is longer than 200 bytes and its last 128 bytes begin with "TAG".
     bool taginfile(const QString& filename);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/codec_settings.h"
+#include "media/codec_settings.h"
 
 #include <QChar>
 #include <QDate>

@@ -60,13 +60,14 @@ void FunctionRun::showPhase(const QString& caption, const QString& aktion, qint3
     phaseShown_ = true;
 }
 
-bool FunctionRun::runPhase(McaRun run, RemainingTime estimate, PhaseEnd onEnd)
+bool FunctionRun::runPhase(McaRun run, RemainingTime estimate, PhaseEnd onEnd, RowFile rowFile)
 {
     run.cbsynexec = logReports;
-    run.cbsynstat = [self = shared_from_this(), estimate, onEnd = std::move(onEnd)](
+    run.cbsynstat = [self = shared_from_this(), estimate, onEnd = std::move(onEnd), rowFile = std::move(rowFile)](
                         qint32 akt, qint32 max, const QString&, bool finished, bool failed, const QString&) {
         iStatusFrame& frame = statusframe();
-        frame.pos({.akt = akt, .max = max, .estimate = estimate});
+        const QString datei = rowFile && akt >= 1 && akt <= max ? rowFile(akt) : QString();
+        frame.pos({.akt = akt, .max = max, .datei = datei, .estimate = estimate});
         if (!finished && !failed)
             return;
         frame.closeframe();
@@ -126,4 +127,16 @@ void FunctionRun::finish()
     if (!releases_.atEnd.isEmpty())
         Speicherfreigabe(false, releases_.atEnd);
     SetFunctionInactive();
+}
+
+void waitForFunctionEnd()
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!IsFunctionActive() && !mca_runactive())
+            loop.quit();
+    });
+    poll.start(2);
+    loop.exec();
 }

@@ -39,11 +39,13 @@ public:
     // What a phase on the executor does at its end, in the GUI thread: save results, or start the
     // next phase.
     using PhaseEnd = std::function<void(bool finished, bool failed)>;
+    // The file a row of the phase works on, shown as the last processed file.
+    using RowFile = std::function<QString(qint32 row)>;
     // Runs a phase on the executor with the standard status and GUI-thread calls (the file and the
     // message of the reporting slots go to the log, the action label to the frame). At its end the
     // frame is closed and onEnd runs; unless that started the next phase, the run ends (aborted after
     // a failure). False when the executor refused the start.
-    bool runPhase(McaRun run, RemainingTime estimate, PhaseEnd onEnd);
+    bool runPhase(McaRun run, RemainingTime estimate, PhaseEnd onEnd, RowFile rowFile = {});
 
     // The standard GUI-thread call of a row: logs the file and the message of the reporting slots
     // when both are set, and shows the action label when it is set.
@@ -71,3 +73,7 @@ private:
     bool phaseShown_ = false;
     bool phaseStarted_ = false;  // set by runPhase: an end callback that starts the next phase keeps the run
 };
+
+// Serves the GUI-thread calls of the executor until no function is active and no run is left (for
+// a program without a window that started a function and waits for its end).
+void waitForFunctionEnd();

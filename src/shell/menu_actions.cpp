@@ -34,6 +34,8 @@ bool toggleAccessibility()
 {
     AppSettings& s = shell().settings;
     s.barrierefrei = !s.barrierefrei;
+    // The wizard redraws at once; windows opened from now on follow the new mode.
+    shell().formAccessibility = s.barrierefrei;
     RefreshAllCW();
     showInformation(
         QStringLiteral(

@@ -210,6 +210,44 @@ void TdynGrid::setcellRaw(int c, int r, std::string_view utf8)
     repaintrow(r);
 }
 
+void TdynGrid::forEachCellRaw(int c, const std::function<void(int r, std::string_view utf8)>& visit) const
+{
+    RangeError error;
+    {
+        std::shared_lock lock(fcs_Base);
+        error = checkRange(c, 0);
+        if (error == RangeError::None) {
+            for (int r = 0; r < ferc; ++r)
+                visit(r, fdaten.cell(c, r));
+            return;
+        }
+    }
+    if (error != RangeError::Row)  // an empty table has nothing to visit
+        showWarning(rangeWarning("getcell", error, c, 0));
+}
+
+void TdynGrid::setcellsRaw(int c, int firstRow, const std::vector<std::string_view>& cells)
+{
+    if (cells.empty())
+        return;
+    const int lastRow = firstRow + static_cast<int>(cells.size()) - 1;
+    RangeError error;
+    {
+        std::unique_lock lock(fcs_Base);
+        error = checkRange(c, firstRow);
+        if (error == RangeError::None)
+            error = checkRange(c, lastRow);
+        if (error == RangeError::None)
+            for (std::size_t i = 0; i < cells.size(); ++i)
+                fdaten.putCell(c, firstRow + static_cast<int>(i), cells[i]);
+    }
+    if (error != RangeError::None) {
+        showWarning(rangeWarning("setcell", error, c, firstRow));
+        return;
+    }
+    syncview();
+}
+
 int TdynGrid::indexofCIS(const QString& ssearchkey, int column) const
 {
     const TCaseInsensitiveKey key(ssearchkey);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <shared_mutex>
 #include <string_view>
@@ -55,6 +56,11 @@ public:
     void setcell(int c, int r, const QString& strdaten);
     // The same with the cell's UTF-8 bytes, for callers that hold them already.
     void setcellRaw(int c, int r, std::string_view utf8);
+    // Visits column c of every row under one lock, in row order; a view is valid until the table
+    // changes. For reading a whole column (a file list of 100,000 paths) without a copy per cell.
+    void forEachCellRaw(int c, const std::function<void(int r, std::string_view utf8)>& visit) const;
+    // Writes column c of the rows firstRow, firstRow + 1, ... under one lock.
+    void setcellsRaw(int c, int firstRow, const std::vector<std::string_view>& cells);
 
     // The first row whose cell in column equals ssearchkey ignoring case; -1 if there is none.
     int indexofCIS(const QString& ssearchkey, int column) const;

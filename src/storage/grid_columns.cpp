@@ -119,3 +119,11 @@ void TGridColumns::fillCell(int column, int row, std::string_view bytes)
 {
     fcolumns[column][row] = farena.makeCell(bytes);
 }
+
+void TGridColumns::putCell(int column, int row, std::string_view bytes)
+{
+    if (fcolumns[column][row] == 0)
+        fillCell(column, row, bytes);
+    else
+        setCell(column, row, bytes);
+}

@@ -33,6 +33,8 @@ public:
     // For filling a new table from a file: the slot must be empty, and the bytes are packed into
     // the table's arena (see TGridCellArena).
     void fillCell(int column, int row, std::string_view bytes);
+    // setCell, or fillCell when the slot is empty: for writing many cells at once.
+    void putCell(int column, int row, std::string_view bytes);
 
 private:
     void freeAll();

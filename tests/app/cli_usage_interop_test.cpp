@@ -33,6 +33,12 @@ const HelpCase helpCases[] = {
      {"VERZEICHNIS..."}},
     {"autoselect", {"--prefer-delete VERZEICHNIS", "--avoid-delete VERZEICHNIS", "--never-delete VERZEICHNIS"}, {}},
     {"apply", {"--delete", "--move ZIEL", "--keep-structure"}, {}},
+    {"convert",
+     {"--format ENDUNG", "--target VERZEICHNIS", "--bitrate WERT", "--samplerate WERT", "--channels WERT",
+      "--framerate WERT", "--resolution WERT", "--offset WERT", "--limit WERT", "--extra PARAMETER", "--threads N",
+      "--kinds LISTE", "--all", "--no-recursive"},
+     {"VERZEICHNIS..."}},
+    {"codec", {"--pipe"}, {"AKTION", "DATEI"}},
 };
 
 // A line of the help: two spaces, the label, at least two spaces, a description.
@@ -135,6 +141,11 @@ TEST(CliUsage, WrongCallsAreRefusedAlikeInEveryCommand)
         {{"tag", file, "--cover-add", "3:"},
          "Ungültiger Wert für --cover-add: 3: (erwartet TYP:BILD, TYP: Bildtyp 0..20, 3 = Cover (front))"},
         {twelveWords, "--ignore darf höchstens 11-mal stehen"},
+        {{"convert", "--format", "../mp3", folder},
+         "Ungültiger Wert für --format: ../mp3 (erwartet eine Dateiendung wie mp3, ohne \"/\")"},
+        {{"convert", "--threads", "200", folder}, "Ungültiger Wert für --threads: 200 (erwartet 0..128)"},
+        {{"codec", "probe", file}, "Unbekannte Aktion: probe (erwartet test)"},
+        {{"codec", "test"}, "Argument fehlt: DATEI"},
         // Options that need or exclude each other.
         {{"id3v1", file}, "Eine dieser Optionen fehlt: --set, --kill"},
         {{"tag", file, "--no-unicode"}, "Eine dieser Optionen fehlt: --kill, --set, --cover-add, --covers-clear"},

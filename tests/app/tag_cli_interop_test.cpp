@@ -16,10 +16,10 @@ QJsonObject advancedTag(const QString& file)
     return QJsonDocument::fromJson(run.out.toUtf8()).array()[0].toObject()["AdvancedTag"].toObject();
 }
 
-// The encoding byte of the TIT2 frame of a version 2.3 tag.
-char titleEncoding(const QByteArray& file)
+// The encoding byte of a text frame of a version 2.3 tag.
+char textEncoding(const QByteArray& file, const char* id)
 {
-    const qsizetype at = file.indexOf("TIT2");
+    const qsizetype at = file.indexOf(id);
     return at < 0 ? char(-1) : file[at + 10];
 }
 }  // namespace
@@ -41,10 +41,11 @@ TEST(TagCli, SetsFieldsAndPicturesKeepsTheRestAndKills)
     CliRun run = cli({"tag", file, "--set", "Title=Hällo", "--set", "v_rating=4", "--set", "GENRE=Rock", "--cover-add",
                       "3:" + picture});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(titleEncoding(readFile(file)), '\x01');  // Unicode by default
+    EXPECT_EQ(textEncoding(readFile(file), "TIT2"), '\x01');  // Unicode by default
     ASSERT_EQ(cli({"tag", file, "--set", "artist=Band", "--no-unicode"}).exitCode, 0);
-    EXPECT_EQ(titleEncoding(readFile(file)), '\0');
-    toolOutput("mid3v2", {"--TXXX", "Quelle:Test", file});  // a frame of another program
+    EXPECT_EQ(textEncoding(readFile(file), "TPE1"), '\0');
+    EXPECT_EQ(textEncoding(readFile(file), "TIT2"), '\x01');  // a field not changed keeps its frame
+    toolOutput("mid3v2", {"--TXXX", "Quelle:Test", file});    // a frame of another program
 
     QJsonObject tag = advancedTag(file);
     EXPECT_TRUE(tag["result"].toBool());

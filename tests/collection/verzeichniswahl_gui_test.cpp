@@ -12,11 +12,12 @@
 #include "session/session.h"
 #include "shell/gui/main_window.h"
 #include "shell/language_store.h"
+#include "support/main_window_start.h"
 #include "support/shell_test_fixture.h"
+#include "support/when_modal.h"
 #include "test_tree.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -27,8 +28,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
-#include <QTimer>
 
 namespace {
 const QString busy = "Bitte warten Sie, bis der Verzeichnisscan abgeschlossen ist bevor Sie fortsetzen";
@@ -69,15 +68,8 @@ struct StepTwoFormTest : ShellTest {
         ShellTest::SetUp();
         registerAllForms();
         registerForm("TTestFunctionForm", [](QWidget* parent) { return new TTestFunctionForm(parent); });
-        // The window's start timer ends with SetFunctionInactive; it and the calls it queues (the
-        // wizard's first step) must have run before a test starts, not inside its first event loop.
-        SetFunctionActive();
         window = std::make_unique<TMainform>(languages);
-        window->show();
-        for (int waited = 0; waited < 5000 && IsFunctionActive(); waited += 10)
-            QTest::qWait(10);
-        ASSERT_FALSE(IsFunctionActive());
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(showAndAwaitStart(*window));
         ShowCW("TDI_Verzeichniswahl");
         form = dynamic_cast<TDI_Verzeichniswahl*>(GetCW("TDI_Verzeichniswahl"));
         ASSERT_NE(form, nullptr);
@@ -173,20 +165,22 @@ TEST_F(StepTwoFormTest, WhileTheScanWindowIsOpenNothingElseTouchesTheList)
         .expect(MessageKind::Warning, busy)
         .expect(MessageKind::Warning, busy);
     bool checked = false;
-    QTimer::singleShot(100, [&] {
-        Tsubdirectory* scan = form->scanWindow();
-        EXPECT_TRUE(scan->isVisible());
-        EXPECT_EQ(QApplication::activeModalWidget(), scan);
-        EXPECT_EQ(scan->windowTitle(), "Lese Verzeichnisse (abgeschlossen)");
-        EXPECT_EQ(scan->abbrechen->text(), "schließen");
-        EXPECT_EQ(scan->Log->toPlainText(), unstorableNameLogLine("x¡.mp3", root + "music/"));
-        drop({QUrl::fromLocalFile(root + "other/b.mp3")});
-        form->btnfertig->click();
-        EXPECT_EQ(GetCW(), form);
-        EXPECT_TRUE(isFileListEmpty(tables().ar_Dateien));
-        checked = true;
-        scan->abbrechen->click();
-    });
+    const auto scanned = [](Tsubdirectory* scan) { return scan->windowTitle().endsWith("(abgeschlossen)"); };
+    WhenModal<Tsubdirectory> whenScanned(
+        [&](Tsubdirectory* scan) {
+            EXPECT_EQ(scan, form->scanWindow());
+            EXPECT_TRUE(scan->isVisible());
+            EXPECT_EQ(scan->windowTitle(), "Lese Verzeichnisse (abgeschlossen)");
+            EXPECT_EQ(scan->abbrechen->text(), "schließen");
+            EXPECT_EQ(scan->Log->toPlainText(), unstorableNameLogLine("x¡.mp3", root + "music/"));
+            drop({QUrl::fromLocalFile(root + "other/b.mp3")});
+            form->btnfertig->click();
+            EXPECT_EQ(GetCW(), form);
+            EXPECT_TRUE(isFileListEmpty(tables().ar_Dateien));
+            checked = true;
+            scan->abbrechen->click();
+        },
+        scanned);
     form->btnVerz->click();
     EXPECT_TRUE(checked);
     EXPECT_FALSE(form->scanWindow()->isVisible());
@@ -210,9 +204,7 @@ TEST_F(StepTwoFormTest, HandPickedFilesAreAppended)
         tree.add(name);
     answerFolderDialog(root + "d");
     bool picked = false;
-    QTimer::singleShot(50, [&] {
-        auto* dialog = qobject_cast<Tdateiwahl_simple*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+    WhenModal<Tdateiwahl_simple> pick([&](Tdateiwahl_simple* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Dateien wählen");
         EXPECT_EQ(items(dialog->lbDateien), (QStringList{"a.mp3", "b.txt", "c.flac"}));
         EXPECT_EQ(dialog->lblinfc->text(), "3 Dateien");

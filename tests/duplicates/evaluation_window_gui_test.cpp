@@ -5,8 +5,8 @@
 #include "session/session.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
+#include "support/when_modal.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 struct EvaluationWindow : ShellTest {
@@ -62,9 +61,10 @@ struct EvaluationWindow : ShellTest {
     {
         auto window = std::make_unique<Tauswerten>(TEvaluationResult::copyOf(tables().ar_doppelt), services());
         EXPECT_TRUE(window->start(false));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->loaded() && window->wahlgrid->rowCount() > 0; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return groupShown(window.get()); }, kHangLimitMs));
         return window;
     }
+    static bool groupShown(Tauswerten* window) { return window->loaded() && window->wahlgrid->rowCount() > 0; }
     static QString kinds(const QTableWidget* grid)
     {
         QString text;
@@ -147,19 +147,19 @@ TEST_F(EvaluationWindow, NavigationRequestsRunThroughTheTimerAndTheLastGroupClos
     fillTable();
     auto window = openWindow();
     window->b_naechstes->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->f_label->text() == "2/2" && window->loaded(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->f_label->text() == "2/2" && window->loaded(); }, kHangLimitMs));
     EXPECT_EQ(window->wahlgrid->rowCount(), 6);
     EXPECT_EQ(shell().settings.dpabfragepos, 2);
 
     messages->expect(MessageKind::TextPrompt, "Bitte neue Abfrageposition eingeben:", Reply{true, "1"});
     window->b_springen->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->f_label->text() == "1/2" && window->loaded(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->f_label->text() == "1/2" && window->loaded(); }, kHangLimitMs));
     press(window->wahlgrid, Qt::Key_PageDown);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->f_label->text() == "2/2" && window->loaded(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->f_label->text() == "2/2" && window->loaded(); }, kHangLimitMs));
 
     messages->expect(MessageKind::Information, "Keine weiteren Dateien!");
     press(window->wahlgrid, Qt::Key_Right);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, kHangLimitMs));
     EXPECT_EQ(tables().ar_doppelt.getcell(0, 0), "");  // the working memory was released
 }
 
@@ -174,25 +174,19 @@ TEST_F(EvaluationWindow, EntryPointAsksThroughItsOwnDialogAndReportsAChange)
     QStringList seen;
     // Runs inside the modal window: deletes the selected file through the message dialog with its
     // box ticked, deletes the next one unasked, then closes the window.
-    std::function<void()> step = [&] {
-        auto* window = qobject_cast<Tauswerten*>(QApplication::activeModalWidget());
-        if (!window || !window->loaded() || window->wahlgrid->rowCount() == 0) {
-            QTimer::singleShot(20, step);
-            return;
-        }
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<Tmessagedlgform*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            seen << dialog->windowTitle() << dialog->nichtmehranzeigen->text();
-            dialog->nichtmehranzeigen->setChecked(true);
-            dialog->buttons.first()->click();
-        });
-        window->b_loeschen->click();
-        window->wahlgrid->setCurrentCell(3, 1);
-        window->b_loeschen->click();
-        window->close();
-    };
-    QTimer::singleShot(0, step);
+    WhenModal<Tauswerten> inWindow(
+        [&](Tauswerten* window) {
+            WhenModal<Tmessagedlgform> answer([&](Tmessagedlgform* dialog) {
+                seen << dialog->windowTitle() << dialog->nichtmehranzeigen->text();
+                dialog->nichtmehranzeigen->setChecked(true);
+                dialog->buttons.first()->click();
+            });
+            window->b_loeschen->click();
+            window->wahlgrid->setCurrentCell(3, 1);
+            window->b_loeschen->click();
+            window->close();
+        },
+        groupShown);
     EXPECT_TRUE(Tauswerten::anzeigen(nullptr));
     EXPECT_EQ(seen, (QStringList{"Bestätigung", "zukünftig nicht mehr anzeigen (Ja)"}));
     EXPECT_FALSE(QFile::exists(paths[0]));

@@ -10,10 +10,11 @@
 #include "session/session.h"
 #include "shell/gui/main_window.h"
 #include "shell/language_store.h"
+#include "support/main_window_start.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
+#include "support/when_modal.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 struct ResultStep : ShellTest {
@@ -125,16 +125,11 @@ TEST_F(ResultStep, TheSelectionIsShownThenDeletedThroughTheStatusDialog)
 
     messages->expect(MessageKind::Information, "Automatische Auswahl abgeschlossen!");
     QString shown;
-    QTimer closer;  // the editor opens modally at the end of the selection
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* editor = qobject_cast<TTextEditor*>(QApplication::activeModalWidget())) {
-            shown = editor->fileName();
-            editor->reject();
-        }
+    WhenModal<TTextEditor> closer([&](TTextEditor* editor) {  // the editor opens modally at the end of the selection
+        shown = editor->fileName();
+        editor->reject();
     });
-    closer.start(10);
     form.auto_auswahlfortsetzen->click();
-    closer.stop();
     EXPECT_EQ(shown, dataFolderFile("dp_autowahl_log.txt"));
     EXPECT_TRUE(form.auto_loeschen->isEnabled());
 
@@ -160,8 +155,7 @@ TEST_F(ResultStep, StepFiveShowsThePendingResultAndFinishingPutsItAway)
     LanguageStore languages{config.filePath("sprache.ini")};
     registerAllForms();
     auto window = std::make_unique<TMainform>(languages);
-    window->show();
-    QTest::qWait(250);
+    ASSERT_TRUE(showAndAwaitStart(*window));
     ASSERT_NE(GetCW("TDI_dpAuswerten"), nullptr) << "a pending result opens step 5 at start";
     auto* note = window->findChild<QLabel*>("I_Schritt5_note");
     EXPECT_FALSE(note->isHidden());
@@ -170,8 +164,7 @@ TEST_F(ResultStep, StepFiveShowsThePendingResultAndFinishingPutsItAway)
                      "Auswertung abschließen (Fortsetzen nicht mehr möglich)?\n\r"
                      "(wenn Sie später fortsetzen wollen, schließen Sie das Menü einfach)");
     window->findChild<QPushButton*>("b_fertig")->click();
-    QTest::qWait(50);
-    EXPECT_EQ(GetCW("TDI_dpAuswerten"), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([] { return GetCW("TDI_dpAuswerten") == nullptr; }, kHangLimitMs));
     EXPECT_FALSE(QFile::exists(dataFolderFile("dp_work.tmp")));
     EXPECT_EQ(QDir(dataFolderFile("Backup")).entryList({"dp_work.tmp2*"}, QDir::Files).size(), 1);
     RefreshAllCW();
@@ -190,15 +183,10 @@ TEST_F(ResultStep, ManualEvaluationOpensOnThePendingResult)
     form.show();  // a shown form reads the state of the data folder again
     ASSERT_TRUE(form.man_auswahlfortsetzen->isEnabled());
     QString opened;
-    QTimer closer;  // the evaluation window opens modally
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (QWidget* window = QApplication::activeModalWidget()) {
-            opened = QString::fromLatin1(window->metaObject()->className());
-            window->close();
-        }
+    WhenModal<QWidget> closer([&](QWidget* window) {  // the evaluation window opens modally
+        opened = QString::fromLatin1(window->metaObject()->className());
+        window->close();
     });
-    closer.start(20);
     form.man_auswahlfortsetzen->click();
-    closer.stop();
     EXPECT_EQ(opened, "Tauswerten");
 }

@@ -7,12 +7,14 @@
 #include "exec/status_frame.h"
 #include "session/function_run.h"
 #include "session/session.h"
+#include "support/hang_limit.h"
 #include "support/scripted_notifier.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <set>
@@ -22,6 +24,32 @@
 using namespace std::chrono_literals;
 
 namespace {
+// Holds threads until another thread opens it. A wait gives up after the hang limit and leaves the gate
+// open, so that a fault fails the test instead of blocking it.
+class Gate {
+public:
+    void open()
+    {
+        {
+            std::lock_guard guard(mutex_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+    bool wait()
+    {
+        std::unique_lock guard(mutex_);
+        const bool opened = opened_.wait_for(guard, std::chrono::milliseconds(kHangLimitMs), [this] { return open_; });
+        open_ = true;
+        return opened;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+};
+
 // The status frame of the tests: records what the executor's standard callbacks tell it.
 class RecordingStatusFrame : public iStatusFrame {
 public:
@@ -48,8 +76,14 @@ public:
 class RecordingWaitWindow : public iMcaWaitWindow {
 public:
     explicit RecordingWaitWindow(QStringList& events) : events_(events) {}
-    void showWait() override { events_ << "zeigen"; }
+    void showWait() override
+    {
+        events_ << "zeigen";
+        shown.open();
+    }
     void closeWait() override { events_ << "schließen"; }
+
+    Gate shown;  // the run has ended and asked its workers to stop
 
 private:
     QStringList& events_;
@@ -138,11 +172,6 @@ struct ExecutorTest : ::testing::Test {
         }
         ASSERT_TRUE(condition()) << "timed out";
     }
-    void serveFor(std::chrono::milliseconds time)
-    {
-        const auto end = std::chrono::steady_clock::now() + time;
-        serveUntil([&] { return std::chrono::steady_clock::now() >= end; });
-    }
     void waitForEnd()
     {
         serveUntil([&] { return !finals.empty() && !mca_runactive(); });
@@ -222,8 +251,13 @@ TEST_F(ExecutorTest, EmptyRangeFinishesAtOnce)
 
 TEST_F(ExecutorTest, AFailedRowStopsEveryWorkerAfterItsCurrentRowAndEndsOnce)
 {
-    ASSERT_TRUE(start(4, 1000, recordRows([](qint32 iexec, Rthreadrundata&, bool&) {
-                          std::this_thread::sleep_for(2ms);
+    // Row 5 fails. The rows after it are held until the run has asked its workers to stop (the wait
+    // window shows then), so the other workers are inside a row when asked and must end with it.
+    RecordingWaitWindow window(events);
+    testSession.executor.installWaitWindow(&window);
+    ASSERT_TRUE(start(4, 1000, recordRows([&](qint32 iexec, Rthreadrundata&, bool&) {
+                          if (iexec > 5)
+                              window.shown.wait();
                           return iexec != 5;
                       })));
     waitForEnd();
@@ -232,8 +266,8 @@ TEST_F(ExecutorTest, AFailedRowStopsEveryWorkerAfterItsCurrentRowAndEndsOnce)
     EXPECT_FALSE(finals[0].finished);
     EXPECT_EQ(finals[0].rowsInWork, 0);  // the last report comes after every worker has stopped
     const int done = rowsDone;
-    EXPECT_LT(done, 100);
-    serveFor(200ms);
+    EXPECT_LE(done, 8);         // rows 1 to 5 and at most one held row of each other worker
+    mca_stopall();              // joins the workers: whatever they did after the end is done now
     EXPECT_EQ(rowsDone, done);  // nothing runs after the end
     EXPECT_EQ(finals.size(), 1u);
 }
@@ -242,15 +276,15 @@ TEST_F(ExecutorTest, WaitWindowShowsOnlyWhileAWorkerIsStillBusy)
 {
     RecordingWaitWindow window(events);
     testSession.executor.installWaitWindow(&window);
-    // Row 1 fails while the other worker is inside its long row 2.
-    std::atomic<bool> secondBusy{false};
+    // Row 1 fails while the other worker is inside row 2, which lasts until the wait window shows.
+    Gate secondBusy;
     ASSERT_TRUE(start(2, 10, recordRows([&](qint32 iexec, Rthreadrundata&, bool&) {
                           if (iexec == 2) {
-                              secondBusy = true;
-                              std::this_thread::sleep_for(300ms);
+                              secondBusy.open();
+                              window.shown.wait();
                           }
-                          while (iexec == 1 && !secondBusy)
-                              std::this_thread::sleep_for(1ms);
+                          if (iexec == 1)
+                              secondBusy.wait();
                           return iexec != 1;
                       })));
     waitForEnd();
@@ -265,10 +299,9 @@ TEST_F(ExecutorTest, WaitWindowShowsOnlyWhileAWorkerIsStillBusy)
 
 TEST_F(ExecutorTest, StartDuringARunIsRefusedAndChangesNothing)
 {
-    std::atomic<bool> release{false};
+    Gate release;
     ASSERT_TRUE(start(2, 4, recordRows([&](qint32, Rthreadrundata&, bool&) {
-                          while (!release)
-                              std::this_thread::sleep_for(1ms);
+                          release.wait();
                           return true;
                       })));
     std::atomic<int> otherRows{0};
@@ -279,7 +312,7 @@ TEST_F(ExecutorTest, StartDuringARunIsRefusedAndChangesNothing)
                    .inftext = "Zweiter",
                    .cbsynstat = [&](qint32, qint32, const QString&, bool, bool, const QString&) { otherStatus = true; },
                    .cbexec = [&](qint32, TExtCriticalSection&, Rthreadrundata&, bool&) { return ++otherRows > 0; }}));
-    release = true;
+    release.open();
     waitForEnd();
     EXPECT_EQ(otherRows, 0);
     EXPECT_FALSE(otherStatus);
@@ -292,11 +325,13 @@ TEST_F(ExecutorTest, StartDuringARunIsRefusedAndChangesNothing)
 TEST_F(ExecutorTest, PauseHoldsTheWorkersWhileProgressIsReported)
 {
     frame.paused = true;
+    const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(start(2, 10, guarded(recordRows())));
-    serveFor(400ms);
+    serveUntil([&] { return progressCalls >= 5; });
     EXPECT_EQ(rowsDone, 0);
-    EXPECT_GE(progressCalls, 2);  // about ten a second
-    EXPECT_LE(progressCalls, 8);
+    // About ten reports a second. A loaded machine only spaces them further apart, so more than one per
+    // 50 ms means the monitor does not wait between them.
+    EXPECT_LE(progressCalls, (std::chrono::steady_clock::now() - started) / 50ms + 1);
     frame.paused = false;
     waitForEnd();
     EXPECT_EQ(rowsDone, 10);
@@ -309,15 +344,14 @@ TEST_F(ExecutorTest, AbortInTheStatusFrameFailsTheRunAndEndsTheFunction)
     std::vector<std::pair<bool, bool>> ends;
     ASSERT_TRUE(run->runPhase(
         {.threads = 3, .istop = 1000, .cbexec = guarded(recordRows([&](qint32 iexec, Rthreadrundata&, bool&) {
-                                          std::this_thread::sleep_for(1ms);
-                                          if (iexec == 20)
+                                          if (iexec >= 20)
                                               frame.aborted = true;
                                           return true;
                                       }))},
         RemainingTime::Linear, [&](bool finished, bool failed) { ends.emplace_back(finished, failed); }));
     serveUntil([&] { return !ends.empty() && !mca_runactive(); });
     EXPECT_EQ(ends, (std::vector<std::pair<bool, bool>>{{false, true}}));
-    EXPECT_LT(rowsDone, 100);
+    EXPECT_LE(rowsDone, 22);  // rows 1 to 19, and the first row from 20 on of each worker, which aborts
     EXPECT_FALSE(frame.positions.empty());
     EXPECT_EQ(frame.closes, 1);
     EXPECT_EQ(frame.actions, QStringList({"Abgebrochen"}));
@@ -424,23 +458,24 @@ TEST(Tmulticoreexecuter, SetupIsRefusedWhileTheWorkerRuns)
     ScriptedNotifierScope messages;
     ExecutorSignal signal;
     TExtCriticalSection cs("Test");
-    std::atomic<bool> release{false};
+    Gate release;
     Tmulticoreexecuter worker(signal, cs);
     ASSERT_TRUE(worker.setup(
         7, 7, {},
         [&](qint32, TExtCriticalSection&, Rthreadrundata&, bool&) {
-            while (!release)
-                std::this_thread::sleep_for(1ms);
+            release.wait();
             return true;
         },
         {}, 1));
     worker.setStatus(mcaRun);
     messages->expect(MessageKind::Warning, "Tmulticoreexecuter.setup() Funktion nicht im Status Run möglich");
     EXPECT_FALSE(worker.setup(1, 2, {}, {}, {}, 1));
-    release = true;
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (worker.status() != mcaFinished && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(1ms);
+    release.open();
+    {
+        std::unique_lock guard(signal.mutex);  // the worker wakes this when its run ends
+        signal.changed.wait_for(guard, std::chrono::milliseconds(kHangLimitMs),
+                                [&] { return worker.status() == mcaFinished; });
+    }
     EXPECT_EQ(worker.status(), mcaFinished);
     EXPECT_EQ(worker.iexec(), 7);
 }

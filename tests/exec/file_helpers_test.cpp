@@ -8,7 +8,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 struct FileHelpersTest : ::testing::Test {
@@ -22,6 +26,18 @@ TEST_F(FileHelpersTest, SizeOfFileAndOfMissingFile)
     writeFile(path("a"), QByteArray(1234, 'x'));
     EXPECT_EQ(GetFileSize64(path("a")), 1234);
     EXPECT_EQ(GetFileSize64(path("missing")), -1);
+}
+
+TEST_F(FileHelpersTest, SizeOfAFifoWithoutWriter)
+{
+    const QByteArray fifo = QFile::encodeName(path("fifo"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    std::future<qint64> size = std::async(std::launch::async, [&] { return GetFileSize64(path("fifo")); });
+    const bool returned = size.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    if (!returned)
+        ::close(::open(fifo.constData(), O_WRONLY | O_NONBLOCK));  // lets an open that waits for a writer go on
+    EXPECT_TRUE(returned) << "GetFileSize64 waited for a writer";
+    EXPECT_EQ(size.get(), 0);
 }
 
 TEST_F(FileHelpersTest, PlainMoveNeverReplacesAnExistingTarget)

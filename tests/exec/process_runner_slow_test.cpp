@@ -1,12 +1,13 @@
 #include "exec/process_runner.h"
+#include "support/hang_limit.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 // The largest output callers accept (a decoded file): 250 MiB on stdout while the child also writes
-// several pipe buffers to stderr, so both pipes must be drained at the same time.
+// several pipe buffers to stderr, so both pipes must be drained at the same time: a child left stalled
+// on a full pipe ends only by the time-out, far beyond the time even a loaded machine needs.
 TEST(ProcessRunnerSlow, Captures250MiBCompletelyWhileStderrIsWrittenToo)
 {
     constexpr qint64 kSize = 262144000;
@@ -20,11 +21,8 @@ TEST(ProcessRunnerSlow, Captures250MiBCompletelyWhileStderrIsWrittenToo)
     QBuffer err;
     out.open(QIODevice::ReadWrite);
     err.open(QIODevice::ReadWrite);
-    QElapsedTimer clock;
-    clock.start();
-    ASSERT_TRUE(RunProcessPiped(QStringList{"sh", "-c", script}, out, err, kSize, 60000))
+    ASSERT_TRUE(RunProcessPiped(QStringList{"sh", "-c", script}, out, err, kSize, kHangLimitMs))
         << err.data().left(200).toStdString();
-    const qint64 elapsedMs = clock.elapsed();
 
     QCryptographicHash expected(QCryptographicHash::Sha256);
     const QByteArray block = line.repeated(100000);
@@ -33,5 +31,4 @@ TEST(ProcessRunnerSlow, Captures250MiBCompletelyWhileStderrIsWrittenToo)
     ASSERT_EQ(out.data().size(), kSize);
     EXPECT_EQ(QCryptographicHash::hash(out.data(), QCryptographicHash::Sha256), expected.result());
     EXPECT_EQ(err.data(), QByteArray("stderr-line\n").repeated(kErrSize / 12 + 1).left(kErrSize));
-    EXPECT_LT(elapsedMs, 20000) << "the child was left stalled";
 }

@@ -116,17 +116,19 @@ TEST(ProcessRunner, CommandLineIsSplitIntoArgumentsWithoutAShell)
 
 TEST(ProcessRunner, TimeOutKillsTheWholeProcessGroup)
 {
+    // The children would end by themselves after 30 s; within 20 s only the kill ends them, however
+    // loaded the machine.
     const Captured run = runPiped(QStringList{"sh", "-c", "echo $$; sleep 30 & sleep 30"}, 1000, 500);
     EXPECT_FALSE(run.ok);
     EXPECT_EQ(run.err, "processtimeout after 500 ms\n");
     EXPECT_GE(run.elapsedMs, 500);
-    EXPECT_LT(run.elapsedMs, 5000);
+    EXPECT_LT(run.elapsedMs, 20000);
 
     const pid_t group = run.out.trimmed().toInt();  // the shell leads its own group
     ASSERT_GT(group, 1);
     QElapsedTimer clock;
     clock.start();
-    while (livingProcessesInGroup(group) > 0 && clock.elapsed() < 3000)
+    while (livingProcessesInGroup(group) > 0 && clock.elapsed() < 20000)
         QThread::msleep(20);
     EXPECT_EQ(livingProcessesInGroup(group), 0);
 
@@ -137,10 +139,10 @@ TEST(ProcessRunner, TimeOutKillsTheWholeProcessGroup)
 
 TEST(ProcessRunner, HelperKeepingThePipeOpenDoesNotDelayTheResult)
 {
-    const Captured run = runPiped(QStringList{"sh", "-c", "sleep 3 & echo done"});
+    const Captured run = runPiped(QStringList{"sh", "-c", "sleep 30 & echo done"});
     EXPECT_TRUE(run.ok);
     EXPECT_EQ(run.out, "done\n");
-    EXPECT_LT(run.elapsedMs, 2000);
+    EXPECT_LT(run.elapsedMs, 20000);  // far from the 30 s after which the helper closes the pipe
 }
 
 TEST(ProcessRunner, MaxBytesStopsKeepingButKeepsDraining)

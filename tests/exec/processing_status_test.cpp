@@ -148,7 +148,7 @@ TEST_F(ProcessingStatusTest, PairwiseRunMeasuresTheStretchSinceTheLastUpdate)
     // Since the update at 11: done = 71..89 = 1520, left = 1..70 = 2485, 2485 x 35 / 1520 = 57.2 s.
     EXPECT_EQ(view().zahlstat_dpd, "1.84 s");
     EXPECT_EQ(view().zahlstat_restzeit, "00:00:57 (exp.)");
-    EXPECT_EQ(view().aktion.trimmed(), "--");
+    EXPECT_EQ(view().aktion.trimmed(), "int. Verarbeitung");
 }
 
 TEST_F(ProcessingStatusTest, OpenEndedRunAndPauseButton)

@@ -1,5 +1,6 @@
 #include "exec/shell_open.h"
 
+#include "support/hang_limit.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -11,7 +12,8 @@
 #include <gtest/gtest.h>
 
 // The desktop helpers are replaced by fake programs in a folder that is the whole PATH. Each fake
-// records its arguments (NUL-separated) and its working folder, then exits with a chosen code.
+// logs its call, records its arguments (NUL-separated) and its working folder, then exits with a
+// chosen code.
 class ShellOpenTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -27,6 +29,7 @@ protected:
         const QString path = bin_.filePath(name);
         writeFile(path,
                   QString("#!/bin/sh\n"
+                          "printf '%s\\n' \"$*\" >> '%1.calls'\n"
                           "printf '%s\\0' \"$@\" > '%1.args'\n"
                           "pwd > '%1.cwd'\n"
                           ": > '%1.done'\n"
@@ -38,13 +41,18 @@ protected:
     }
 
     bool wasCalled(const QString& name) const { return QFile::exists(records_.filePath(name + ".done")); }
+    // Every call so far, one line of arguments each.
+    QStringList callsOf(const QString& name) const
+    {
+        return QString::fromLocal8Bit(readFile(records_.filePath(name + ".calls"))).split('\n', Qt::SkipEmptyParts);
+    }
 
     // Waits for a detached fake to finish and returns its arguments; forgets the call.
     QStringList argumentsOf(const QString& name)
     {
         QElapsedTimer clock;
         clock.start();
-        while (!wasCalled(name) && clock.elapsed() < 5000)
+        while (!wasCalled(name) && clock.elapsed() < kHangLimitMs)
             QThread::msleep(10);
         if (!wasCalled(name))
             return {"<not called>"};
@@ -78,8 +86,11 @@ TEST_F(ShellOpenTest, NothingIsDoneWithoutVerbOrFileOrForOtherVerbs)
     EXPECT_EQ(ShellOpen("", file, "", kShowNormal, ""), 2147483647);
     EXPECT_EQ(ShellOpen("Open", "", "", kShowNormal, ""), 2147483647);
     EXPECT_EQ(ShellOpen("Print", file, "", kShowNormal, ""), kShellOpenNoAssociation);
-    QThread::msleep(200);
-    EXPECT_FALSE(wasCalled("xdg-open"));
+    // Then a call that does start xdg-open: one started by the calls above would have logged itself first.
+    const QString other = makeFile("b.mp3");
+    EXPECT_EQ(OpenWithDefaultApp(other), kShellOpenStarted);
+    EXPECT_EQ(argumentsOf("xdg-open"), QStringList{other});
+    EXPECT_EQ(callsOf("xdg-open"), QStringList{other});
 }
 
 TEST_F(ShellOpenTest, FilesAndLinksGoToXdgOpenAsOneArgument)

@@ -57,11 +57,18 @@ TEST_F(AdvancedTagTest, SupportByExtension)
         bool read, write, cover, rating;
     };
     const Case cases[] = {
-        {"a.mp3", true, true, true, true},     {"a.MP2", true, true, true, true},
-        {"a.m4a", true, true, true, true},     {"a.wma", true, true, false, true},
-        {"a.wmv", true, true, false, true},    {"a.flac", true, true, true, false},
-        {"a.ogg", true, false, false, false},  {"a.mid", true, false, false, false},
-        {"a.wav", true, false, false, false},  {"a.midi", false, false, false, false},
+        {"a.mp3", true, true, true, true},
+        {"a.MP2", true, true, true, true},
+        {"a.aac", true, true, true, true},
+        {"a.m4a", true, false, false, false},  // MP4: an ID3v2 tag in front would break it
+        {"a.wma", true, true, false, true},
+        {"a.wmv", true, true, false, true},
+        {"a.flac", true, true, true, false},
+        {"a.ogg", true, false, false, false},
+        {"a.mid", true, false, false, false},
+        {"a.wav", true, false, false, false},
+        {"a.midi", false, false, false, false},
+        {"a.aiff", false, false, false, false},
         {"a.txt", false, false, false, false},
     };
     for (const Case& c : cases) {
@@ -80,12 +87,16 @@ TEST_F(AdvancedTagTest, DispatchByExtension)
     EXPECT_FALSE(tag.TagPresent());
     EXPECT_EQ(tag.supportedtags(), RAdvancedTags{});
 
-    const QString ogg = file(fakeAudio(), "a.ogg");
-    tag.setTitle("x");
-    EXPECT_FALSE(tag.savetofile(ogg, nullptr, true));  // Ogg, MIDI and WAV are read only
-    EXPECT_FALSE(tag.kill(file(fakeAudio(), "a.wav"), nullptr));
+    // Ogg, MIDI, WAV and MP4 (M4A) are read only.
+    for (const char* name : {"a.ogg", "a.mid", "a.wav", "a.m4a"}) {
+        const QString path = file(fakeAudio(), name);
+        tag.setTitle("x");
+        EXPECT_FALSE(tag.savetofile(path, nullptr, true)) << name;
+        EXPECT_EQ(tag.Error(), path + " kann kein Tag geschrieben werden (Dateityp)");
+        EXPECT_FALSE(tag.kill(path, nullptr)) << name;
+        EXPECT_EQ(readFile(path), fakeAudio()) << name;
+    }
     EXPECT_FALSE(tag.savetofile(text, nullptr, true));
-    EXPECT_EQ(readFile(ogg), fakeAudio());
 
     const QString missing = dir.filePath("fehlt.mp3");
     EXPECT_FALSE(tag.loadfromfile(missing, true));

@@ -6,18 +6,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-void PrintTo(const RAdvancedTags& t, std::ostream* os)
-{
-    *os << "{Track=" << t.Track.toStdString() << " Title=" << t.Title.toStdString()
-        << " Artist=" << t.Artist.toStdString() << " Album=" << t.Album.toStdString()
-        << " Year=" << t.Year.toStdString() << " genre=" << t.genre.toStdString()
-        << " comment=" << t.comment.toStdString() << " composer=" << t.composer.toStdString()
-        << " url=" << t.url.toStdString() << " groups=" << t.v_groups.toStdString() << " rating=" << t.v_rating
-        << " synchpos=" << t.v_synchpos << "}";
-}
-
 // The cases name only the fields they set.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
@@ -123,7 +111,7 @@ TEST_F(Id3v2Read, FramesMapOntoTheFields)
          {}},
         {"WOAR", id3Tag(3, frame23("WOAR", raw("http://\xE4.de"))), {.url = "http://ä.de"}, {}},
         {"genre number in brackets", id3Tag(3, frame23("TCON", raw("\0(17)"))), {.genre = "Rock"}, {}},
-        {"version 2.2, PIC becomes a picture, unmapped frames are not kept",
+        {"version 2.2, PIC becomes a picture, a frame without 2.3 counterpart is not kept",
          id3Tag(2,
                 frame22("TT2", raw("\0T")) + frame22("TP1", raw("\0A")) + frame22("COM", raw("\0eng\0c"))
                     + frame22("TYE",
@@ -162,10 +150,10 @@ TEST_F(Id3v2Read, FramesMapOntoTheFields)
          id3Tag(3, frame23("TIT2", raw("\x07\0abc"), raw("\0\x20"))),
          {.Title = "abc"},
          {}},
-        {"2.3 compressed frame is kept, not read",
+        {"a 2.3 compressed frame that does not inflate is not taken",
          id3Tag(3, frame23("TIT2", raw("\0\0\0\x04xyz"), raw("\0\x80"))),
          {},
-         {"TIT2"}},
+         {}},
         {"2.4 data-length indicator",
          id3Tag(4, frame24("TIT2", syncsafe32(4) + raw("\0abc"), raw("\0\x01"))),
          {.Title = "abc"},
@@ -192,8 +180,30 @@ TEST_F(Id3v2Read, FramesMapOntoTheFields)
 TEST_F(Id3v2Read, GenreNumbersInBrackets)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"(17)", "Rock"}, {"(5)", "(5)"},        {"(17)Rock", "Rock"}, {"(200)", "(200)"},       {"Rock", "Rock"},
-        {"(abc", "(abc"}, {"(147)", "Synthpop"}, {"(12)(17)x", "x"},   {"(12)(17)", "(12)(17)"},
+        {"(17)", "Rock"},
+        {"(5)", "Funk"},
+        {"(3)", "Dance"},
+        {"(13)", "Pop"},
+        {"3", "Dance"},
+        {"13", "Pop"},
+        {"0", "Blues"},
+        {"(3)Dance", "Dance"},
+        {"(17)Rock", "Rock"},
+        {"(200)", "(200)"},
+        {"200", "200"},
+        {"1999", "1999"},
+        {"Rock", "Rock"},
+        {"(abc", "(abc"},
+        {"(147)", "Synthpop"},
+        {"(12)(17)x", "x"},
+        {"(12)(17)", "Other/Rock"},
+        {"RX", "Remix"},
+        {"CR", "Cover"},
+        {"(RX)", "Remix"},
+        {"(CR)Live", "Live"},
+        {"((Klammer)", "(Klammer)"},
+        {"()", "()"},
+        {"2Pac", "2Pac"},
     };
     for (const auto& [text, genre] : cases)
         EXPECT_EQ(GenreOfContentType(QString::fromUtf8(text)), QString::fromUtf8(genre)) << text;
@@ -220,15 +230,15 @@ TEST_F(Id3v2Read, UnsynchronisationIsUndone)
     }
 }
 
-TEST_F(Id3v2Read, KeptVersion24FramesTakeVersion23FlagsAndCompressedOnesAreDropped)
+TEST_F(Id3v2Read, KeptVersion24FramesTakeVersion23FlagsAndDamagedCompressedOnesAreNamed)
 {
-    // TXXX grouped (group 5) with tag-alter preservation; TIT2 compressed.
+    // TXXX grouped (group 5) with tag-alter preservation; TIT2 compressed, but not a zlib stream.
     const QByteArray bytes =
         id3Tag(4,
                frame24("TXXX", raw("\x05\0d\0v"), raw("\x40\x40"))
                    + frame24("TIT2", raw("\0\0\0\x04xyz"), raw("\0\x09")) + frame24("TPE1", raw("\0A")));
     ASSERT_TRUE(tag.loadfromfile(file(bytes + fakeAudio()), true));
-    EXPECT_EQ(tag.Error(), "ID3v2.4-Frame TIT2 ist komprimiert oder verschlüsselt und wird nicht übernommen");
+    EXPECT_EQ(tag.Error(), "Frame TIT2 lässt sich nicht entpacken");
     EXPECT_EQ(tag.Title(), "");
     EXPECT_EQ(tag.Artist(), "A");
     ASSERT_EQ(keptIds(), QStringList{"TXXX"});

@@ -2,11 +2,24 @@
 
 // ID3v2 tags built byte by byte for the tests, and the frames of a written tag taken apart again.
 
+#include "media/advanced_tag_records.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QtEndian>
 
 #include <cstddef>
+#include <ostream>
+
+inline void PrintTo(const RAdvancedTags& t, std::ostream* os)
+{
+    *os << "{Track=" << t.Track.toStdString() << " Title=" << t.Title.toStdString()
+        << " Artist=" << t.Artist.toStdString() << " Album=" << t.Album.toStdString()
+        << " Year=" << t.Year.toStdString() << " genre=" << t.genre.toStdString()
+        << " comment=" << t.comment.toStdString() << " composer=" << t.composer.toStdString()
+        << " url=" << t.url.toStdString() << " copyright=" << t.copyright.toStdString()
+        << " groups=" << t.v_groups.toStdString() << " rating=" << t.v_rating << " synchpos=" << t.v_synchpos << "}";
+}
 
 inline QByteArray bigEndian32(quint32 value)
 {

@@ -215,7 +215,7 @@ TEST_F(Id3v2Write, LoadAndSaveKeepForeignFramesAndPicturesInTableOrder)
         framesLength += 10 + frame.body.size();
     }
     EXPECT_EQ(ids, (QStringList{"TIT2", "TCON", "APIC", "TXXX", "PRIV"}));
-    EXPECT_EQ(frames[1].body, raw("\0Rock"));
+    EXPECT_EQ(frames[1].body, raw("\0(17)"));  // unchanged fields keep their frames
     EXPECT_EQ(frames[2].body, apic);
     EXPECT_EQ(frames[3].body,
               raw("\x03"
@@ -255,10 +255,12 @@ TEST_F(Id3v2Write, ProgressIsReportedStepByStep)
 
 TEST_F(Id3v2Write, AnMp4FileNeverGetsAnId3v2Tag)
 {
+    // The .m4a extension is read only (see the facade); an MP4 file under an MPEG name is refused
+    // by what it holds.
     const QByteArray mp4 = raw("\0\0\0\x20"
                                "ftypM4A ")
         + fakeAudio();
-    const QString path = file(mp4, "a.m4a");
+    const QString path = file(mp4, "misnamed.mp3");
     ASSERT_TRUE(tag.loadfromfile(path, true));
     EXPECT_FALSE(tag.TagPresent());
     tag.setTitle("x");

@@ -4,6 +4,7 @@
 #include "support/test_environment.h"
 
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +26,12 @@ QByteArray frames(int count, int bitrateIndex = 9, int kbits = 128)
     return bytes;
 }
 QByteArray id3v2Header(quint32 bodySize) { return QByteArray("ID3\x03\x00\x00", 6) + IntToSyncsafe(bodySize); }
+QByteArray IntToLittle32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
 
 struct MpegReaderTest : ::testing::Test {
     QTemporaryDir dir;
@@ -172,6 +179,63 @@ TEST_F(MpegReaderTest, LooksBackForAFrameThatStartsEarly)
     const QByteArray bytes = frames(14) + layer3Frame(9, 128, 4) + frames(15);
     ASSERT_TRUE(read(bytes, true));
     EXPECT_EQ(info.Mpeg.headerreadcount, 30);
+}
+
+TEST_F(MpegReaderTest, OnlyFramesFollowedByTheirNextFrameCount)
+{
+    // 44.1 kHz mono frames; in front of them data full of sync words of 16 kHz stereo frames
+    // (MPEG-2 layer III, 32 kbit/s), none of which is followed by another.
+    QByteArray mono = frames(40);
+    for (qsizetype at = 0; at < mono.size(); at += 417)
+        mono[at + 3] = '\xC4';
+    QByteArray garbage;
+    for (int i = 0; i < 30; ++i)
+        garbage += QByteArray("\xFF\xF3\x48\x04", 4) + QByteArray(57, char('a' + i % 20));
+    const QByteArray picture = "\xFF\xD8" + garbage + "\xFF\xD9";
+    const QByteArray secondTag = id3v2Header(picture.size() + 11) + "APIC" + IntToBytes32(picture.size() + 1)
+        + QByteArray(2, '\0') + '\0' + picture;
+    // An APE tag (header and footer, one item) and an ID3v1 tag behind the audio.
+    const QByteArray apeItem = QByteArray("\x20\0\0\0\0\0\0\0", 8) + "Title" + '\0' + garbage.left(32);
+    const auto apeBlock = [&](bool header) {
+        return "APETAGEX" + QByteArray("\xD0\x07\0\0", 4) + IntToLittle32(apeItem.size() + 32)
+            + QByteArray("\x01\0\0\0", 4) + QByteArray(header ? "\0\0\0\xA0" : "\0\0\0\x80", 4) + QByteArray(8, '\0');
+    };
+    const QByteArray trailing = apeBlock(true) + apeItem + apeBlock(false) + "TAG" + QByteArray(125, '\xFF');
+    const QByteArray appended = QByteArray("ID3\x04\x00\x10", 6) + IntToSyncsafe(garbage.size()) + garbage
+        + QByteArray("3DI\x04\x00\x10", 6) + IntToSyncsafe(garbage.size());
+    struct Case {
+        const char* name;
+        QByteArray before, after;
+    };
+    const Case cases[] = {
+        {"garbage before the audio", id3v2Header(100) + QByteArray(100, '\0') + garbage, {}},
+        {"a second ID3v2 tag", id3v2Header(100) + QByteArray(100, '\0') + secondTag, {}},
+        {"APE and ID3v1 tags behind the audio", {}, trailing},
+        {"an ID3v2 tag with footer behind the audio", {}, appended},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(read(c.before + mono + c.after, true));
+        EXPECT_EQ(info.Mpeg.headerposfirst, c.before.size());
+        EXPECT_EQ(info.Mpeg.headerreadcount, 40);
+        EXPECT_EQ(info.Mpeg.samplingrate, 44100);
+        EXPECT_EQ(info.Mpeg.channels, 1);
+        EXPECT_NEAR(info.TimeSec, 40 * 417 / 128000.0 * 8, 1e-9);
+        // Without a full scan the time comes from the size of the audio alone.
+        ASSERT_TRUE(read(c.before + mono.repeated(10) + c.after));
+        EXPECT_EQ(info.Mpeg.samplingrate, 44100);
+        EXPECT_EQ(info.TimeSec, std::nearbyint(mono.size() * 10 * 8 / 128000.0));
+    }
+}
+
+TEST_F(MpegReaderTest, AnInfoFrameIsNoAudioFrame)
+{
+    QByteArray infoFrame = layer3Frame(9, 128);
+    infoFrame.replace(36, 4, "Info");
+    ASSERT_TRUE(read(infoFrame + frames(30), true));
+    EXPECT_EQ(info.Mpeg.headerreadcount, 30);
+    EXPECT_EQ(info.Mpeg.headerposfirst, 417);
+    EXPECT_NEAR(info.TimeSec, 30 * 417 / 128000.0 * 8, 1e-9);
 }
 
 TEST_F(MpegReaderTest, FilesWithoutFramesAreReadAsEmpty)

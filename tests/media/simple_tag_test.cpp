@@ -127,11 +127,11 @@ TEST_F(SimpleTagTest, OnlyATagIsOverwrittenNeverTrailingZeroBytes)
 
 TEST_F(SimpleTagTest, ReadsOlderAndUntidyTags)
 {
-    // ID3v1.0: a 30-byte comment; its last byte is read as the track all the same.
+    // ID3v1.0: a 30-byte comment and no track.
     const QString v10 = file(audio + tagBlock("T", "abcdefghijklmnopqrstuvwxyz1234", -1, static_cast<char>(200)));
     ASSERT_TRUE(tag.loadfromfile(v10));
-    EXPECT_EQ(tag.comment(), "abcdefghijklmnopqrstuvwxyz12");
-    EXPECT_EQ(tag.Track(), QString::number('4'));
+    EXPECT_EQ(tag.comment(), "abcdefghijklmnopqrstuvwxyz1234");
+    EXPECT_EQ(tag.Track(), "");
     EXPECT_EQ(tag.genre(), "");
 
     // A text ends at its first zero byte; what an older tag left behind it is not read.
@@ -148,6 +148,34 @@ TEST_F(SimpleTagTest, ReadsOlderAndUntidyTags)
     EXPECT_FALSE(tag.tagPresent());
     EXPECT_EQ(tag.tagTyp(), tt_id3v1);
     EXPECT_EQ(tag.Title(), "");
+}
+
+TEST_F(SimpleTagTest, ACommentOfThirtyBytesSurvivesALoadAndSave)
+{
+    // Bytes 97-126 of the tag: the comment, and in ID3v1.1 a zero byte and the track.
+    struct Case {
+        const char* name;
+        QByteArray read;
+        const char* track;  // set before the save; nullptr: as read
+        QByteArray written;
+    };
+    const QByteArray full = "abcdefghijklmnopqrstuvwxyz1234";
+    const QByteArray v11 = QByteArray("kurz").leftJustified(28, '\0') + '\0' + '\x05';
+    const Case cases[] = {
+        {"ID3v1.0 saved as read", full, nullptr, full},
+        {"ID3v1.0 given a track: the comment makes room", full, "7", full.left(28) + '\0' + '\x07'},
+        {"ID3v1.1 saved as read", v11, nullptr, v11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray block = tagBlock("T", "", -1, 17);
+        const QString path = file(audio + block.replace(97, 30, c.read));
+        ASSERT_TRUE(tag.loadfromfile(path));
+        if (c.track != nullptr)
+            tag.setTrack(c.track);
+        ASSERT_TRUE(tag.savetofile(path)) << tag.error().toStdString();
+        EXPECT_EQ(readFile(path), audio + block.replace(97, 30, c.written));
+    }
 }
 
 TEST_F(SimpleTagTest, KillWritesAnEmptyTag)

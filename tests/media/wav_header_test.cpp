@@ -1,46 +1,13 @@
 #include "media/media_info.h"
 #include "media/media_info_wav.h"
 #include "support/test_environment.h"
+#include "wav_bytes.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray le16(quint16 v)
-{
-    QByteArray b(2, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
-QByteArray le32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
-QByteArray chunk(const char* id, const QByteArray& payload, bool pad = true)
-{
-    QByteArray bytes = QByteArray(id, 4) + le32(payload.size()) + payload;
-    if (pad && payload.size() % 2 == 1)
-        bytes += '\0';
-    return bytes;
-}
-QByteArray format(quint16 tag, quint16 channels, quint32 rate, quint16 bits)
-{
-    const quint16 align = channels * bits / 8;
-    return le16(tag) + le16(channels) + le32(rate) + le32(rate * align) + le16(align) + le16(bits);
-}
-// The extensible form with a sub-format GUID whose first two bytes are the format tag.
-QByteArray extensible(quint16 subTag, bool standardGuid = true)
-{
-    const QByteArray guidTail =
-        standardGuid ? QByteArray("\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 12) : QByteArray(12, '\x42');
-    return format(0xFFFE, 6, 48000, 16) + le16(22) + le16(16) + le32(0x3F) + le16(subTag) + le16(0) + guidTail;
-}
-QByteArray riff(const QByteArray& chunks) { return "RIFF" + le32(chunks.size() + 4) + "WAVE" + chunks; }
-
 const QByteArray pcm = format(1, 2, 44100, 16);
 const QByteArray samples(4000, '\x01');
 }  // namespace
@@ -53,14 +20,18 @@ TEST(WavHeader, ChunkWalkFindsFormatAndData)
         bool formatReadOk;
         qint64 datapos;
         quint16 formatTag;
+        qint64 audioBytes = 4000;  // the samples the playing time counts
     };
     const QByteArray odd = "INFOISFT" + le32(5) + "abcde";  // a LIST chunk of odd size (17)
+    const QByteArray ds64 = chunk("ds64", le32(0) + le32(0) + le32(4000) + le32(0) + le32(1000) + le32(0) + le32(0));
     const Case cases[] = {
         {"plain", riff(chunk("fmt ", pcm) + chunk("data", samples)), true, 44, 1},
         {"odd LIST padded", riff(chunk("fmt ", pcm) + chunk("LIST", odd) + chunk("data", samples)), true, 70, 1},
         {"odd LIST unpadded", riff(chunk("fmt ", pcm) + chunk("LIST", odd, false) + chunk("data", samples)), true, 69,
          1},
-        {"data before fmt", riff(chunk("data", samples.left(60)) + chunk("fmt ", pcm)), true, 20, 1},
+        {"data before fmt", riff(chunk("data", samples.left(60)) + chunk("fmt ", pcm)), true, 20, 1, 60},
+        {"chunks after the data",
+         riff(chunk("fmt ", pcm) + chunk("data", samples) + chunk("LIST", odd) + chunk("id3 ", samples)), true, 44, 1},
         {"extensible PCM", riff(chunk("fmt ", extensible(1)) + chunk("data", samples)), true, 68, 1},
         {"extensible float", riff(chunk("fmt ", extensible(3)) + chunk("data", samples)), true, 68, 3},
         {"extensible other", riff(chunk("fmt ", extensible(1, false)) + chunk("data", samples)), true, 68, 0xFFFE},
@@ -68,7 +39,12 @@ TEST(WavHeader, ChunkWalkFindsFormatAndData)
         {"chunk past the end", riff("LIST" + le32(0x7FFFFFF0) + chunk("fmt ", pcm) + chunk("data", samples)), false, 0,
          0},
         {"size with top bit", riff(chunk("fmt ", pcm) + "data" + le32(0xFFFFFFFF) + samples), true, 44, 1},
-        {"tiny", riff(chunk("fmt ", pcm) + chunk("data", samples.left(60))), true, 44, 1},
+        {"data size beyond the file", riff(chunk("fmt ", pcm) + "data" + le32(9000) + samples), true, 44, 1},
+        {"tiny", riff(chunk("fmt ", pcm) + chunk("data", samples.left(60))), true, 44, 1, 60},
+        {"RF64: the data size in ds64",
+         "RF64" + le32(0xFFFFFFFF) + "WAVE" + ds64 + chunk("fmt ", pcm) + "data" + le32(0xFFFFFFFF) + samples
+             + chunk("LIST", odd),
+         true, 80, 1},
         {"no RIFF", "RIFX" + QByteArray(200, '\0'), false, 0, 0},
     };
     QTemporaryDir dir;
@@ -82,8 +58,7 @@ TEST(WavHeader, ChunkWalkFindsFormatAndData)
         EXPECT_EQ(info.Wave.datapos, c.datapos) << c.name;
         EXPECT_EQ(info.Wave.WaveFormatEx.wFormatTag, c.formatTag) << c.name;
         if (c.formatReadOk) {
-            EXPECT_DOUBLE_EQ(info.TimeSec, double(c.bytes.size() - c.datapos) / info.Wave.WaveFormatEx.nAvgBytesPerSec)
-                << c.name;
+            EXPECT_DOUBLE_EQ(info.TimeSec, double(c.audioBytes) / info.Wave.WaveFormatEx.nAvgBytesPerSec) << c.name;
         }
     }
 }
@@ -138,4 +113,8 @@ TEST(WavHeader, Failures)
     EXPECT_TRUE(TMediaInfoWAV::ReadFrameHeaderWAV(dir.filePath("other.txt"), info));
     QBuffer closed;
     EXPECT_FALSE(TMediaInfoWAV::ReadFrameHeaderWAV(closed, info));
+    // An RF64 file without its ds64 chunk has no sizes to read.
+    writeFile(dir.filePath("no-ds64.wav"),
+              "RF64" + le32(0xFFFFFFFF) + "WAVE" + chunk("fmt ", pcm) + "data" + le32(0xFFFFFFFF) + samples);
+    EXPECT_FALSE(TMediaInfo::ReadFrameHeader(dir.filePath("no-ds64.wav"), false, false, nullptr, info));
 }

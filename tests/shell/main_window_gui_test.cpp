@@ -1,19 +1,22 @@
 #include "exec/gui/text_editor.h"
 #include "platform/gui/qt_notifier.h"
 #include "session/gui/content_host.h"
+#include "shell/gui/konfig_dialog.h"
 #include "shell/gui/main_window.h"
 #include "shell/language_store.h"
+#include "support/main_window_start.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
+#include "support/when_modal.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -55,8 +58,7 @@ struct MainWindowTest : ShellTest {
         registerForm("TTestForm", [](QWidget* parent) { return new TTestForm(parent); });
         registerForm("TOtherForm", [](QWidget* parent) { return new TOtherForm(parent); });
         window = std::make_unique<TMainform>(languages);
-        window->show();
-        QTest::qWait(150);  // the start timer
+        ASSERT_TRUE(showAndAwaitStart(*window));
     }
     void TearDown() override
     {
@@ -105,6 +107,20 @@ TEST_F(MainWindowTest, ToggleItemsFollowTheirSetting)
     EXPECT_FALSE(debug->isChecked());
     window->action("Nicht zulässige Zeichen für Dateinamen durch Unterstrich ersetzen")->trigger();
     EXPECT_EQ(shell().settings.replacefilechar, '_');
+}
+
+TEST_F(MainWindowTest, TheCodecSettingsOpenFromTheConfigurationMenu)
+{
+    QAction* codecs = window->action("Decoder-/Encodereinstellungen");
+    ASSERT_NE(codecs, nullptr);
+    EXPECT_TRUE(codecs->isEnabled());
+    QString opened;
+    WhenModal<TfrmKonfig> cancel([&](TfrmKonfig* dialog) {
+        opened = dialog->windowTitle();
+        dialog->btnAbbrechen->click();
+    });
+    codecs->trigger();
+    EXPECT_EQ(opened, "Einstellungen");
 }
 
 TEST_F(MainWindowTest, ClosingIsRefusedWhileAFunctionRuns)
@@ -197,9 +213,7 @@ TEST(QtNotifierGui, MessageBoxShowsTheDisplayTextAndReturnsTheAnswer)
 {
     QtNotifier notifier;
     QString seen;
-    QTimer::singleShot(50, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
+    WhenModal<QMessageBox> answer([&](QMessageBox* box) {
         seen = box->text();
         box->button(QMessageBox::No)->click();
     });

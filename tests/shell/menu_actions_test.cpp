@@ -48,7 +48,7 @@ TEST_F(MenuActions, EveryItemShowsItsTextAndChangesItsSetting)
            "Diese Funktion verbessert die Barrierefreiheit durch zusätzliche Bedienelemente "
            "oder Texte in einigen Dialogen.\r\r"
                + restart}},
-         [&] { return s.barrierefrei; }},
+         [&] { return s.barrierefrei && shell().formAccessibility; }},
         {"Skalierung",
          [] { toggleDpiScaling(); },
          {{MessageKind::Information,

@@ -6,6 +6,8 @@
 #include "shell/gui/main_window.h"
 #include "shell/gui/wizard_menu.h"
 #include "shell/language_store.h"
+#include "shell/menu_actions.h"
+#include "support/main_window_start.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
 
@@ -24,8 +26,7 @@ struct WizardWindow : ShellTest {
     {
         registerAllForms();
         window = std::make_unique<TMainform>(languages);
-        window->show();
-        QTest::qWait(250);  // start timer, then the menu's first step
+        ASSERT_TRUE(showAndAwaitStart(*window));
     }
     void TearDown() override
     {
@@ -51,11 +52,11 @@ TEST_F(WizardWindow, StartShowsTheMenuBesideTheChooserAndStepOneBlinks)
     EXPECT_EQ(find<QPushButton>("btn_Schritt1")->text(), ">");
     EXPECT_EQ(find<QPushButton>("Ib_Schritt2")->text(), "Schritt 2\nVerzeichnis(e) wählen");
 
-    // The indicator of the active step blinks with the 500 ms timer.
+    // The indicator of the active step blinks with the menu's timer: it turns over, and back.
     QLabel* indicator = find<QLabel>("I_Schritt1_status");
     const bool before = indicator->isVisible();
-    QTest::qWait(550);
-    EXPECT_NE(indicator->isVisible(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return indicator->isVisible() != before; }, kHangLimitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return indicator->isVisible() == before; }, kHangLimitMs));
     EXPECT_TRUE(find<QLabel>("I_Schritt2_status")->isHidden());
 }
 
@@ -104,4 +105,17 @@ TEST_F(WizardWindow, AccessibleModeWritesTheStepButtonsOut)
               " :5:  Ergebnis einsehen/bearbeiten. Dieser Schritt wird nur für die Duplikatsuche benötigt");
     EXPECT_GE(find<QPushButton>("btn_Schritt1")->minimumHeight(), 30);
     TFormHook::SetFormAccessibility(false);
+}
+
+TEST_F(WizardWindow, TheAccessibleModeTakesEffectWithoutARestart)
+{
+    start();
+    EXPECT_EQ(find<QPushButton>("btn_Schritt5")->text(), ">");
+    messages->expect(MessageKind::Information,
+                     "Diese Funktion verbessert die Barrierefreiheit durch zusätzliche Bedienelemente oder Texte in "
+                     "einigen Dialogen.\r\r"
+                         + restartSentence);
+    toggleAccessibility();
+    EXPECT_EQ(find<QPushButton>("btn_Schritt5")->text(),
+              " :5:  Ergebnis einsehen/bearbeiten. Dieser Schritt wird nur für die Duplikatsuche benötigt");
 }

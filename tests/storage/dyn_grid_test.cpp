@@ -134,6 +134,16 @@ TEST(TdynGrid, OutOfRangeAccessWarnsColumnFirstAndChangesNothing)
              return QString();
          },
          outOfRange("TdynGrid: setcell: r (2")},
+        {[](TdynGrid& g) {
+             g.setcellsRaw(0, 1, {"a", "b"});  // the second row would be the third of two
+             return g.getcell(0, 1);
+         },
+         outOfRange("TdynGrid: setcell: r (1")},
+        {[](TdynGrid& g) {
+             g.forEachCellRaw(5, [](int, std::string_view) { ADD_FAILURE(); });
+             return QString();
+         },
+         outOfRange("TdynGrid: getcell: c (5")},
     };
     for (const Case& c : cases) {
         ScriptedNotifierScope messages;
@@ -142,6 +152,23 @@ TEST(TdynGrid, OutOfRangeAccessWarnsColumnFirstAndChangesNothing)
     }
     EXPECT_EQ(grid.rowcount(), 2);
     EXPECT_EQ(grid.colcount(), 5);
+}
+
+TEST(TdynGrid, WholeColumnsAreReadAndWrittenInRowOrder)
+{
+    TdynGrid grid("ar_test");
+    grid.setcolcount(2);
+    grid.setrowcount(4);
+    grid.setcell(0, 1, "alt und länger als ein kurzer Wert");
+    grid.setcellsRaw(0, 1, {"b", "", "d"});  // over a filled, an empty and a new cell
+    grid.setcellsRaw(1, 0, {});
+    QStringList visited;
+    grid.forEachCellRaw(0, [&](int r, std::string_view cell) {
+        visited << QString("%1:%2").arg(r).arg(QString::fromUtf8(cell.data(), cell.size()));
+    });
+    EXPECT_EQ(visited, (QStringList{"0:", "1:b", "2:", "3:d"}));
+    grid.setcell(0, 3, "e");  // a cell written in one go can be changed one by one
+    EXPECT_EQ(grid.getcell(0, 3), "e");
 }
 
 TEST(TdynGrid, NegativeSizesWarnAndChangeNothing)

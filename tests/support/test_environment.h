@@ -17,6 +17,8 @@ QString findTool(const QString& name);
 // Writes bytes to a file, creating it; fails the test on error.
 void writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
+// Writes a script ("#!/bin/sh\n...") and makes it executable for its owner.
+void writeExecutable(const QString& path, const QByteArray& script);
 
 // Bytes the allocator has handed out (heap and mapped blocks), for memory checks.
 std::size_t heapBytesInUse();

@@ -45,6 +45,8 @@ extern const CliCommand applyCommand;
 extern const CliCommand namesFromTagsCommand;
 extern const CliCommand sortByTagsCommand;
 extern const CliCommand sortByNamesCommand;
+extern const CliCommand convertCommand;
+extern const CliCommand codecCommand;
 
 // Every subcommand, in the order --help lists them.
 const std::vector<CliCommand>& cliCommands();

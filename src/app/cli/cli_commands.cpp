@@ -3,7 +3,8 @@
 const std::vector<CliCommand>& cliCommands()
 {
     static const std::vector<CliCommand> commands = {
-        tableCommand,      infoCommand,  id3v1Command,         tagCommand,        scanCommand,       duplicatesCommand,
-        autoselectCommand, applyCommand, namesFromTagsCommand, sortByTagsCommand, sortByNamesCommand};
+        tableCommand,       infoCommand,       id3v1Command, tagCommand,           scanCommand,
+        duplicatesCommand,  autoselectCommand, applyCommand, namesFromTagsCommand, sortByTagsCommand,
+        sortByNamesCommand, convertCommand,    codecCommand};
     return commands;
 }

@@ -13,12 +13,10 @@
 #include "session/session.h"
 #include "storage/dyn_grid.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimer>
 
 namespace {
 // The search leaves out files whose comparison text holds one of these words; it reads eleven.
@@ -54,19 +52,6 @@ DuplicateOptions read(const CliArguments& args)
     options.copy.threads = options.similarity.threads = args.number(QStringLiteral("threads"), 0, 128, 0);
     options.json = args.isSet(QStringLiteral("json"));
     return options;
-}
-
-// Serves the executor's calls until the search has ended.
-void waitForTheEnd()
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!IsFunctionActive() && !mca_runactive())
-            loop.quit();
-    });
-    poll.start(2);
-    loop.exec();
 }
 
 int printResult(bool json)
@@ -119,7 +104,7 @@ int run(const CliArguments& args)
         || !(options.copies ? startCopySearch(function, options.copy)
                             : startSimilarSearch(function, options.similarity)))
         return 1;
-    waitForTheEnd();
+    waitForFunctionEnd();
     return printResult(options.json);
 }
 }  // namespace

@@ -1,8 +1,8 @@
-#include "app/cli/cli_advanced_tag_fields.h"
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_output.h"
 #include "media/advanced_tag.h"
+#include "media/advanced_tag_fields.h"
 #include "media/media_info.h"
 #include "media/simple_tag.h"
 
@@ -97,7 +97,7 @@ QJsonObject advancedTagJson(const TAdvancedTag& tag, bool ok)
                        {"TagVers", tag.TagVers()},
                        {"TagSize", tag.TagSize()},
                        {"TagPresent", tag.TagPresent()}};
-    for (const CliAdvancedTagField& field : cliAdvancedTagFields())
+    for (const RAdvancedTagField& field : AdvancedTagFields())
         object.insert(QLatin1String(field.name),
                       field.text != nullptr ? QJsonValue(tag.supportedtags().*field.text)
                                             : QJsonValue(tag.supportedtags().*field.number));

@@ -10,5 +10,10 @@ void write(FILE* stream, const QByteArray& bytes)
 }  // namespace
 
 void printOut(const QString& text) { write(stdout, text.toUtf8()); }
-void printOutUtf8(const QByteArray& utf8) { write(stdout, utf8); }
+
+void printOutLineUtf8(std::string_view utf8)
+{
+    fwrite_unlocked(utf8.data(), 1, utf8.size(), stdout);
+    putc_unlocked('\n', stdout);
+}
 void printError(const QString& text) { write(stderr, text.toUtf8()); }

@@ -35,11 +35,10 @@ int run(const CliArguments& args)
             + QLatin1Char('\n'));
         return 0;
     }
-    QByteArray text;
-    for (int r = 0; r < list.rowcount(); ++r)
-        if (const QByteArray path = list.getcellRaw(0, r); !path.isEmpty())
-            text += path + '\n';
-    printOutUtf8(text);
+    list.forEachCellRaw(0, [](int, std::string_view path) {
+        if (!path.empty())
+            printOutLineUtf8(path);
+    });
     return 0;
 }
 }  // namespace

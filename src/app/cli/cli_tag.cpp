@@ -1,13 +1,13 @@
-#include "app/cli/cli_advanced_tag_fields.h"
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_output.h"
 #include "media/advanced_tag.h"
+#include "media/advanced_tag_fields.h"
 #include "session/session.h"
 
 namespace {
 struct FieldChange {
-    const CliAdvancedTagField* field;
+    const RAdvancedTagField* field;
     QString value;
 };
 
@@ -28,14 +28,14 @@ struct TagOptions {
 QString fieldNames()
 {
     QStringList names;
-    for (const CliAdvancedTagField& field : cliAdvancedTagFields())
+    for (const RAdvancedTagField& field : AdvancedTagFields())
         names << QString::fromLatin1(field.name);
     return names.join(QStringLiteral(", "));
 }
 
-const CliAdvancedTagField* fieldNamed(const QString& name)
+const RAdvancedTagField* fieldNamed(const QString& name)
 {
-    for (const CliAdvancedTagField& field : cliAdvancedTagFields())
+    for (const RAdvancedTagField& field : AdvancedTagFields())
         if (name.compare(QLatin1String(field.name), Qt::CaseInsensitive) == 0)
             return &field;
     return nullptr;
@@ -44,7 +44,7 @@ const CliAdvancedTagField* fieldNamed(const QString& name)
 FieldChange readChange(const QString& assignment)
 {
     const qsizetype equals = assignment.indexOf(QLatin1Char('='));
-    const CliAdvancedTagField* field = equals < 0 ? nullptr : fieldNamed(assignment.left(equals));
+    const RAdvancedTagField* field = equals < 0 ? nullptr : fieldNamed(assignment.left(equals));
     if (field == nullptr)
         CliArguments::refuseValue(QStringLiteral("set"), assignment,
                                   QStringLiteral("FELD=WERT, FELD: ") + fieldNames());

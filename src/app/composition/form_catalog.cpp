@@ -2,6 +2,7 @@
 
 #include "app/composition/function_table.h"
 #include "collection/gui/verzeichniswahl_form.h"
+#include "functions/conversion/gui/crosscoding_form.h"
 #include "functions/duplicates/gui/aehnliche_form.h"
 #include "functions/duplicates/gui/dp_auswerten_form.h"
 #include "functions/duplicates/gui/kopien_form.h"
@@ -33,4 +34,5 @@ void registerAllForms()
     add<TDI_funktion_dateinamenaustags>();
     add<TDI_funktion_sortierennachtags>();
     add<TDI_funktion_sortierennachdateinamen>();
+    add<TDI_funktion_crosscoding>();
 }

@@ -81,8 +81,9 @@ bool startComparison(const std::shared_ptr<CopySearchRun>& run)
     run->pairsByRow.assign(run->rows.size(), {});
     const PcbExec work = fileListRowWork(
         [run](int row, Rthreadrundata&) { run->pairsByRow[static_cast<size_t>(row)] = run->sets->pairsLedBy(row); });
-    return run->function->runPhase(fileListPhase(run->options.threads, work), RemainingTime::Linear,
-                                   [run](bool finished, bool) { addPairsAndFinish(*run, finished); });
+    return run->function->runPhase(
+        fileListPhase(run->options.threads, work), RemainingTime::Linear,
+        [run](bool finished, bool) { addPairsAndFinish(*run, finished); }, fileListPathOfRow);
 }
 
 // The sizes, read in the GUI thread before the comparison; false when the user aborted.
@@ -118,14 +119,16 @@ bool startWithoutTags(const std::shared_ptr<CopySearchRun>& run)
         run->rows[static_cast<size_t>(row)] = candidate;
     });
     return run->function->runPhase(
-        fileListPhase(run->options.threads, work), RemainingTime::Linear, [run](bool finished, bool failed) {
+        fileListPhase(run->options.threads, work), RemainingTime::Linear,
+        [run](bool finished, bool failed) {
             if (!finished || failed)
                 return;
             run->function->showPhase(QStringLiteral("Suche Kopien gleicher Dateien (2/2 - Datenvergleich)"),
                                      QStringLiteral("Daten vergleichen"));
             if (!startComparison(run))
                 run->function->end(true);
-        });
+        },
+        fileListPathOfRow);
 }
 }  // namespace
 

@@ -73,6 +73,8 @@ McaRun fileListPhase(int threads, PcbExec work)
     return McaRun{.threads = threads, .istart = 1, .istop = tables().ar_Dateien.rowcount(), .cbexec = std::move(work)};
 }
 
+QString fileListPathOfRow(qint32 row) { return tables().ar_Dateien.getcell(0, row - 1); }
+
 void finishDuplicateSearch(bool finished)
 {
     statusframe().setaktion(finished ? QStringLiteral("Abgeschlossen") : QStringLiteral("Abgebrochen"));

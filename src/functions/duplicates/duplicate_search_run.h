@@ -33,6 +33,8 @@ PcbExec fileListRowWork(std::function<void(int row, Rthreadrundata& data)> work)
 
 // One phase of a search over every row of the file list, on the threads the options chose.
 McaRun fileListPhase(int threads, PcbExec work);
+// The path of a row of such a phase (1-based), shown as the last processed file.
+QString fileListPathOfRow(qint32 row);
 
 // The end of a search once its pairs are in the duplicate table: the action label, the groups saved
 // (without the trailing empty row) as the pending result, a warning when that fails. After a finished

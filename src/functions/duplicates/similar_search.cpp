@@ -59,7 +59,8 @@ QString textFromTags(const QString& path, Rthreadrundata& data)
 bool runPhase(const std::shared_ptr<SimilarSearchRun>& run, RemainingTime estimate, PcbExec work,
               FunctionRun::PhaseEnd end)
 {
-    return run->function->runPhase(fileListPhase(run->options.threads, std::move(work)), estimate, std::move(end));
+    return run->function->runPhase(fileListPhase(run->options.threads, std::move(work)), estimate, std::move(end),
+                                   fileListPathOfRow);
 }
 
 void addPairsAndFinish(SimilarSearchRun& run, bool finished)

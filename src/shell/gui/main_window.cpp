@@ -11,6 +11,7 @@
 #include "session/session.h"
 #include "shell/config_reset.h"
 #include "shell/gui/info_dialog.h"
+#include "shell/gui/konfig_dialog.h"
 #include "shell/gui/memory_window.h"
 #include "shell/language_store.h"
 #include "shell/menu_actions.h"
@@ -129,9 +130,9 @@ void TMainform::buildMenu()
     QAction* dpi = addToggle(config, QStringLiteral("Anpassung an hochauflösende Bildschirme"), s.dpiscaling);
     connect(dpi, &QAction::triggered, this, [dpi] { dpi->setChecked(toggleDpiScaling()); });
     config->addSeparator();
-    QAction* codecs = config->addAction(QStringLiteral("Decoder-/Encodereinstellungen"));
+    QAction* codecs =
+        add(config, QStringLiteral("Decoder-/Encodereinstellungen"), [this] { TfrmKonfig(this).anzeigen(); });
     codecs->setObjectName(QStringLiteral("codecSettings"));
-    codecs->setEnabled(isFormRegistered(QStringLiteral("TfrmKonfig")));
     QAction* debug = addToggle(config, QStringLiteral("Programmdebug"), s.debugstart);
     connect(debug, &QAction::triggered, this, [debug](bool on) { debug->setChecked(switchProgramDebug(on)); });
     config->addSeparator();

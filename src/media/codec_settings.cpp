@@ -1,4 +1,4 @@
-#include "session/codec_settings.h"
+#include "media/codec_settings.h"
 
 #include "storage/ini_file.h"
 
@@ -76,6 +76,19 @@ QString unescapeCodecValue(const QString& stored, CodecValueEscape escape)
             return value;
     }
     return value;
+}
+
+QStringList unstorableCodecKeys(const CodecSettings& settings)
+{
+    QStringList keys;
+    for (const StringKey& k : stringKeys) {
+        const QString key = QString::fromLatin1(k.key);
+        const QString& value = settings.*k.member;
+        if (unescapeCodecValue(escapeCodecValue(value, codecValueEscape(key)), codecValueEscape(key))
+            != value.trimmed())
+            keys << key;
+    }
+    return keys;
 }
 
 void loadCodecSettings(const IniFile& ini, CodecSettings& settings)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class IniFile;
 
@@ -43,6 +44,10 @@ enum class CodecValueEscape { QuoteAsHash, EqualsAsDollar, None };
 CodecValueEscape codecValueEscape(const QString& key);
 QString escapeCodecValue(const QString& value, CodecValueEscape escape);
 QString unescapeCodecValue(const QString& stored, CodecValueEscape escape);
+
+// The keys whose value would come back changed from the settings file (a '#' where '"' is stored
+// as '#', a '$' where '=' is stored as '$'), in the order of the file.
+QStringList unstorableCodecKeys(const CodecSettings& settings);
 
 void loadCodecSettings(const IniFile& ini, CodecSettings& settings);
 void saveCodecSettings(IniFile& ini, const CodecSettings& settings);

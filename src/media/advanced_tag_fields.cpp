@@ -1,19 +1,8 @@
-#pragma once
+#include "media/advanced_tag_fields.h"
 
-#include "media/advanced_tag_records.h"
-
-#include <array>
-
-// The sixteen fields of the advanced tag by their record names, for printing and for setting them.
-struct CliAdvancedTagField {
-    const char* name;
-    QString RAdvancedTags::*text;   // a text field, or
-    qint32 RAdvancedTags::*number;  // a number field
-};
-
-inline const std::array<CliAdvancedTagField, 16>& cliAdvancedTagFields()
+const std::array<RAdvancedTagField, 16>& AdvancedTagFields()
 {
-    static const std::array<CliAdvancedTagField, 16> fields = {{
+    static const std::array<RAdvancedTagField, 16> fields = {{
         {"Track", &RAdvancedTags::Track, nullptr},
         {"Title", &RAdvancedTags::Title, nullptr},
         {"Artist", &RAdvancedTags::Artist, nullptr},
