@@ -42,6 +42,9 @@ extern const CliCommand scanCommand;
 extern const CliCommand duplicatesCommand;
 extern const CliCommand autoselectCommand;
 extern const CliCommand applyCommand;
+extern const CliCommand namesFromTagsCommand;
+extern const CliCommand sortByTagsCommand;
+extern const CliCommand sortByNamesCommand;
 extern const CliCommand convertCommand;
 extern const CliCommand codecCommand;
 

@@ -2,8 +2,9 @@
 
 const std::vector<CliCommand>& cliCommands()
 {
-    static const std::vector<CliCommand> commands = {tableCommand,   infoCommand,       id3v1Command,      tagCommand,
-                                                     scanCommand,    duplicatesCommand, autoselectCommand, applyCommand,
-                                                     convertCommand, codecCommand};
+    static const std::vector<CliCommand> commands = {
+        tableCommand,       infoCommand,       id3v1Command, tagCommand,           scanCommand,
+        duplicatesCommand,  autoselectCommand, applyCommand, namesFromTagsCommand, sortByTagsCommand,
+        sortByNamesCommand, convertCommand,    codecCommand};
     return commands;
 }

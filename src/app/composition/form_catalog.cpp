@@ -6,6 +6,9 @@
 #include "functions/duplicates/gui/aehnliche_form.h"
 #include "functions/duplicates/gui/dp_auswerten_form.h"
 #include "functions/duplicates/gui/kopien_form.h"
+#include "functions/tags/gui/dateinamenaustags_form.h"
+#include "functions/tags/gui/sortierennachdateinamen_form.h"
+#include "functions/tags/gui/sortierennachtags_form.h"
 #include "session/gui/content_host.h"
 #include "shell/gui/function_chooser.h"
 #include "shell/gui/wizard_menu.h"
@@ -28,5 +31,8 @@ void registerAllForms()
     add<TDI_funktion_dpdateiinformationen>();
     add<TDI_funktion_dpkopien>();
     add<TDI_dpAuswerten>();
+    add<TDI_funktion_dateinamenaustags>();
+    add<TDI_funktion_sortierennachtags>();
+    add<TDI_funktion_sortierennachdateinamen>();
     add<TDI_funktion_crosscoding>();
 }

@@ -1,0 +1,50 @@
+#include "functions/tags/sort_placement.h"
+
+#include "exec/file_helpers.h"
+#include "exec/path_helpers.h"
+#include "functions/tags/sort_list.h"
+#include "session/session.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+std::optional<StartRefusal> sortTargetRefusal(SortTarget& target)
+{
+    if (target.usequell)
+        return std::nullopt;
+    target.zielverzeichnis = target.zielverzeichnis.trimmed();
+    if (target.zielverzeichnis.isEmpty() || !QFileInfo(target.zielverzeichnis).isDir())
+        return StartRefusal{MessageKind::Warning,
+                            QStringLiteral("Das von Ihnen angegebene Zielverzeichnis existiert nicht!")};
+    return std::nullopt;
+}
+
+QString sortBaseFolder(const SortTarget& target, const QString& path)
+{
+    const QString base = target.usequell ? FolderOf(path) : target.zielverzeichnis;
+    return base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+}
+
+void placeSortedFile(TSortList& list, TagRunLog& log, const SortTarget& target, const SortPlacement& placement,
+                     const QString& path, const QString& zielordner, const QString& ziel)
+{
+    if (!list.ar_sortlist_exists(zielordner) && !target.einzeldateiensortieren && !QFileInfo(zielordner).isDir()) {
+        list.ar_sortlist_add(zielordner, path, ziel);
+        return;
+    }
+    iStatusFrame& frame = statusframe();
+    frame.setaktion(placement.createAktion);
+    if (!QFileInfo(zielordner).isDir()) {
+        const bool made = placement.createParents ? QDir().mkpath(zielordner) : QDir().mkdir(zielordner);
+        if (!made)
+            log.add(zielordner, QStringLiteral("Fehler beim Anlegen des Verzeichnisses!"));
+    }
+    if (!QFileInfo(zielordner).isDir())
+        return;
+    frame.setaktion(QStringLiteral("Datei verschieben"));
+    QString fehler;
+    if (!list.ar_sortlist_flush(zielordner, fehler))
+        log.add(zielordner, fehler);
+    if (!MoveFileSafe(path, ziel, true))
+        log.add(path, QStringLiteral("Fehler beim Verschieben der Datei %1 nach %2").arg(path, ziel));
+}

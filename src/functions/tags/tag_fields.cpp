@@ -1,0 +1,73 @@
+#include "functions/tags/tag_fields.h"
+
+#include <array>
+
+namespace {
+struct FieldNames {
+    TagField field;
+    const char* cliName;
+};
+constexpr std::array<FieldNames, 7> names = {{
+    {TagField::Track, "track"},
+    {TagField::Title, "title"},
+    {TagField::Artist, "artist"},
+    {TagField::Album, "album"},
+    {TagField::Year, "year"},
+    {TagField::Genre, "genre"},
+    {TagField::Comment, "comment"},
+}};
+}  // namespace
+
+const QStringList& tagFieldChoiceItems()
+{
+    static const QStringList items = {QString(),
+                                      QStringLiteral("Track"),
+                                      QStringLiteral("Titel"),
+                                      QStringLiteral("Artist"),
+                                      QStringLiteral("Album"),
+                                      QStringLiteral("Jahr"),
+                                      QStringLiteral("Genre"),
+                                      QStringLiteral("Kommentar")};
+    return items;
+}
+
+TagField tagFieldFromChoice(int index)
+{
+    return index >= 1 && index <= 7 ? static_cast<TagField>(index) : TagField::None;
+}
+
+int tagFieldChoice(TagField field) { return static_cast<int>(field); }
+
+std::optional<TagField> tagFieldFromName(const QString& name)
+{
+    for (const FieldNames& entry : names)
+        if (name == QLatin1String(entry.cliName))
+            return entry.field;
+    return std::nullopt;
+}
+
+QString tagFieldName(TagField field)
+{
+    for (const FieldNames& entry : names)
+        if (entry.field == field)
+            return QString::fromLatin1(entry.cliName);
+    return {};
+}
+
+QString fieldOfTag(const TSimpleTag& tag, TagField field) { return tagFieldValue(tag.supportedtags(), field); }
+
+QString fieldOfTag(const TAdvancedTag& tag, TagField field) { return tagFieldValue(tag.supportedtags(), field); }
+
+void setFieldOfTag(TSimpleTag& tag, TagField field, const QString& value)
+{
+    RSimpleTags fields = tag.supportedtags();
+    setTagFieldValue(fields, field, value);
+    tag.setsupportedtags(fields);
+}
+
+void setFieldOfTag(TAdvancedTag& tag, TagField field, const QString& value)
+{
+    RAdvancedTags fields = tag.supportedtags();
+    setTagFieldValue(fields, field, value);
+    tag.setsupportedtags(fields);
+}

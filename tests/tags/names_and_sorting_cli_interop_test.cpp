@@ -1,0 +1,142 @@
+#include "../app/cli_run.h"
+#include "../media/media_fixtures.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// The file-name and sorting commands on a tree tagged by mutagen (colliding names, names of more
+// than 200 bytes with umlauts and one too long for the file system, tag values with "/", dots and
+// quotes): no byte is lost, nothing lands outside the tree, and every name is what
+// tagged_tree.py derives from mutagen's reading of the tags.
+
+namespace {
+const QString script = QStringLiteral(VELTRASOND_SOURCE_DIR "/tests/tags/tagged_tree.py");
+
+struct TaggedTree : ::testing::Test {
+    QTemporaryDir root;
+    QString tree() const { return root.filePath("work/tree"); }
+
+    void SetUp() override
+    {
+        if (findTool("lame").isEmpty() || findTool("sox").isEmpty() || findTool("mutagen-inspect").isEmpty())
+            GTEST_SKIP() << "lame, sox and mutagen are needed (scripts/setup.sh)";
+        QDir().mkpath(root.filePath("work"));
+        toolOutput("/usr/bin/python3", {script, "make", tree()});
+        qputenv("VELTRASOND_DATA", root.filePath("data").toUtf8());
+    }
+    QJsonObject expected(const char* what) const
+    {
+        return QJsonDocument::fromJson(toolOutput("/usr/bin/python3", {script, what, tree()}).toUtf8()).object();
+    }
+    // sha256 of every file -> its path relative to the tree.
+    QMap<QString, QString> contents() const
+    {
+        QMap<QString, QString> files;
+        QDirIterator it(tree(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString digest =
+                QString::fromLatin1(QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256).toHex());
+            EXPECT_FALSE(files.contains(digest)) << "the tree's files all differ";
+            files.insert(digest, QDir(tree()).relativeFilePath(path));
+        }
+        return files;
+    }
+    // Runs the command; afterwards the same contents must be there, and only the tree beside the data.
+    QMap<QString, QString> run(const QStringList& args, int exitCode, const QString& logged = {})
+    {
+        const QMap<QString, QString> before = contents();
+        const CliRun result = cli(QStringList{"--yes"} + args + QStringList{tree()});
+        EXPECT_EQ(result.exitCode, exitCode) << result.err.toStdString();
+        if (!logged.isEmpty()) {
+            EXPECT_TRUE(result.err.contains(logged)) << result.err.toStdString();
+        }
+        const QMap<QString, QString> after = contents();
+        EXPECT_EQ(after.keys(), before.keys());
+        EXPECT_EQ(QDir(root.filePath("work")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"tree"});
+        return after;
+    }
+    static void expectPlaces(const QMap<QString, QString>& after, const QJsonObject& expected)
+    {
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            EXPECT_EQ(it.value(), expected[it.key()].toString()) << "from " << it.key().toStdString();
+    }
+};
+}  // namespace
+
+TEST_F(TaggedTree, NamesFromTagsGivesEveryFileItsDerivedNameAndNumbersCollisions)
+{
+    const QJsonObject expected = this->expected("names");
+    const QMap<QString, QString> after = run({"names-from-tags"}, 1, "Fehler beim Umbenennen der Datei!");
+    // Files that share a name get it once and then with (1), (2) ... in some order.
+    QMap<QString, QStringList> actualByName, wantedByName;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const QJsonObject file = expected[it.key()].toObject();
+        if (file["base"].isNull()) {
+            EXPECT_EQ(it.value(), file["path"].toString());
+            continue;
+        }
+        const QString stem = file["dir"].toString() + "/" + file["base"].toString();
+        actualByName[stem] << it.value();
+        const QString suffix =
+            wantedByName[stem].isEmpty() ? QString() : QStringLiteral("(%1)").arg(wantedByName[stem].size());
+        wantedByName[stem] << stem + suffix + file["ext"].toString();
+    }
+    for (auto it = actualByName.begin(); it != actualByName.end(); ++it) {
+        it->sort();
+        wantedByName[it.key()].sort();
+        EXPECT_EQ(*it, wantedByName[it.key()]);
+    }
+    EXPECT_EQ(wantedByName.value("in/ABBA-Waterloo").size(), 2);
+    EXPECT_EQ(wantedByName.size(), 12);
+}
+
+TEST_F(TaggedTree, SortByTagsMovesGroupsIntoFoldersNamedByTheirArtist)
+{
+    const QJsonObject expected = this->expected("sort-tags");
+    expectPlaces(run({"sort-by-tags"}, 0), expected);
+    EXPECT_TRUE(QFileInfo(tree() + "/in/ABBA").isDir());
+    EXPECT_TRUE(QFileInfo(tree() + "/in/AC DC").isDir());
+}
+
+TEST_F(TaggedTree, SortByNamesMovesGroupsIntoFoldersNamedByTheBeginningOfTheirNames)
+{
+    const QJsonObject expected = this->expected("sort-names");
+    expectPlaces(run({"sort-by-names", "--all"}, 0), expected);
+    EXPECT_TRUE(QFileInfo(tree() + "/in/Beatles").isDir());
+}
+
+TEST_F(TaggedTree, WrongCallsAreRefusedWithTheFormsTexts)
+{
+    struct Case {
+        QStringList args;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {{"names-from-tags", "--fields", "artist,title", "--separators", ""},
+         "Einer der benötigten Separatoren wurde nicht angegeben !"},
+        {{"names-from-tags", "--only-with", "ab"},
+         "Für die Option \"Nur Dateinamensreparatur\" müssen Sie genau ein Zeichen wählen!"},
+        {{"names-from-tags", "--fields", "artist,colour"}, "Ungültiger Wert für --fields: colour"},
+        {{"sort-by-tags", "--target", "/nonexistent/folder"},
+         "Das von Ihnen angegebene Zielverzeichnis existiert nicht!"},
+        {{"sort-by-tags", "--key", "title:last"}, "Ungültiger Wert für --key: title:last"},
+        {{"sort-by-names", "--separators", ""}, "Es muss mindestens ein Trennzeichen eingegeben werden!"},
+    };
+    const QMap<QString, QString> before = contents();
+    for (const Case& c : cases) {
+        const CliRun result = cli(QStringList{"--yes"} + c.args + QStringList{tree()});
+        EXPECT_EQ(result.exitCode, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.refusal))) << result.err.toStdString();
+    }
+    // Without --yes the question is answered No: nothing happens, and that is no success.
+    EXPECT_EQ(cli({"sort-by-tags", tree()}).exitCode, 1);
+    EXPECT_EQ(contents(), before);
+}
