@@ -15,11 +15,13 @@ struct CliOption {
     bool repeatable = false;  // may stand more than once, its values kept in order; else once at most
 };
 
-// An argument that is not an option. Every one is required; the last may stand for one or more.
+// An argument that is not an option. Every one is required unless optional; the last may stand for
+// one or more.
 struct CliPositional {
     QString name;  // "DATEI"
     QString description;
     bool repeatable = false;
+    bool optional = false;
 };
 
 // One subcommand of veltrasond-cli: `veltrasond-cli NAME ARGS...`. The shared runner parses ARGS by
@@ -47,6 +49,7 @@ extern const CliCommand sortByTagsCommand;
 extern const CliCommand sortByNamesCommand;
 extern const CliCommand convertCommand;
 extern const CliCommand codecCommand;
+extern const CliCommand undoCommand;
 
 // Every subcommand, in the order --help lists them.
 const std::vector<CliCommand>& cliCommands();
