@@ -1,7 +1,9 @@
 #include "functions/duplicates/selection_list_run.h"
 
 #include "exec/file_identity.h"
+#include "exec/journal_undo.h"
 #include "functions/duplicates/result_step.h"
+#include "session/run_journal.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
 
@@ -241,6 +243,18 @@ TEST_F(ListRun, MovingWithStructureRecreatesTheFoldersAndNeverReplaces)
     EXPECT_EQ(readFile(y), "moved y");
     EXPECT_TRUE(QFile::exists(kept));
     EXPECT_FALSE(QFile::exists(listPath()));
+
+    // The run's journal takes x back; y never moved, so nothing of it is undone.
+    const std::optional<JournalRun> run = lastUndoableRun(journalFolder());
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->title, "Duplikate verschieben");
+    QStringList undone;
+    const UndoTally tally =
+        undoJournalRun(journalFolder(), run->id, [&](const QString& line, bool) { undone << line; });
+    EXPECT_EQ(tally.restored, 1);
+    EXPECT_EQ(undone, QStringList{xTarget + " -> " + x});
+    EXPECT_EQ(readFile(x), "moved x");
+    EXPECT_EQ(readFile(yTarget), "there before");
 }
 
 TEST_F(ListRun, FinishingMovesBothFilesIntoTheBackupFolder)
