@@ -55,7 +55,7 @@ std::optional<StartRefusal> sortByTagsRefusal(SortByTagsOptions& options)
 TagRunTally sortByTags(FunctionRun& run, const SortByTagsOptions& options)
 {
     TSortList list(tables().ar_sortlist);
-    MoveJournal journal(journalFolder(), QStringLiteral("Verzeichnisstruktur aus Tags aufbauen"));
+    const std::unique_ptr<MoveJournal> journal = runJournal(QStringLiteral("Verzeichnisstruktur aus Tags aufbauen"));
     TSimpleTag simple;
     TAdvancedTag advanced;
     const QChar replacement = shell().settings.replacefilechar;
@@ -75,7 +75,7 @@ TagRunTally sortByTags(FunctionRun& run, const SortByTagsOptions& options)
         if (!folders.sub.isEmpty())
             zielordner += folders.sub + QLatin1Char('/');
         zielordner = list.groupFolder(zielordner);
-        placeSortedFile(list, journal, log, options.target, placement, path, zielordner,
+        placeSortedFile(list, *journal, log, options.target, placement, path, zielordner,
                         zielordner + QFileInfo(path).fileName());
     });
 }
