@@ -14,6 +14,7 @@ QString journalFolder();
 // they would take is shown as a line ("old -> new", "Papierkorb: file" ...).
 struct RunPreview {
     std::function<void(const QString& line)> show;  // empty: no preview
+    int firstFiles = 0;                             // a file-by-file run stops after so many; 0: all
 };
 bool previewingRuns();
 void showPreviewLine(const QString& line);

@@ -99,10 +99,11 @@ TagRunTally renameFromTags(FunctionRun& run, const NamesFromTagsOptions& options
 }
 
 std::optional<TagRunTally> startNamesFromTags(const NamesFromTagsOptions& options,
-                                              const std::function<void()>& closeForm)
+                                              const std::function<void()>& closeForm, int previewFiles)
 {
     return startTagFunction({.check = [&] { return namesFromTagsRefusal(options); },
                              .question = QStringLiteral("Wollen Sie jetzt wirklich beginnen?"),
                              .run = [&](FunctionRun& run) { return renameFromTags(run, options); },
-                             .closeForm = closeForm});
+                             .closeForm = closeForm,
+                             .previewFiles = previewFiles});
 }

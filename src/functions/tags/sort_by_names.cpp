@@ -87,10 +87,12 @@ TagRunTally sortByNames(FunctionRun& run, const SortByNamesOptions& options)
     });
 }
 
-std::optional<TagRunTally> startSortByNames(SortByNamesOptions options, const std::function<void()>& closeForm)
+std::optional<TagRunTally> startSortByNames(SortByNamesOptions options, const std::function<void()>& closeForm,
+                                            int previewFiles)
 {
     return startTagFunction({.check = [&] { return sortByNamesRefusal(options); },
                              .question = QStringLiteral("Wollen die gewählte Funktion jetzt starten?"),
                              .run = [&](FunctionRun& run) { return sortByNames(run, options); },
-                             .closeForm = closeForm});
+                             .closeForm = closeForm,
+                             .previewFiles = previewFiles});
 }

@@ -80,11 +80,13 @@ TagRunTally sortByTags(FunctionRun& run, const SortByTagsOptions& options)
     });
 }
 
-std::optional<TagRunTally> startSortByTags(SortByTagsOptions options, const std::function<void()>& closeForm)
+std::optional<TagRunTally> startSortByTags(SortByTagsOptions options, const std::function<void()>& closeForm,
+                                           int previewFiles)
 {
     return startTagFunction(
         {.check = [&] { return sortByTagsRefusal(options); },
          .question = QStringLiteral("Achtung: Diese Funktion benötigt etwas Zeit, wollen Sie jetzt beginnen ?"),
          .run = [&](FunctionRun& run) { return sortByTags(run, options); },
-         .closeForm = closeForm});
+         .closeForm = closeForm,
+         .previewFiles = previewFiles});
 }
