@@ -1,5 +1,6 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_dry_run.h"
 #include "app/cli/cli_output.h"
 #include "app/cli/cli_shell.h"
 #include "collection/add_directory.h"
@@ -54,6 +55,7 @@ int run(const CliArguments& args)
     if (!prepareCliShell())
         return 1;
     takeDeletionSetting(options.permanently);
+    takeDryRun(args);
     PrintedRunLog log;
     const ListRunTally tally = options.remove
         ? deleteListedDuplicates(log)
@@ -71,6 +73,7 @@ const CliCommand applyCommand = {
     {{"delete", {}, "verschiebt die Dateien der Liste in den Papierkorb (so eingestellt: löscht sie endgültig)"},
      {"permanent", {}, "mit --delete: löscht endgültig statt in den Papierkorb"},
      {"move", "ZIEL", "verschiebt die Dateien der Liste in das Verzeichnis ZIEL, ohne etwas zu ersetzen"},
-     {"keep-structure", {}, "mit --move: legt unter ZIEL den Verzeichnispfad jeder Datei an"}},
+     {"keep-structure", {}, "mit --move: legt unter ZIEL den Verzeichnispfad jeder Datei an"},
+     dryRunOption()},
     {},
     run};
