@@ -47,6 +47,7 @@ extern const CliCommand sortByTagsCommand;
 extern const CliCommand sortByNamesCommand;
 extern const CliCommand convertCommand;
 extern const CliCommand codecCommand;
+extern const CliCommand fingerprintCommand;
 
 // Every subcommand, in the order --help lists them.
 const std::vector<CliCommand>& cliCommands();

@@ -5,6 +5,6 @@ const std::vector<CliCommand>& cliCommands()
     static const std::vector<CliCommand> commands = {
         tableCommand,       infoCommand,       id3v1Command, tagCommand,           scanCommand,
         duplicatesCommand,  autoselectCommand, applyCommand, namesFromTagsCommand, sortByTagsCommand,
-        sortByNamesCommand, convertCommand,    codecCommand};
+        sortByNamesCommand, convertCommand,    codecCommand, fingerprintCommand};
     return commands;
 }
