@@ -53,6 +53,7 @@ extern const CliCommand sortByNamesCommand;
 extern const CliCommand convertCommand;
 extern const CliCommand codecCommand;
 extern const CliCommand undoCommand;
+extern const CliCommand fingerprintCommand;
 
 // Every subcommand, in the order --help lists them.
 const std::vector<CliCommand>& cliCommands();

@@ -6,6 +6,6 @@ const std::vector<CliCommand>& cliCommands()
         tableCommand,      infoCommand,       id3v1Command,      tagCommand,           scanCommand,
         duplicatesCommand, autoselectCommand, applyCommand,      namesFromTagsCommand, tagsFromNamesCommand,
         schemaCommand,     copyTagsCommand,   sortByTagsCommand, sortByNamesCommand,   convertCommand,
-        codecCommand,      undoCommand};
+        codecCommand,      undoCommand,       fingerprintCommand};
     return commands;
 }
