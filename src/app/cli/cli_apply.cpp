@@ -1,6 +1,7 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_output.h"
+#include "app/cli/cli_printed_run_log.h"
 #include "app/cli/cli_shell.h"
 #include "collection/add_directory.h"
 #include "functions/duplicates/selection_list_run.h"
@@ -21,14 +22,6 @@ ApplyOptions read(const CliArguments& args)
     return {args.isSet(QStringLiteral("delete")), args.value(QStringLiteral("move")),
             args.isSet(QStringLiteral("keep-structure"))};
 }
-
-// The status log of the run, line by line on the standard output.
-class PrintedRunLog : public iListRunLog {
-public:
-    void begin(int) override {}
-    void AddLog(const QString& line) override { printOut(line + QLatin1Char('\n')); }
-    bool advance() override { return true; }
-};
 
 int run(const CliArguments& args)
 {

@@ -2,9 +2,14 @@
 
 const std::vector<CliCommand>& cliCommands()
 {
-    static const std::vector<CliCommand> commands = {
-        tableCommand,       infoCommand,       id3v1Command, tagCommand,           scanCommand,
-        duplicatesCommand,  autoselectCommand, applyCommand, namesFromTagsCommand, sortByTagsCommand,
-        sortByNamesCommand, convertCommand,    codecCommand};
+    static const std::vector<CliCommand> commands = {tableCommand,          infoCommand,
+                                                     id3v1Command,          tagCommand,
+                                                     scanCommand,           duplicatesCommand,
+                                                     autoselectCommand,     applyCommand,
+                                                     namesFromTagsCommand,  sortByTagsCommand,
+                                                     sortByNamesCommand,    convertCommand,
+                                                     codecCommand,          inventoryCreateCommand,
+                                                     inventoryEmptyCommand, inventoryCompareCommand,
+                                                     missingLevelsCommand,  missingCopyCommand};
     return commands;
 }
