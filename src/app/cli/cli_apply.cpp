@@ -2,6 +2,7 @@
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_dry_run.h"
 #include "app/cli/cli_output.h"
+#include "app/cli/cli_printed_run_log.h"
 #include "app/cli/cli_shell.h"
 #include "collection/add_directory.h"
 #include "functions/duplicates/selection_list_run.h"
@@ -36,14 +37,6 @@ void takeDeletionSetting(bool permanently)
         loadSettings(ini, shell().settings);
     shell().settings.endgueltigloeschen = shell().settings.endgueltigloeschen || permanently;
 }
-
-// The status log of the run, line by line on the standard output.
-class PrintedRunLog : public iListRunLog {
-public:
-    void begin(int) override {}
-    void AddLog(const QString& line) override { printOut(line + QLatin1Char('\n')); }
-    bool advance() override { return true; }
-};
 
 int run(const CliArguments& args)
 {
