@@ -3,8 +3,9 @@
 const std::vector<CliCommand>& cliCommands()
 {
     static const std::vector<CliCommand> commands = {
-        tableCommand,       infoCommand,       id3v1Command, tagCommand,           scanCommand,
-        duplicatesCommand,  autoselectCommand, applyCommand, namesFromTagsCommand, sortByTagsCommand,
-        sortByNamesCommand, convertCommand,    codecCommand, fingerprintCommand};
+        tableCommand,      infoCommand,       id3v1Command,      tagCommand,           scanCommand,
+        duplicatesCommand, autoselectCommand, applyCommand,      namesFromTagsCommand, tagsFromNamesCommand,
+        schemaCommand,     copyTagsCommand,   sortByTagsCommand, sortByNamesCommand,   convertCommand,
+        codecCommand,      undoCommand,       fingerprintCommand};
     return commands;
 }
