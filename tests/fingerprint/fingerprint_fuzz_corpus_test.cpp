@@ -1,8 +1,6 @@
 #include "../../fuzz/fingerprint_input_check.h"
-#include "support/test_environment.h"
+#include "support/fuzz_corpus.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,25 +15,12 @@ TEST(FingerprintFuzzCorpus, SeedsKeepEveryPromise)
     SilentNotifier silent;
     Notifier& previous = notifier();
     installNotifier(&silent);
-    struct Target {
-        const char* folder;
-        const char* extension;
-        QString (*check)(const QString&);
-    };
-    const Target targets[] = {{"wav_walk", "wav", CheckWavWalk},
-                              {"record_table", "db", CheckRecordTable},
-                              {"afp_cache", "afpbin", CheckAfpCache}};
+    const FuzzTarget targets[] = {{"wav_walk", "wav", CheckWavWalk},
+                                  {"record_table", "db", CheckRecordTable},
+                                  {"afp_cache", "afpbin", CheckAfpCache}};
     QTemporaryDir scratch;
-    for (const Target& target : targets) {
-        const QDir corpus(QStringLiteral(VELTRASOND_SOURCE_DIR "/fuzz/corpus/") + target.folder);
-        const QStringList seeds = corpus.entryList(QDir::Files);
-        EXPECT_FALSE(seeds.isEmpty()) << target.folder;
-        for (const QString& seed : seeds) {
-            const QString input = scratch.filePath(QStringLiteral("input.") + target.extension);
-            writeFile(input, readFile(corpus.filePath(seed)));
-            EXPECT_EQ(target.check(input), QString()) << target.folder << "/" << seed.toStdString();
-        }
-    }
+    for (const FuzzTarget& target : targets)
+        replayFuzzCorpus(target, scratch);
     installNotifier(&previous);
 }
 }  // namespace

@@ -1,3 +1,5 @@
+#include "support/fuzz_corpus.h"
+
 #include "../../fuzz/media_input_check.h"
 #include "damaged_copies.h"
 #include "support/test_environment.h"
@@ -9,27 +11,14 @@
 // The seed corpus of each fuzz target, replayed through the same checks the target runs.
 TEST(FuzzCorpus, SeedsKeepEveryPromise)
 {
-    struct Target {
-        const char* folder;
-        const char* extension;
-        QString (*check)(const QString&);
-    };
-    const Target targets[] = {
+    const FuzzTarget targets[] = {
         {"mpeg_header", "mp3", CheckHeaderRead},  {"wav_header", "wav", CheckHeaderRead},
         {"flac_header", "flac", CheckHeaderRead}, {"id3v1", "mp3", CheckId3v1ReadAndWrite},
         {"id3v2", "mp3", CheckId3v2ReadAndWrite},
     };
     QTemporaryDir scratch;
-    for (const Target& target : targets) {
-        const QDir corpus(QStringLiteral(VELTRASOND_SOURCE_DIR "/fuzz/corpus/") + target.folder);
-        const QStringList seeds = corpus.entryList(QDir::Files);
-        EXPECT_FALSE(seeds.isEmpty()) << target.folder;
-        for (const QString& seed : seeds) {
-            const QString input = scratch.filePath(QStringLiteral("input.") + target.extension);
-            writeFile(input, readFile(corpus.filePath(seed)));
-            EXPECT_EQ(target.check(input), QString()) << target.folder << "/" << seed.toStdString();
-        }
-    }
+    for (const FuzzTarget& target : targets)
+        replayFuzzCorpus(target, scratch);
 }
 
 // Truncated and bit-flipped copies of the ID3v2 seeds (tags of eyeD3, mid3v2, id3lib and ours,
