@@ -13,6 +13,8 @@ namespace {
 const FuzzTarget tagTargets[] = {
     {"vorbis_flac", "flac", CheckFlacReadAndWrite},
     {"ogg_tag", "ogg", CheckAdvancedTagRead},
+    {"wav_info", "wav", CheckAdvancedTagRead},
+    {"midi_tag", "mid", CheckAdvancedTagRead},
 };
 
 // Every check writes and syncs the file several times: in memory when there is /dev/shm.
