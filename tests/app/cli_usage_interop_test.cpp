@@ -32,13 +32,14 @@ const HelpCase helpCases[] = {
       "--without-tags", "--threads N", "--kinds LISTE", "--all", "--no-recursive", "--json"},
      {"VERZEICHNIS..."}},
     {"autoselect", {"--prefer-delete VERZEICHNIS", "--avoid-delete VERZEICHNIS", "--never-delete VERZEICHNIS"}, {}},
-    {"apply", {"--delete", "--move ZIEL", "--keep-structure"}, {}},
+    {"apply", {"--delete", "--permanent", "--move ZIEL", "--keep-structure"}, {}},
     {"convert",
      {"--format ENDUNG", "--target VERZEICHNIS", "--bitrate WERT", "--samplerate WERT", "--channels WERT",
       "--framerate WERT", "--resolution WERT", "--offset WERT", "--limit WERT", "--extra PARAMETER", "--threads N",
       "--kinds LISTE", "--all", "--no-recursive"},
      {"VERZEICHNIS..."}},
     {"codec", {"--pipe"}, {"AKTION", "DATEI"}},
+    {"undo", {"--list"}, {"LAUF"}},
 };
 
 // A line of the help: two spaces, the label, at least two spaces, a description.

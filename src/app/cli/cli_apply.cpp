@@ -5,6 +5,9 @@
 #include "app/cli/cli_shell.h"
 #include "collection/add_directory.h"
 #include "functions/duplicates/selection_list_run.h"
+#include "session/session.h"
+#include "session/startup.h"
+#include "storage/ini_file.h"
 
 #include <QFileInfo>
 
@@ -13,14 +16,25 @@ struct ApplyOptions {
     bool remove = false;
     QString target;
     bool keepStructure = false;
+    bool permanently = false;
 };
 
 ApplyOptions read(const CliArguments& args)
 {
     args.requireOneOf({QStringLiteral("delete"), QStringLiteral("move")});
     args.refuseTogether(QStringLiteral("delete"), {QStringLiteral("move"), QStringLiteral("keep-structure")});
+    args.refuseTogether(QStringLiteral("permanent"), {QStringLiteral("move")});
     return {args.isSet(QStringLiteral("delete")), args.value(QStringLiteral("move")),
-            args.isSet(QStringLiteral("keep-structure"))};
+            args.isSet(QStringLiteral("keep-structure")), args.isSet(QStringLiteral("permanent"))};
+}
+
+// Deleting follows the program's setting (trash or for good) unless --permanent asks for good.
+void takeDeletionSetting(bool permanently)
+{
+    IniFile ini(settingsFilePath());
+    if (QFileInfo::exists(ini.path()) && ini.load())
+        loadSettings(ini, shell().settings);
+    shell().settings.endgueltigloeschen = shell().settings.endgueltigloeschen || permanently;
 }
 
 int run(const CliArguments& args)
@@ -32,6 +46,7 @@ int run(const CliArguments& args)
     }
     if (!prepareCliShell())
         return 1;
+    takeDeletionSetting(options.permanently);
     PrintedRunLog log;
     const ListRunTally tally = options.remove
         ? deleteListedDuplicates(log)
@@ -43,10 +58,11 @@ int run(const CliArguments& args)
 
 const CliCommand applyCommand = {
     "apply",
-    "(--delete | --move ZIEL [--keep-structure])",
+    "(--delete [--permanent] | --move ZIEL [--keep-structure])",
     "Löscht oder verschiebt jede Datei der Liste dp_autowahl_log.txt (Rückfrage: --yes); eine Datei, die ihre Gruppe "
     "behalten soll, bleibt immer. Ende 0 nur, wenn jede Datei der Liste gelöscht oder verschoben wurde.",
-    {{"delete", {}, "löscht die Dateien der Liste"},
+    {{"delete", {}, "verschiebt die Dateien der Liste in den Papierkorb (so eingestellt: löscht sie endgültig)"},
+     {"permanent", {}, "mit --delete: löscht endgültig statt in den Papierkorb"},
      {"move", "ZIEL", "verschiebt die Dateien der Liste in das Verzeichnis ZIEL, ohne etwas zu ersetzen"},
      {"keep-structure", {}, "mit --move: legt unter ZIEL den Verzeichnispfad jeder Datei an"}},
     {},

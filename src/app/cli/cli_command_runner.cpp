@@ -64,7 +64,7 @@ void checkCall(const CliCommand& command, const QCommandLineParser& parser, bool
 
     const QStringList given = parser.positionalArguments();
     const QList<CliPositional>& declared = command.positionals;
-    if (given.size() < declared.size())
+    if (given.size() < declared.size() && !declared.at(given.size()).optional)
         CliArguments::refuse(QStringLiteral("Argument fehlt: %1").arg(declared.at(given.size()).name));
     if (given.size() > declared.size() && (declared.isEmpty() || !declared.last().repeatable))
         CliArguments::refuse(QStringLiteral("Unerwartetes Argument: %1").arg(given.at(declared.size())));

@@ -6,9 +6,11 @@ const std::vector<CliCommand>& cliCommands()
                                                      id3v1Command,          tagCommand,
                                                      scanCommand,           duplicatesCommand,
                                                      autoselectCommand,     applyCommand,
-                                                     namesFromTagsCommand,  sortByTagsCommand,
-                                                     sortByNamesCommand,    convertCommand,
-                                                     codecCommand,          inventoryCreateCommand,
+                                                     namesFromTagsCommand,  tagsFromNamesCommand,
+                                                     schemaCommand,         copyTagsCommand,
+                                                     sortByTagsCommand,     sortByNamesCommand,
+                                                     convertCommand,        codecCommand,
+                                                     undoCommand,           inventoryCreateCommand,
                                                      inventoryEmptyCommand, inventoryCompareCommand,
                                                      missingLevelsCommand,  missingCopyCommand};
     return commands;

@@ -1,14 +1,17 @@
 #include "functions/duplicates/selection_list_run.h"
 
 #include "exec/debug_log.h"
-#include "exec/file_helpers.h"
 #include "exec/file_identity.h"
+#include "exec/move_journal.h"
 #include "functions/duplicates/auto_selection_directories.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/result_step.h"
 #include "functions/duplicates/selection_list_file.h"
 #include "platform/notifier.h"
+#include "session/file_deletion.h"
 #include "session/function_run.h"
+#include "session/run_journal.h"
+#include "session/session.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +56,11 @@ private:
 
 class ListRun {
 public:
-    ListRun(iListRunLog& log, const std::vector<SelectionListBlock>& blocks) : log_(log), blocks_(blocks), kept_(blocks)
+    ListRun(iListRunLog& log, const std::vector<SelectionListBlock>& blocks, FileRemover& remover)
+        : log_(log),
+          blocks_(blocks),
+          kept_(blocks),
+          remover_(remover)
     {}
 
     // Hands every listed file that may go to act, block by block; throws when the user stops.
@@ -103,7 +110,8 @@ public:
             folder += clean.mid(1, clean.size() - name.size() - 1);
             if (!QDir(folder).exists() && !QDir().mkpath(folder))
                 log_.AddLog(QStringLiteral("Fehler beim Verzeichnis anlegen: %1").arg(folder));
-            report(MoveFileSafe(path, folder + name, true), QStringLiteral("Fehler beim Verschieben/Umbenennen"), path);
+            report(MoveFileJournaled(journal_, path, folder + name),
+                   QStringLiteral("Fehler beim Verschieben/Umbenennen"), path);
             return;
         }
         const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
@@ -115,7 +123,7 @@ public:
                 folder + (number == 1 ? name : base + QStringLiteral("(%1)").arg(number) + extension);
             if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink())
                 continue;
-            if (MoveFileSafe(path, candidate, true)) {
+            if (MoveFileJournaled(journal_, path, candidate)) {
                 report(true, {}, path);
                 return;
             }
@@ -132,8 +140,11 @@ public:
 private:
     void deleteIfThere(const QString& path)
     {
-        if (regularFileFacts(path))
-            report(::unlink(QFile::encodeName(path).constData()) == 0, QStringLiteral("Fehler beim Löschen"), path);
+        if (!regularFileFacts(path))
+            return;
+        const RemovedFile removed = remover_.remove(path);
+        errno = removed.error;
+        report(removed.removed, QStringLiteral("Fehler beim Löschen"), path);
     }
 
     // Logs the path of a file done, or the failure with the system's reason (errno).
@@ -175,6 +186,8 @@ private:
     iListRunLog& log_;
     const std::vector<SelectionListBlock>& blocks_;
     const KeptFiles kept_;
+    FileRemover& remover_;
+    MoveJournal journal_{journalFolder(), QStringLiteral("Duplikate verschieben")};
 };
 
 // The common frame of both runs: the question, the optional target, the function marked active,
@@ -209,7 +222,8 @@ ListRunTally applyList(iListRunLog& log, const QString& debugText, const QString
         paths += static_cast<int>(block.paths.size());
     log.begin(paths);
     log.AddLog(QStringLiteral("Vorgang läuft ..."));
-    ListRun run(log, *blocks);
+    FileRemover remover = settingsFileRemover();
+    ListRun run(log, *blocks, remover);
     try {
         walk(run, target);
     } catch (const std::exception& e) {
@@ -227,11 +241,13 @@ ListRunTally applyList(iListRunLog& log, const QString& debugText, const QString
 
 ListRunTally deleteListedDuplicates(iListRunLog& log)
 {
+    const QString where = shell().settings.endgueltigloeschen
+        ? QStringLiteral("ACHTUNG: Die Dateien werden NICHT in den Papierkorb geschoben!")
+        : QStringLiteral("Die Dateien werden in den Papierkorb geschoben.");
     const QString question =
         QStringLiteral("Diese Funktion löscht alle Dateien die als doppelt erkannt worden sind. (Inhalt %1)")
             .arg(autoSelectionListFile)
-        + "\n\r" + "\n\r" + "\n\r" + "ACHTUNG: Die Dateien werden NICHT in den Papierkorb geschoben!" + "\n\r"
-        + "Wollen Sie jetzt diese Funktion jetzt starten?";
+        + "\n\r" + "\n\r" + "\n\r" + where + "\n\r" + "Wollen Sie jetzt diese Funktion jetzt starten?";
     return applyList(
         log, QStringLiteral("Spezialfunktionenmenü: autom. Abschließen: löschen"), question, {},
         [](ListRun& run, const QString&) { run.walk([&](const QString& path) { run.deleteWithCompanion(path); }); });

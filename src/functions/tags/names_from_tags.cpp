@@ -1,11 +1,12 @@
 #include "functions/tags/names_from_tags.h"
 
 #include "exec/debug_log.h"
-#include "exec/file_helpers.h"
+#include "exec/move_journal.h"
 #include "exec/path_helpers.h"
 #include "exec/text_helpers.h"
 #include "functions/tags/file_name_text.h"
 #include "functions/tags/tag_values.h"
+#include "session/run_journal.h"
 #include "session/session.h"
 
 #include <QFileInfo>
@@ -64,6 +65,7 @@ TagRunTally renameFromTags(FunctionRun& run, const NamesFromTagsOptions& options
     TSimpleTag simple;
     TAdvancedTag advanced;
     const QChar replacement = shell().settings.replacefilechar;
+    MoveJournal journal(journalFolder(), QStringLiteral("Dateinamen aus Tags aufbauen"));
     const FileByFile loop{.caption = QStringLiteral("Lese Dateien - Bitte warten"),
                           .aktion = QStringLiteral("Dateinamen nachtragen"),
                           .debugPrefix = QStringLiteral("ID3 automatisch eintragen: ")};
@@ -90,7 +92,7 @@ TagRunTally renameFromTags(FunctionRun& run, const NamesFromTagsOptions& options
         statusframe().setaktion(QStringLiteral("Datei umbenennen"));
         DebugLog(QStringLiteral("Dateinamenwiederherstellung: Umbenennen von \n\r") + path + QStringLiteral("\n\r")
                  + QStringLiteral("nach") + QStringLiteral("\n\r") + target);
-        if (!MoveFileSafe(path, target, true))
+        if (!MoveFileJournaled(journal, path, target))
             log.add(path + QStringLiteral(" -> ") + target, QStringLiteral("Fehler beim Umbenennen der Datei!"));
     });
 }

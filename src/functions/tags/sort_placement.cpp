@@ -1,6 +1,6 @@
 #include "functions/tags/sort_placement.h"
 
-#include "exec/file_helpers.h"
+#include "exec/move_journal.h"
 #include "exec/path_helpers.h"
 #include "functions/tags/sort_list.h"
 #include "session/session.h"
@@ -25,8 +25,9 @@ QString sortBaseFolder(const SortTarget& target, const QString& path)
     return base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
 }
 
-void placeSortedFile(TSortList& list, TagRunLog& log, const SortTarget& target, const SortPlacement& placement,
-                     const QString& path, const QString& zielordner, const QString& ziel)
+void placeSortedFile(TSortList& list, MoveJournal& journal, TagRunLog& log, const SortTarget& target,
+                     const SortPlacement& placement, const QString& path, const QString& zielordner,
+                     const QString& ziel)
 {
     if (!list.ar_sortlist_exists(zielordner) && !target.einzeldateiensortieren && !QFileInfo(zielordner).isDir()) {
         list.ar_sortlist_add(zielordner, path, ziel);
@@ -43,8 +44,8 @@ void placeSortedFile(TSortList& list, TagRunLog& log, const SortTarget& target, 
         return;
     frame.setaktion(QStringLiteral("Datei verschieben"));
     QString fehler;
-    if (!list.ar_sortlist_flush(zielordner, fehler))
+    if (!list.ar_sortlist_flush(zielordner, journal, fehler))
         log.add(zielordner, fehler);
-    if (!MoveFileSafe(path, ziel, true))
+    if (!MoveFileJournaled(journal, path, ziel))
         log.add(path, QStringLiteral("Fehler beim Verschieben der Datei %1 nach %2").arg(path, ziel));
 }
