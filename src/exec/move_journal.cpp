@@ -98,8 +98,10 @@ MoveJournal::~MoveJournal()
 
 bool MoveJournal::open()
 {
-    if (!QDir().mkpath(folder_))
+    if (folder_.isEmpty() || !QDir().mkpath(folder_)) {
+        errno = ENOENT;
         return false;
+    }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     for (int number = 1; fd_ < 0; ++number) {
         const QString name = number == 1 ? stamp : stamp + QStringLiteral("-%1").arg(number);
