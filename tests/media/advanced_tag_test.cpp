@@ -2,6 +2,7 @@
 
 #include "id3v2_test_tags.h"
 #include "support/test_environment.h"
+#include "tag_file_test.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,16 +14,7 @@
 #include <stdexcept>
 
 namespace {
-struct AdvancedTagTest : ::testing::Test {
-    QTemporaryDir dir;
-    TAdvancedTag tag;
-    QString file(const QByteArray& bytes, const char* name)
-    {
-        const QString path = dir.filePath(name);
-        writeFile(path, bytes);
-        return path;
-    }
-};
+using AdvancedTagTest = TagFileTest;
 
 QByteArray encoded(const char* format)
 {
