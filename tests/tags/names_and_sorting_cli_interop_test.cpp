@@ -113,6 +113,27 @@ TEST_F(TaggedTree, SortByNamesMovesGroupsIntoFoldersNamedByTheBeginningOfTheirNa
     EXPECT_TRUE(QFileInfo(tree() + "/in/Beatles").isDir());
 }
 
+TEST_F(TaggedTree, ADryRunShowsTheMovesOfTheRealRunAndChangesNothing)
+{
+    const QMap<QString, QString> original = contents();
+    const CliRun preview = cli({"sort-by-tags", "--dry-run", tree()});
+    EXPECT_EQ(preview.exitCode, 0) << preview.err.toStdString();
+    EXPECT_EQ(contents(), original);
+    EXPECT_TRUE(cli({"names-from-tags", "--dry-run", tree()}).out.contains(" -> "));
+    EXPECT_EQ(contents(), original);
+    EXPECT_EQ(cli({"undo", "--list"}).out, "") << "a preview leaves no journal";
+
+    // Every line of the preview is a move the real run makes.
+    const QMap<QString, QString> sorted = run({"sort-by-tags"}, 0);
+    QStringList shown = preview.out.split('\n', Qt::SkipEmptyParts), made;
+    for (auto it = original.cbegin(); it != original.cend(); ++it)
+        if (sorted[it.key()] != it.value())
+            made << tree() + "/" + it.value() + " -> " + tree() + "/" + sorted[it.key()];
+    shown.sort();
+    made.sort();
+    EXPECT_EQ(shown, made);
+}
+
 TEST_F(TaggedTree, WrongCallsAreRefusedWithTheFormsTexts)
 {
     struct Case {

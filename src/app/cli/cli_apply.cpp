@@ -1,5 +1,6 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_dry_run.h"
 #include "app/cli/cli_output.h"
 #include "app/cli/cli_printed_run_log.h"
 #include "app/cli/cli_shell.h"
@@ -47,6 +48,7 @@ int run(const CliArguments& args)
     if (!prepareCliShell())
         return 1;
     takeDeletionSetting(options.permanently);
+    takeDryRun(args);
     PrintedRunLog log;
     const ListRunTally tally = options.remove
         ? deleteListedDuplicates(log)
@@ -58,12 +60,13 @@ int run(const CliArguments& args)
 
 const CliCommand applyCommand = {
     "apply",
-    "(--delete [--permanent] | --move ZIEL [--keep-structure])",
-    "Löscht oder verschiebt jede Datei der Liste dp_autowahl_log.txt (Rückfrage: --yes); eine Datei, die ihre Gruppe "
+    "(--delete [--permanent] | --move ZIEL [--keep-structure]) [--dry-run]",
+    "Verschiebt jede Datei der Liste dp_autowahl_log.txt in den Papierkorb (oder löscht sie endgültig) oder in ein Verzeichnis (Rückfrage: --yes); eine Datei, die ihre Gruppe "
     "behalten soll, bleibt immer. Ende 0 nur, wenn jede Datei der Liste gelöscht oder verschoben wurde.",
     {{"delete", {}, "verschiebt die Dateien der Liste in den Papierkorb (so eingestellt: löscht sie endgültig)"},
      {"permanent", {}, "mit --delete: löscht endgültig statt in den Papierkorb"},
      {"move", "ZIEL", "verschiebt die Dateien der Liste in das Verzeichnis ZIEL, ohne etwas zu ersetzen"},
-     {"keep-structure", {}, "mit --move: legt unter ZIEL den Verzeichnispfad jeder Datei an"}},
+     {"keep-structure", {}, "mit --move: legt unter ZIEL den Verzeichnispfad jeder Datei an"},
+     dryRunOption()},
     {},
     run};

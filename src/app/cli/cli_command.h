@@ -53,6 +53,7 @@ extern const CliCommand sortByNamesCommand;
 extern const CliCommand convertCommand;
 extern const CliCommand codecCommand;
 extern const CliCommand undoCommand;
+extern const CliCommand fingerprintCommand;
 extern const CliCommand inventoryCreateCommand;
 extern const CliCommand inventoryEmptyCommand;
 extern const CliCommand inventoryCompareCommand;
