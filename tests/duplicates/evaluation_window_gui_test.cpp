@@ -122,10 +122,10 @@ TEST_F(EvaluationWindow, KeysActOnTheSelectedFileAndAMissingFileOnlyAllowsReplac
 
     messages
         ->expect(MessageKind::ConfirmYesNo,
-                 "Wollen Sie \"" + paths[0] + "\" wirklich unwiederruflich löschen?\n\r\n\r(Shortcut:ENTF-Taste)",
+                 "Wollen Sie \"" + paths[0] + "\" wirklich in den Papierkorb verschieben?\n\r\n\r(Shortcut:ENTF-Taste)",
                  Reply{false, {}})
         .expect(MessageKind::ConfirmYesNo,
-                "Wollen Sie wirklich nur dieses Datei behalten und die anderen unwiederruflich löschen?\n\r\n\r"
+                "Wollen Sie wirklich nur dieses Datei behalten und die anderen in den Papierkorb verschieben?\n\r\n\r"
                 "(Shortcut:EINF-Taste)",
                 Reply{false, {}});
     press(grid, Qt::Key_Delete);
