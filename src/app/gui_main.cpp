@@ -3,6 +3,7 @@
 #include "exec/gui/mca_wait_dialog.h"
 #include "exec/gui/status_frame_window.h"
 #include "platform/gui/qt_notifier.h"
+#include "platform/gui/qt_translations.h"
 #include "platform/gui_thread.h"
 #include "platform/notifier.h"
 #include "platform/processor_affinity.h"
@@ -59,6 +60,9 @@ int main(int argc, char** argv)
 
     VeltrasondApplication app(argc, argv);
     app.setApplicationName(productname);
+    // Qt's own texts speak the program's language from the first message on.
+    QtTranslations qtTexts;
+    qtTexts.load(QStringLiteral("de"));
     startGuiThreadDispatcher();
     QtNotifier notifier;
     installNotifier(&notifier);
