@@ -94,6 +94,10 @@ int main(int argc, char** argv)
     LanguageStore languages;
     QTranslator translator;
     installTranslation(app, translator, languages);
+    // Qt's texts follow a chosen language where Qt has it; German otherwise.
+    const QString chosen = languages.code(languageExecutables().first()).toLower();
+    if (chosen.isEmpty() || !qtTexts.load(chosen))
+        qtTexts.load(QStringLiteral("de"));
 
     registerAllForms();
     TMainform window(languages);

@@ -85,7 +85,11 @@ struct Capture {
         while (n < 0 && errno == EINTR);
         if (n > 0) {
             if (kept < maxbytes) {
-                device->write(buffer, n);
+                // A device that refuses the output wants no more: the program gets a broken pipe.
+                if (device->write(buffer, n) < 0) {
+                    readEnd.reset();
+                    return 0;
+                }
                 kept += n;
                 endsWithNewline = buffer[n - 1] == '\n';
             }

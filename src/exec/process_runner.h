@@ -17,8 +17,9 @@
 // Captures standard output into outstream and standard error into errstream while the program runs,
 // so a program writing far more than a pipe holds never stalls. Each stream keeps at most about
 // maxbytes of this run's output: once that much is kept, further output is read and dropped (the last
-// block kept may pass the limit). The failure line is appended to errstream. Both streams must be open
-// for writing; they are rewound to position 0 at the end.
+// block kept may pass the limit). A stream whose write fails (returns -1) wants no more: its pipe is
+// closed, so the program gets a broken pipe when it writes again. The failure line is appended to
+// errstream. Both streams must be open for writing; they are rewound to position 0 at the end.
 bool RunProcessPiped(const QStringList& argv, QIODevice& outstream, QIODevice& errstream, qint64 maxbytes,
                      int timeoutMs);
 // The same for a command line, split into arguments by SplitCommandLine.

@@ -90,6 +90,9 @@ public:
     quint8 TagVers() const { return fDataHandler.ftagvers; }
     qint32 TagSize() const { return fDataHandler.ftagsize; }
     bool TagPresent() const { return fDataHandler.ftagpresent; }
+    // Why the last read left part of the tag out; empty when it took in all. Such a tag is never written
+    // back.
+    const QString& Incomplete() const { return fDataHandler.fIncomplete; }
 
 private:
     // The handler of the format's advanced tag; nullptr for a format without one.

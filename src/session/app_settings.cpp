@@ -22,6 +22,7 @@ void loadSettings(const IniFile& ini, AppSettings& s)
     s.dpiscaling = ini.readBool(konfig, QStringLiteral("DPIscaling"), true);
     s.barrierefrei = ini.readBool(konfig, QStringLiteral("Barrierefrei"), false);
     s.unicodetags = ini.readBool(konfig, QStringLiteral("UnicodeTagsErzeugen"), true);
+    s.endgueltigloeschen = ini.readBool(konfig, QStringLiteral("EndgueltigLoeschen"), false);
     const QString replace = ini.readString(konfig, QStringLiteral("ReplaceFileChar"), QStringLiteral(" "));
     s.replacefilechar = replace.isEmpty() ? QLatin1Char(' ') : replace.at(0);
     s.dpabfragepos = ini.readInteger(manual, QStringLiteral("dpabfragepos"), 1);
@@ -47,6 +48,7 @@ void saveSettings(IniFile& ini, const AppSettings& s)
     ini.writeBool(konfig, QStringLiteral("DPIscaling"), s.dpiscaling);
     ini.writeBool(konfig, QStringLiteral("Barrierefrei"), s.barrierefrei);
     ini.writeBool(konfig, QStringLiteral("UnicodeTagsErzeugen"), s.unicodetags);
+    ini.writeBool(konfig, QStringLiteral("EndgueltigLoeschen"), s.endgueltigloeschen);
     ini.writeString(konfig, QStringLiteral("ReplaceFileChar"), QString(s.replacefilechar));
     ini.writeInteger(manual, QStringLiteral("dpabfragepos"), s.dpabfragepos);
 

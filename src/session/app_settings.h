@@ -21,6 +21,7 @@ struct AppSettings {
     bool dpiscaling = true;
     bool barrierefrei = false;
     bool unicodetags = true;
+    bool endgueltigloeschen = false;  // delete files for good instead of moving them into the trash
     QChar replacefilechar = QLatin1Char(' ');
     int dpabfragepos = 1;
     QStringList letztezusammenstellung;  // at most 25 entries

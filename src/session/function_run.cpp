@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <exception>
 #include <thread>
 
 namespace {
@@ -94,6 +95,25 @@ bool FunctionRun::runPhase(McaRun run, RemainingTime estimate, PhaseEnd onEnd, R
         return false;
     phaseStarted_ = true;
     return true;
+}
+
+PcbExec FunctionRun::rowWork(std::function<void(int row, Rthreadrundata& data)> work,
+                             std::function<QString(int row)> fileOfRow)
+{
+    return [work = std::move(work), fileOfRow = std::move(fileOfRow)](qint32 iexec, TExtCriticalSection&,
+                                                                      Rthreadrundata& data, bool& dosynexec) {
+        if (!mayProcessRow())
+            return false;
+        const int row = iexec - 1;
+        try {
+            work(row, data);
+        } catch (const std::exception& e) {
+            data.strpar[slotDatei] = fileOfRow(row);
+            data.strpar[slotMeldung] = QString::fromLocal8Bit(e.what());
+            dosynexec = true;
+        }
+        return true;
+    };
 }
 
 bool FunctionRun::mayProcessRow()

@@ -58,6 +58,11 @@ public:
     // when both are set, and shows the action label when it is set.
     static bool logReports(qint32 iexec, Rthreadrundata& threadrundata);
 
+    // The row callback of a phase on the executor: stops when the user aborted, waits while paused,
+    // runs the row's work (row 0-based) and reports a failure with the row's file; the run goes on.
+    static PcbExec rowWork(std::function<void(int row, Rthreadrundata& data)> work,
+                           std::function<QString(int row)> fileOfRow);
+
     // The first step of a row callback on the executor: waits while the user pauses; false when the
     // user aborted (the callback then returns false).
     static bool mayProcessRow();

@@ -14,12 +14,17 @@
 #include <stdexcept>
 #include <unistd.h>
 
+bool isInstalledProgram(const QString& programFolder)
+{
+    return QFileInfo(programFolder + QStringLiteral("/../share/veltrasond")).isDir();
+}
+
 QString resolveDataFolder(const QString& programFolder)
 {
     const QString overridden = qEnvironmentVariable("VELTRASOND_DATA");
     if (!overridden.isEmpty())
         return QDir::cleanPath(overridden);
-    if (::access(QFile::encodeName(programFolder).constData(), W_OK) == 0)
+    if (!isInstalledProgram(programFolder) && ::access(QFile::encodeName(programFolder).constData(), W_OK) == 0)
         return programFolder + QStringLiteral("/DATA");
     QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
     if (dataHome.isEmpty())

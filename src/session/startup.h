@@ -5,8 +5,12 @@
 
 // The steps of the program start that need no window.
 
-// The data folder: $VELTRASOND_DATA when set; else "DATA" in the program folder when that folder is
-// writable; else $XDG_DATA_HOME (or ~/.local/share) + "/Veltrasond_Portable/DATA".
+// Whether the program was installed (cmake --install, the Debian package): its shared files lie in
+// ../share/veltrasond beside the program folder. A build folder or a copied folder is portable.
+bool isInstalledProgram(const QString& programFolder);
+
+// The data folder: $VELTRASOND_DATA when set; else "DATA" in the program folder when the program is
+// portable and that folder writable; else $XDG_DATA_HOME (or ~/.local/share) + "/Veltrasond_Portable/DATA".
 QString resolveDataFolder(const QString& programFolder);
 
 // Fills the paths, version and date of the shell state and creates the data folder with all missing

@@ -3,6 +3,7 @@
 #include "exec/file_identity.h"
 #include "media/advanced_tag.h"
 #include "media/simple_tag.h"
+#include "session/session.h"
 #include "storage/dyn_grid.h"
 #include "support/scripted_notifier.h"
 #include "support/test_environment.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,11 @@ namespace {
 const QString linesBetween = QStringLiteral("\n\r\n\r");
 
 QString deleteQuestion(const QString& path)
+{
+    return QStringLiteral("Wollen Sie \"%1\" wirklich in den Papierkorb verschieben?").arg(path) + linesBetween
+        + QStringLiteral("(Shortcut:ENTF-Taste)");
+}
+QString deleteForGoodQuestion(const QString& path)
 {
     return QStringLiteral("Wollen Sie \"%1\" wirklich unwiederruflich löschen?").arg(path) + linesBetween
         + QStringLiteral("(Shortcut:ENTF-Taste)");
@@ -35,6 +42,9 @@ QString replaceQuestion(const QString& selected, const QString& source)
         + QStringLiteral("\"\n\rdurch\n\r\"") + source + QStringLiteral("\"");
 }
 const QString keepQuestion = QStringLiteral(
+    "Wollen Sie wirklich nur dieses Datei behalten und die anderen in den Papierkorb "
+    "verschieben?\n\r\n\r(Shortcut:EINF-Taste)");
+const QString keepForGoodQuestion = QStringLiteral(
     "Wollen Sie wirklich nur dieses Datei behalten und die anderen unwiederruflich "
     "löschen?\n\r\n\r(Shortcut:EINF-Taste)");
 const QString otherTypes = QStringLiteral(
@@ -47,6 +57,7 @@ const Reply yes{true, {}};
 const Reply no{false, {}};
 
 struct EvaluationActions : ::testing::Test {
+    Session testSession;  // its settings say whether deleting goes into the trash
     ScriptedNotifierScope messages;
     QTemporaryDir dir;
     TdynGrid table{QStringLiteral("ar_doppelt")};
@@ -176,6 +187,27 @@ TEST_F(EvaluationActions, DeleteRemembersYesUntilForgottenButAlwaysAsksForTheLas
     EXPECT_TRUE(QFile::exists(c));
     EXPECT_EQ(askedIds, (QList<int>{101, 101, 101, 0}));
     EXPECT_TRUE(act.changed());
+}
+
+TEST_F(EvaluationActions, DeletedFilesGoIntoTheTrashUnlessTheSettingsSayForGood)
+{
+    const QString trashFiles = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files";
+    const QString a = file("trash a.mp3", "a"), b = file("trash b.mp3", "b"), c = file("trash c.mp3", "c");
+    group(1, {a, b, c});
+    TEvaluationActions& act = start();
+    messages->expect(MessageKind::ConfirmYesNo, deleteQuestion(a), yes);
+    act.loeschen(a, 1);
+    EXPECT_FALSE(QFile::exists(a));
+    EXPECT_TRUE(QFile::exists(trashFiles + "/trash a.mp3"));
+
+    shell().settings.endgueltigloeschen = true;
+    messages->expect(MessageKind::ConfirmYesNo, keepForGoodQuestion, yes);
+    act.behalten(c, 1);
+    EXPECT_FALSE(QFile::exists(b));
+    EXPECT_FALSE(QFile::exists(trashFiles + "/trash b.mp3"));
+    messages->expect(MessageKind::ConfirmYesNo, deleteForGoodQuestion(c), no);
+    act.loeschen(c, 1);
+    EXPECT_TRUE(QFile::exists(c));
 }
 
 TEST_F(EvaluationActions, MissingFilesAreReportedAndLeftAloneFailuresNameTheSystemError)

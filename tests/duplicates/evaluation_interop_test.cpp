@@ -1,6 +1,7 @@
 #include "../media/media_fixtures.h"
 #include "functions/duplicates/evaluation_actions.h"
 #include "functions/duplicates/evaluation_texts.h"
+#include "session/session.h"
 #include "storage/dyn_grid.h"
 #include "support/scripted_notifier.h"
 #include "support/test_environment.h"
@@ -14,6 +15,7 @@
 
 namespace {
 struct EvaluationInterop : ::testing::Test {
+    Session testSession;  // its settings say whether a replaced file goes into the trash
     ScriptedNotifierScope messages;
     QTemporaryDir dir;
 

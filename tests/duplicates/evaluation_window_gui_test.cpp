@@ -132,10 +132,10 @@ TEST_F(EvaluationWindow, KeysActOnTheSelectedFileAndAMissingFileAllowsNoAction)
 
     messages
         ->expect(MessageKind::ConfirmYesNo,
-                 "Wollen Sie \"" + paths[0] + "\" wirklich unwiederruflich löschen?\n\r\n\r(Shortcut:ENTF-Taste)",
+                 "Wollen Sie \"" + paths[0] + "\" wirklich in den Papierkorb verschieben?\n\r\n\r(Shortcut:ENTF-Taste)",
                  Reply{false, {}})
         .expect(MessageKind::ConfirmYesNo,
-                "Wollen Sie wirklich nur dieses Datei behalten und die anderen unwiederruflich löschen?\n\r\n\r"
+                "Wollen Sie wirklich nur dieses Datei behalten und die anderen in den Papierkorb verschieben?\n\r\n\r"
                 "(Shortcut:EINF-Taste)",
                 Reply{false, {}});
     press(grid, Qt::Key_Delete);
@@ -158,15 +158,17 @@ TEST_F(EvaluationWindow, AfterADeletionTheNextExistingFileIsSelected)
     auto window = openWindow();
     QTableWidget* grid = window->wahlgrid;
     grid->setCurrentCell(3, 1);  // the second file of three
-    messages->expect(MessageKind::ConfirmYesNo,
-                     "Wollen Sie \"" + paths[1] + "\" wirklich unwiederruflich löschen?\n\r\n\r(Shortcut:ENTF-Taste)");
+    messages->expect(
+        MessageKind::ConfirmYesNo,
+        "Wollen Sie \"" + paths[1] + "\" wirklich in den Papierkorb verschieben?\n\r\n\r(Shortcut:ENTF-Taste)");
     window->b_loeschen->click();
     EXPECT_FALSE(QFile::exists(paths[1]));
     EXPECT_EQ(grid->currentRow(), 6);
     EXPECT_TRUE(window->b_loeschen->isEnabled());
 
-    messages->expect(MessageKind::ConfirmYesNo,
-                     "Wollen Sie \"" + paths[2] + "\" wirklich unwiederruflich löschen?\n\r\n\r(Shortcut:ENTF-Taste)");
+    messages->expect(
+        MessageKind::ConfirmYesNo,
+        "Wollen Sie \"" + paths[2] + "\" wirklich in den Papierkorb verschieben?\n\r\n\r(Shortcut:ENTF-Taste)");
     window->b_loeschen->click();  // the last one: back to the nearest existing file before it
     EXPECT_EQ(grid->currentRow(), 0);
 

@@ -141,8 +141,8 @@ TEST_F(ResultStep, TheSelectionIsShownThenDeletedThroughTheStatusDialog)
     messages->expect(
         MessageKind::ConfirmYesNo,
         "Diese Funktion löscht alle Dateien die als doppelt erkannt worden sind. "
-        "(Inhalt dp_autowahl_log.txt)\n\r\n\r\n\rACHTUNG: Die Dateien werden NICHT in den "
-        "Papierkorb geschoben!\n\rWollen Sie jetzt diese Funktion jetzt starten?\n\r\n\rBetroffene Dateien: 1");
+        "(Inhalt dp_autowahl_log.txt)\n\r\n\r\n\rDie Dateien werden in den "
+        "Papierkorb geschoben.\n\rWollen Sie jetzt diese Funktion jetzt starten?\n\r\n\rBetroffene Dateien: 1");
     form.auto_loeschen->click();
     EXPECT_FALSE(QFile::exists(small));
     EXPECT_TRUE(QFile::exists(large));

@@ -1,12 +1,15 @@
 #include "functions/duplicates/selection_list_run.h"
 
 #include "exec/file_identity.h"
+#include "exec/journal_undo.h"
 #include "functions/duplicates/result_step.h"
+#include "session/run_journal.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <unistd.h>
@@ -14,6 +17,14 @@
 namespace {
 // The questions name how many files of the list they will touch.
 QString deleteQuestion(int files)
+{
+    return QStringLiteral(
+               "Diese Funktion löscht alle Dateien die als doppelt erkannt worden sind. (Inhalt "
+               "dp_autowahl_log.txt)\n\r\n\r\n\rDie Dateien werden in den Papierkorb geschoben.\n\rWollen "
+               "Sie jetzt diese Funktion jetzt starten?\n\r\n\rBetroffene Dateien: %1")
+        .arg(files);
+}
+QString deleteForGoodQuestion(int files)
 {
     return QStringLiteral(
                "Diese Funktion löscht alle Dateien die als doppelt erkannt worden sind. (Inhalt "
@@ -81,6 +92,10 @@ struct ListRun : ShellTest {
         return moveListedDuplicates(
             log, [&] { return target; }, keepStructure);
     }
+    static QString trashFiles()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files";
+    }
     static QStringList finished(QStringList lines)
     {
         return QStringList{"Vorgang läuft ..."} + lines + QStringList{"", "*** Vorgang abgeschlossen"};
@@ -107,6 +122,18 @@ TEST_F(ListRun, DeletesTheListedFilesAndTheirLeftoversThenTheList)
     EXPECT_TRUE(QFile::exists(aKept) && QFile::exists(bKept));
     EXPECT_FALSE(QFile::exists(listPath()));
     EXPECT_FALSE(IsFunctionActive());
+    EXPECT_EQ(readFile(trashFiles() + "/b1.mp3"), "music");
+}
+
+TEST_F(ListRun, DeletesForGoodWhenTheSettingsSaySo)
+{
+    shell().settings.endgueltigloeschen = true;
+    const QString a = file("for good.mp3"), kept = file("keep/for good.mp3");
+    writeList(block({a}, kept));
+    messages->expect(MessageKind::ConfirmYesNo, deleteForGoodQuestion(listed));
+    EXPECT_EQ(deleteListedDuplicates(log).done, 1);
+    EXPECT_FALSE(QFile::exists(a));
+    EXPECT_FALSE(QFile::exists(trashFiles() + "/for good.mp3"));
 }
 
 TEST_F(ListRun, AStaleListSkipsEveryBlockWhoseKeptFileHasGone)
@@ -240,6 +267,18 @@ TEST_F(ListRun, MovingWithStructureRecreatesTheFoldersAndNeverReplaces)
     EXPECT_EQ(readFile(y), "moved y");
     EXPECT_TRUE(QFile::exists(kept));
     EXPECT_FALSE(QFile::exists(listPath()));
+
+    // The run's journal takes x back; y never moved, so nothing of it is undone.
+    const std::optional<JournalRun> run = lastUndoableRun(journalFolder());
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->title, "Duplikate verschieben");
+    QStringList undone;
+    const UndoTally tally =
+        undoJournalRun(journalFolder(), run->id, [&](const QString& line, bool) { undone << line; });
+    EXPECT_EQ(tally.restored, 1);
+    EXPECT_EQ(undone, QStringList{xTarget + " -> " + x});
+    EXPECT_EQ(readFile(x), "moved x");
+    EXPECT_EQ(readFile(yTarget), "there before");
 }
 
 TEST_F(ListRun, FinishingMovesBothFilesIntoTheBackupFolder)

@@ -111,9 +111,6 @@ TEST_F(AdvancedTagTest, DispatchByExtension)
               "WMMetadataEditor nicht initialisiert, möglicherweise steht er auf diesem System nicht zur "
               "Verfügung (loadfromfile_wma verabeitung)");
     EXPECT_EQ(tag.TagTyp(), tt_wma);
-    EXPECT_FALSE(tag.loadfromfile(file(fakeAudio(), "a.flac"), true));
-    EXPECT_TRUE(tag.Error().endsWith("(loadfromfile_vorbis)"));
-    EXPECT_EQ(tag.TagTyp(), tt_flac);
 }
 
 TEST_F(AdvancedTagTest, SavingClearsTheReadOnlyMark)

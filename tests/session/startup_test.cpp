@@ -28,12 +28,17 @@ TEST(StartupPaths, DataFolderChoice)
 {
     QTemporaryDir program;
     const QByteArray saved = qgetenv("VELTRASOND_DATA");
+    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
     qunsetenv("VELTRASOND_DATA");
     EXPECT_EQ(resolveDataFolder(program.path()), program.path() + "/DATA");
     qputenv("XDG_DATA_HOME", "/xdg/data");
     EXPECT_EQ(resolveDataFolder("/nonexistent/bin"),
               "/xdg/data/Veltrasond_Portable/DATA");  // program folder not writable
-    qunsetenv("XDG_DATA_HOME");
+    // Installed, the program keeps its data under XDG even where it could write beside itself.
+    QDir().mkpath(program.filePath("bin"));
+    QDir().mkpath(program.filePath("share/veltrasond"));
+    EXPECT_EQ(resolveDataFolder(program.filePath("bin")), "/xdg/data/Veltrasond_Portable/DATA");
+    qputenv("XDG_DATA_HOME", savedDataHome);
     qputenv("VELTRASOND_DATA", "/elsewhere/data/");
     EXPECT_EQ(resolveDataFolder(program.path()), "/elsewhere/data");
     qputenv("VELTRASOND_DATA", saved);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -65,8 +66,11 @@ TEST_F(KonfigDialog, OnePresetFillsTheFieldsAndOkStoresThem)
         EXPECT_TRUE(d.rgExtDecoder->isChecked());
         EXPECT_TRUE(d.rgExtDecoderPipeMode->isChecked());
         EXPECT_EQ(d.encoderField("EdtCrosscodingScaleParams")->text(), expected.ExtEncoderAuswahlScale);
+        EXPECT_FALSE(d.cbEndgueltigLoeschen->isChecked());
+        d.cbEndgueltigLoeschen->setChecked(true);
         d.btnOk->click();
     }));
+    EXPECT_TRUE(shell().settings.endgueltigloeschen);
     EXPECT_EQ(shell().settings.codecs, expected);
     EXPECT_EQ(storedCodecs(), expected);
     // As the file keeps them: '"' as '#', '=' of the scale values as '$'.
@@ -75,6 +79,7 @@ TEST_F(KonfigDialog, OnePresetFillsTheFieldsAndOkStoresThem)
     EXPECT_EQ(ini.readString("ENCODER", "ExtEncoderCMD", {}), "#" + systemFfmpeg() + "#");
     EXPECT_TRUE(ini.readString("ENCODER", "ExtEncoderAuswahlScale", {}).startsWith("scale$800:600;"));
     EXPECT_EQ(ini.readString("DECODER", "ExtDecoderPipeoutParam", {}), "pipe:1");
+    EXPECT_TRUE(ini.readBool("KONFIG", "EndgueltigLoeschen", false));
 }
 
 TEST_F(KonfigDialog, OkWithoutDecoderCommandOrWithAnUnstorableCharacterTakesNothing)

@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, CaptionSizeMenuAndPanels)
         menus << a->text();
     EXPECT_EQ(menus, (QStringList{"Programm", "Konfiguration", "Sprache", "Hilfe"}));
     for (const char* item :
-         {"Beenden", "Unicode Tags erzeugen", "Nicht zulässige Zeichen für Dateinamen durch Unterstrich ersetzen",
+         {"Letzte Umbenennung/Verschiebung rückgängig machen", "Beenden", "Unicode Tags erzeugen", "Nicht zulässige Zeichen für Dateinamen durch Unterstrich ersetzen",
           "Zusätzliche Bedienelemente für Barrierefreiheit aktivieren", "Anpassung an hochauflösende Bildschirme",
           "Decoder-/Encodereinstellungen", "Programmdebug", "Programmkonfiguration zurücksetzen",
           "Informationen zu den Programmverzeichnissen", "Deutsch", "Englisch", "Sprachcode eingeben", "Zurücksetzen",
@@ -92,9 +92,18 @@ TEST_F(MainWindowTest, CaptionSizeMenuAndPanels)
     EXPECT_EQ(window->action("Programmdokumentation")->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_FALSE(window->action("Programmdokumentation")->isVisible()) << "no manual in the test's program folder";
     EXPECT_EQ(window->action("Speicherinformationen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    EXPECT_EQ(window->action("Letzte Umbenennung/Verschiebung rückgängig machen")->shortcut(),
+              QKeySequence(QKeySequence::Undo));
     EXPECT_TRUE(window->action("Unicode Tags erzeugen")->isChecked());
     EXPECT_NE(window->menuPanel(), nullptr);
     EXPECT_EQ(contentCaption(), " ");
+}
+
+TEST_F(MainWindowTest, UndoWithoutARunSaysSo)
+{
+    messages->expect(MessageKind::Information,
+                     "Es gibt keine Umbenennung oder Verschiebung, die rückgängig gemacht werden kann.");
+    window->action("Letzte Umbenennung/Verschiebung rückgängig machen")->trigger();
 }
 
 TEST_F(MainWindowTest, ToggleItemsFollowTheirSetting)

@@ -12,12 +12,13 @@ void prepareTestEnvironment()
 {
     // Nothing a test does may touch the data, configuration or locks of a real user.
     static QTemporaryDir home;
-    for (const char* folder : {"data", "config", "runtime"})
+    for (const char* folder : {"data", "config", "runtime", "share"})
         QDir(home.path()).mkpath(folder);
     QFile::setPermissions(home.filePath("runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("VELTRASOND_DATA", home.filePath("data").toUtf8());
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath("share").toUtf8());  // the home trash lies below it
     qputenv("XDG_RUNTIME_DIR", home.filePath("runtime").toUtf8());
     static ScriptedNotifier strict;
     installNotifier(&strict);

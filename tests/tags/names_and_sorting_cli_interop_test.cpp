@@ -113,6 +113,27 @@ TEST_F(TaggedTree, SortByNamesMovesGroupsIntoFoldersNamedByTheBeginningOfTheirNa
     EXPECT_TRUE(QFileInfo(tree() + "/in/Beatles").isDir());
 }
 
+TEST_F(TaggedTree, ADryRunShowsTheMovesOfTheRealRunAndChangesNothing)
+{
+    const QMap<QString, QString> original = contents();
+    const CliRun preview = cli({"sort-by-tags", "--dry-run", tree()});
+    EXPECT_EQ(preview.exitCode, 0) << preview.err.toStdString();
+    EXPECT_EQ(contents(), original);
+    EXPECT_TRUE(cli({"names-from-tags", "--dry-run", tree()}).out.contains(" -> "));
+    EXPECT_EQ(contents(), original);
+    EXPECT_EQ(cli({"undo", "--list"}).out, "") << "a preview leaves no journal";
+
+    // Every line of the preview is a move the real run makes.
+    const QMap<QString, QString> sorted = run({"sort-by-tags"}, 0);
+    QStringList shown = preview.out.split('\n', Qt::SkipEmptyParts), made;
+    for (auto it = original.cbegin(); it != original.cend(); ++it)
+        if (sorted[it.key()] != it.value())
+            made << tree() + "/" + it.value() + " -> " + tree() + "/" + sorted[it.key()];
+    shown.sort();
+    made.sort();
+    EXPECT_EQ(shown, made);
+}
+
 TEST_F(TaggedTree, WrongCallsAreRefusedWithTheFormsTexts)
 {
     struct Case {
@@ -139,4 +160,47 @@ TEST_F(TaggedTree, WrongCallsAreRefusedWithTheFormsTexts)
     // Without --yes the question is answered No: nothing happens, and that is no success.
     EXPECT_EQ(cli({"sort-by-tags", tree()}).exitCode, 1);
     EXPECT_EQ(contents(), before);
+}
+
+TEST_F(TaggedTree, UndoPutsBackEveryRunNewestFirstAndLeavesWhatWasMovedSince)
+{
+    const QMap<QString, QString> original = contents();
+    const QMap<QString, QString> named = run({"names-from-tags"}, 1, "Fehler beim Umbenennen der Datei!");
+    const QMap<QString, QString> sorted = run({"sort-by-tags"}, 0);
+    ASSERT_NE(sorted, named);
+
+    const CliRun list = cli({"undo", "--list"});
+    EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+    const QStringList runs = list.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(runs.size(), 2) << list.out.toStdString();
+    EXPECT_TRUE(runs[0].contains("Verzeichnisstruktur aus Tags aufbauen")) << runs[0].toStdString();
+    EXPECT_TRUE(runs[1].contains("Dateinamen aus Tags aufbauen")) << runs[1].toStdString();
+
+    EXPECT_EQ(cli({"undo"}).exitCode, 1);  // answered No: nothing happens
+    EXPECT_EQ(contents(), sorted);
+    const CliRun sortUndone = cli({"undo", "--yes"});
+    EXPECT_EQ(sortUndone.exitCode, 0) << sortUndone.out.toStdString() << sortUndone.err.toStdString();
+    EXPECT_EQ(contents(), named);
+
+    // One renamed file is moved on by someone else: it stays where it is, and the exit code says so.
+    QString renamed;
+    for (auto it = named.cbegin(); it != named.cend() && renamed.isEmpty(); ++it)
+        if (it.value() != original.value(it.key()))
+            renamed = it.key();
+    ASSERT_FALSE(renamed.isEmpty());
+    const QString movedOn = tree() + "/" + named[renamed];
+    const QString elsewhere = tree() + "/moved on by hand.mp3";
+    ASSERT_TRUE(QFile::rename(movedOn, elsewhere));
+    const CliRun namesUndone = cli({"undo", "--yes"});
+    EXPECT_EQ(namesUndone.exitCode, 1);
+    EXPECT_TRUE(namesUndone.out.contains("Übersprungen, Datei ist nicht mehr dort: " + movedOn))
+        << namesUndone.out.toStdString();
+    QMap<QString, QString> expected = original;
+    expected[renamed] = "moved on by hand.mp3";
+    EXPECT_EQ(contents(), expected);
+
+    const CliRun nothingLeft = cli({"undo", "--yes"});
+    EXPECT_EQ(nothingLeft.exitCode, 1);
+    EXPECT_TRUE(nothingLeft.err.contains("Es gibt keine Umbenennung oder Verschiebung"))
+        << nothingLeft.err.toStdString();
 }

@@ -1,3 +1,4 @@
+#include "exec/move_journal.h"
 #include "functions/tags/sort_by_names.h"
 #include "functions/tags/sort_by_tags.h"
 #include "functions/tags/sort_list.h"
@@ -82,6 +83,8 @@ TEST(SortKeys, FoldersFromTagsAndKeysFromNames)
 TEST_F(SortList, GroupsIgnoreCaseAndFlushMovesTheWaitingFilesOnce)
 {
     TSortList list(tables().ar_sortlist);
+    QTemporaryDir journalFolder;
+    MoveJournal journal(journalFolder.path(), "Sortieren");
     const QString a = mp3("a.mp3", artist("x"));
     const QString b = mp3("b.mp3", artist("y"));
     const QString group = files.filePath("ABBA/");
@@ -92,16 +95,16 @@ TEST_F(SortList, GroupsIgnoreCaseAndFlushMovesTheWaitingFilesOnce)
     EXPECT_TRUE(list.ar_sortlist_exists(" " + files.filePath("abba/") + " "));
     EXPECT_EQ(list.groupFolder(files.filePath("Abba/")), group);
     QString fehler;
-    EXPECT_TRUE(list.ar_sortlist_flush(files.filePath("abba/"), fehler));
+    EXPECT_TRUE(list.ar_sortlist_flush(files.filePath("abba/"), journal, fehler));
     EXPECT_EQ(fehler, "");
     EXPECT_EQ(tree(), QStringList({"ABBA/a.mp3", "b.mp3"}));
     EXPECT_EQ(tables().ar_sortlist.getcell(1, 0), "");
     EXPECT_TRUE(list.ar_sortlist_exists(group));  // the group stays known
-    EXPECT_TRUE(list.ar_sortlist_flush(group, fehler));
+    EXPECT_TRUE(list.ar_sortlist_flush(group, journal, fehler));
 
     // A taken target: the flush stops with the source's folder named, the file stays.
     mp3("Queen/b.mp3", artist("other"));
-    EXPECT_FALSE(list.ar_sortlist_flush(files.filePath("Queen/"), fehler));
+    EXPECT_FALSE(list.ar_sortlist_flush(files.filePath("Queen/"), journal, fehler));
     EXPECT_EQ(fehler, "Verschieben:" + files.path() + "; ");
     EXPECT_TRUE(QFile::exists(b));
 }

@@ -1,9 +1,14 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_dry_run.h"
 #include "app/cli/cli_output.h"
+#include "app/cli/cli_printed_run_log.h"
 #include "app/cli/cli_shell.h"
 #include "collection/add_directory.h"
 #include "functions/duplicates/selection_list_run.h"
+#include "session/session.h"
+#include "session/startup.h"
+#include "storage/ini_file.h"
 
 #include <QFileInfo>
 
@@ -12,23 +17,26 @@ struct ApplyOptions {
     bool remove = false;
     QString target;
     bool keepStructure = false;
+    bool permanently = false;
 };
 
 ApplyOptions read(const CliArguments& args)
 {
     args.requireOneOf({QStringLiteral("delete"), QStringLiteral("move")});
     args.refuseTogether(QStringLiteral("delete"), {QStringLiteral("move"), QStringLiteral("keep-structure")});
+    args.refuseTogether(QStringLiteral("permanent"), {QStringLiteral("move")});
     return {args.isSet(QStringLiteral("delete")), args.value(QStringLiteral("move")),
-            args.isSet(QStringLiteral("keep-structure"))};
+            args.isSet(QStringLiteral("keep-structure")), args.isSet(QStringLiteral("permanent"))};
 }
 
-// The status log of the run, line by line on the standard output.
-class PrintedRunLog : public iListRunLog {
-public:
-    void begin(int) override {}
-    void AddLog(const QString& line) override { printOut(line + QLatin1Char('\n')); }
-    bool advance() override { return true; }
-};
+// Deleting follows the program's setting (trash or for good) unless --permanent asks for good.
+void takeDeletionSetting(bool permanently)
+{
+    IniFile ini(settingsFilePath());
+    if (QFileInfo::exists(ini.path()) && ini.load())
+        loadSettings(ini, shell().settings);
+    shell().settings.endgueltigloeschen = shell().settings.endgueltigloeschen || permanently;
+}
 
 int run(const CliArguments& args)
 {
@@ -39,6 +47,8 @@ int run(const CliArguments& args)
     }
     if (!prepareCliShell())
         return 1;
+    takeDeletionSetting(options.permanently);
+    takeDryRun(args);
     PrintedRunLog log;
     const ListRunTally tally = options.remove
         ? deleteListedDuplicates(log)
@@ -50,11 +60,13 @@ int run(const CliArguments& args)
 
 const CliCommand applyCommand = {
     "apply",
-    "(--delete | --move ZIEL [--keep-structure])",
+    "(--delete [--permanent] | --move ZIEL [--keep-structure])",
     "Löscht oder verschiebt jede Datei der Liste dp_autowahl_log.txt (Rückfrage: --yes); eine Datei, die ihre Gruppe "
     "behalten soll, bleibt immer. Ende 0 nur, wenn jede Datei der Liste gelöscht oder verschoben wurde.",
-    {{"delete", {}, "löscht die Dateien der Liste"},
+    {{"delete", {}, "verschiebt die Dateien der Liste in den Papierkorb (so eingestellt: löscht sie endgültig)"},
+     {"permanent", {}, "mit --delete: löscht endgültig statt in den Papierkorb"},
      {"move", "ZIEL", "verschiebt die Dateien der Liste in das Verzeichnis ZIEL, ohne etwas zu ersetzen"},
-     {"keep-structure", {}, "mit --move: legt unter ZIEL den Verzeichnispfad jeder Datei an"}},
+     {"keep-structure", {}, "mit --move: legt unter ZIEL den Verzeichnispfad jeder Datei an"},
+     dryRunOption()},
     {},
     run};

@@ -7,12 +7,18 @@
 
 #include <QFileInfo>
 
-CodecSettings cliCodecSettings(CodecPart needed)
+CodecSettings storedCodecSettings()
 {
     CodecSettings settings;
     IniFile ini(settingsFilePath());
     if (QFileInfo::exists(ini.path()) && ini.load())
         loadCodecSettings(ini, settings);
+    return settings;
+}
+
+CodecSettings cliCodecSettings(CodecPart needed)
+{
+    CodecSettings settings = storedCodecSettings();
     const bool decoder = needed == CodecPart::Decoder;
     if (!(decoder ? settings.ExtDecoderCMD : settings.ExtEncoderCMD).trimmed().isEmpty())
         return settings;

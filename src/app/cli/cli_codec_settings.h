@@ -7,3 +7,5 @@
 // on stderr says so.
 enum class CodecPart { Decoder, Encoder };
 CodecSettings cliCodecSettings(CodecPart needed);
+// The settings as the settings file holds them, without a stand-in.
+CodecSettings storedCodecSettings();

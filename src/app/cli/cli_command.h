@@ -15,17 +15,19 @@ struct CliOption {
     bool repeatable = false;  // may stand more than once, its values kept in order; else once at most
 };
 
-// An argument that is not an option. Every one is required; the last may stand for one or more.
+// An argument that is not an option. Every one is required unless optional; the last may stand for
+// one or more.
 struct CliPositional {
     QString name;  // "DATEI"
     QString description;
     bool repeatable = false;
+    bool optional = false;  // the command itself decides whether it is needed
 };
 
 // One subcommand of veltrasond-cli: `veltrasond-cli NAME ARGS...`. The shared runner parses ARGS by
 // this declaration, answers --help and refuses a wrong call before run is called.
 struct CliCommand {
-    QString name;
+    QString name;     // one word, or two for an action of a subject ("inventory create")
     QString usage;    // the arguments as the usage line shows them
     QString summary;  // one line, shown by --help
     QList<CliOption> options;
@@ -43,10 +45,20 @@ extern const CliCommand duplicatesCommand;
 extern const CliCommand autoselectCommand;
 extern const CliCommand applyCommand;
 extern const CliCommand namesFromTagsCommand;
+extern const CliCommand tagsFromNamesCommand;
+extern const CliCommand schemaCommand;
+extern const CliCommand copyTagsCommand;
 extern const CliCommand sortByTagsCommand;
 extern const CliCommand sortByNamesCommand;
 extern const CliCommand convertCommand;
 extern const CliCommand codecCommand;
+extern const CliCommand undoCommand;
+extern const CliCommand fingerprintCommand;
+extern const CliCommand inventoryCreateCommand;
+extern const CliCommand inventoryEmptyCommand;
+extern const CliCommand inventoryCompareCommand;
+extern const CliCommand missingLevelsCommand;
+extern const CliCommand missingCopyCommand;
 
 // Every subcommand, in the order --help lists them.
 const std::vector<CliCommand>& cliCommands();

@@ -1,6 +1,7 @@
 #include "app/cli/cli_command_runner.h"
 
 #include "app/cli/cli_arguments.h"
+#include "app/cli/cli_dry_run.h"
 #include "app/cli/cli_output.h"
 #include "platform/cli_notifier.h"
 
@@ -64,7 +65,7 @@ void checkCall(const CliCommand& command, const QCommandLineParser& parser, bool
 
     const QStringList given = parser.positionalArguments();
     const QList<CliPositional>& declared = command.positionals;
-    if (given.size() < declared.size())
+    if (given.size() < declared.size() && !declared.at(given.size()).optional)
         CliArguments::refuse(QStringLiteral("Argument fehlt: %1").arg(declared.at(given.size()).name));
     if (given.size() > declared.size() && (declared.isEmpty() || !declared.last().repeatable))
         CliArguments::refuse(QStringLiteral("Unerwartetes Argument: %1").arg(given.at(declared.size())));
@@ -139,7 +140,11 @@ int runCliCommand(const CliCommand& command, const QStringList& args, bool yes)
     }
     try {
         checkCall(command, parser, parsed);
-        const CallNotifier notifier(yes || parser.isSet(yesOption));
+        // A preview changes nothing, so its questions need no --yes.
+        const bool dryRun = std::any_of(command.options.begin(), command.options.end(),
+                                        [](const CliOption& option) { return option.name == dryRunOption().name; })
+            && parser.isSet(dryRunOption().name);
+        const CallNotifier notifier(yes || dryRun || parser.isSet(yesOption));
         return command.run(CliArguments(parser));
     } catch (const CliUsageError& error) {
         printError(QStringLiteral("veltrasond-cli %1: %2\nHilfe: veltrasond-cli %1 --help\n")

@@ -1,5 +1,6 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_dry_run.h"
 #include "app/cli/cli_sort_target.h"
 #include "app/cli/cli_tag_function.h"
 #include "functions/tags/sort_by_names.h"
@@ -21,6 +22,7 @@ SortByNamesOptions read(const CliArguments& args)
 int run(const CliArguments& args)
 {
     const SortByNamesOptions options = read(args);
+    takeDryRun(args);
     return runOnFileList(readFileListOptions(args), [&] { return startSortByNames(options, {}); });
 }
 }  // namespace
@@ -35,6 +37,6 @@ const CliCommand sortByNamesCommand = {
     QList<CliOption>{{"separators", "ZEICHEN", "bis zu 4 Trennzeichen (Vorgabe -_)"},
                      {"min", "N", "so viele Zeichen muss der Name vor dem Trennzeichen haben, 0..255 (Vorgabe 3)"},
                      {"spaced", {}, "ein Trennzeichen zählt nur mit Leerzeichen davor und dahinter"}}
-        + cliSortTargetOptions() + cliFileListOptions(),
+        + cliSortTargetOptions() + cliFileListOptions() + QList<CliOption>{dryRunOption()},
     {{"VERZEICHNIS", "die Verzeichnisse, aus denen die Dateiliste entsteht", true}},
     run};

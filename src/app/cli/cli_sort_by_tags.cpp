@@ -1,5 +1,6 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_dry_run.h"
 #include "app/cli/cli_sort_target.h"
 #include "app/cli/cli_tag_function.h"
 #include "functions/tags/sort_by_tags.h"
@@ -34,6 +35,7 @@ SortByTagsOptions read(const CliArguments& args)
 int run(const CliArguments& args)
 {
     const SortByTagsOptions options = read(args);
+    takeDryRun(args);
     return runOnFileList(readFileListOptions(args), [&] { return startSortByTags(options, {}); });
 }
 }  // namespace
@@ -48,6 +50,6 @@ const CliCommand sortByTagsCommand = {
                       "das Feld, nach dem der Ordner heißt (Vorgabe artist); :first nimmt nur den ersten Buchstaben"},
                      {"key2", "F[:first]", "ein zweites Feld, mit \" - \" angehängt"},
                      {"subfolder", "F[:first]", "ein Feld für einen zusätzlichen Unterordner"}}
-        + cliSortTargetOptions() + cliFileListOptions(),
+        + cliSortTargetOptions() + cliFileListOptions() + QList<CliOption>{dryRunOption()},
     {{"VERZEICHNIS", "die Verzeichnisse, aus denen die Dateiliste entsteht", true}},
     run};

@@ -74,19 +74,7 @@ bool prepareDuplicateSearch()
 
 PcbExec fileListRowWork(std::function<void(int row, Rthreadrundata& data)> work)
 {
-    return [work = std::move(work)](qint32 iexec, TExtCriticalSection&, Rthreadrundata& data, bool& dosynexec) {
-        if (!FunctionRun::mayProcessRow())
-            return false;
-        const int row = iexec - 1;
-        try {
-            work(row, data);
-        } catch (const std::exception& e) {
-            data.strpar[slotDatei] = tables().ar_Dateien.getcell(0, row);
-            data.strpar[slotMeldung] = QString::fromLocal8Bit(e.what());
-            dosynexec = true;
-        }
-        return true;
-    };
+    return FunctionRun::rowWork(std::move(work), [](int row) { return tables().ar_Dateien.getcell(0, row); });
 }
 
 McaRun fileListPhase(int threads, PcbExec work)

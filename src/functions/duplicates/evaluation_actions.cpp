@@ -5,13 +5,13 @@
 #include "exec/file_identity.h"
 #include "exec/path_helpers.h"
 #include "platform/notifier.h"
+#include "session/file_deletion.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <exception>
-#include <unistd.h>
 
 namespace {
 const QString twoLines = QStringLiteral("\n\r\n\r");
@@ -54,11 +54,12 @@ QStringList TEvaluationActions::otherCopies(const QString& path, int group) cons
     return others;
 }
 
-bool TEvaluationActions::deleteFile(const QString& path)
+bool TEvaluationActions::deleteFile(FileRemover& remover, const QString& path)
 {
-    if (::unlink(QFile::encodeName(path).constData()) != 0) {
+    const RemovedFile removed = remover.remove(path);
+    if (!removed.removed) {
         showWarning(QStringLiteral("Fehler beim Löschen der Datei %1").arg(path) + QLatin1Char('\r')
-                    + SystemErrorText(errno));
+                    + SystemErrorText(removed.error));
         return false;
     }
     changed_ = true;
@@ -102,10 +103,12 @@ bool TEvaluationActions::loeschen(const QString& path, int group)
         return false;
     // The last copy of a group is always asked for, whatever the user chose to have remembered.
     const int id = otherCopies(path, group).isEmpty() ? 0 : idLoeschen;
-    if (answers_.confirm(QStringLiteral("Wollen Sie \"%1\" wirklich unwiederruflich löschen?").arg(path) + twoLines
-                             + QStringLiteral("(Shortcut:ENTF-Taste)"),
-                         id))
-        deleteFile(path);
+    FileRemover remover = settingsFileRemover();
+    const QString what = remover.permanently()
+        ? QStringLiteral("Wollen Sie \"%1\" wirklich unwiederruflich löschen?")
+        : QStringLiteral("Wollen Sie \"%1\" wirklich in den Papierkorb verschieben?");
+    if (answers_.confirm(what.arg(path) + twoLines + QStringLiteral("(Shortcut:ENTF-Taste)"), id))
+        deleteFile(remover, path);
     return true;
 }
 
@@ -155,17 +158,18 @@ bool TEvaluationActions::behalten(const QString& path, int group)
         showWarning(QStringLiteral("Es existiert bereits nurnoch diese eine Datei!"));
         return false;
     }
-    if (!answers_.confirm(
-            QStringLiteral("Wollen Sie wirklich nur dieses Datei behalten und die anderen unwiederruflich "
-                           "löschen?")
-                + twoLines + QStringLiteral("(Shortcut:EINF-Taste)"),
-            idBehalten))
+    FileRemover remover = settingsFileRemover();
+    const QString others_go = remover.permanently() ? QStringLiteral("unwiederruflich löschen?")
+                                                    : QStringLiteral("in den Papierkorb verschieben?");
+    if (!answers_.confirm(QStringLiteral("Wollen Sie wirklich nur dieses Datei behalten und die anderen ") + others_go
+                              + twoLines + QStringLiteral("(Shortcut:EINF-Taste)"),
+                          idBehalten))
         return true;
     for (const QString& other : others) {
         if (!present(path))  // the file to keep must still be there before anything else goes
             break;
         if (QFileInfo::exists(other) && !SameFile(other, path))
-            deleteFile(other);
+            deleteFile(remover, other);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exec/file_removal.h"
 #include "functions/duplicates/evaluation_replace.h"
 #include "functions/duplicates/evaluation_result.h"
 #include "functions/duplicates/remembered_answers.h"
@@ -47,7 +48,7 @@ private:
     static bool present(const QString& path);
     // The other files of the group that exist now and are not the file itself under another name.
     QStringList otherCopies(const QString& path, int group) const;
-    bool deleteFile(const QString& path);
+    bool deleteFile(FileRemover& remover, const QString& path);
 
     const TEvaluationResult& result_;
     TEvaluationServices services_;

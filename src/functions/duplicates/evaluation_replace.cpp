@@ -6,13 +6,12 @@
 #include "media/simple_tag.h"
 #include "platform/file_replacement.h"
 #include "platform/notifier.h"
+#include "session/file_deletion.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 // The text after the last '.' of the file name; empty without one.
@@ -123,8 +122,10 @@ RReplaceOutcome ReplaceEvaluationFile(const QString& selected, const QString& so
     }
 
     if (target != selected && QFileInfo::exists(selected) && !SameFile(selected, target)) {
-        if (::unlink(QFile::encodeName(selected).constData()) != 0) {
-            reportDeleteFailure(selected, errno);
+        FileRemover remover = settingsFileRemover();
+        const RemovedFile removed = remover.remove(selected);
+        if (!removed.removed) {
+            reportDeleteFailure(selected, removed.error);
             return {true, false};
         }
     }

@@ -1,14 +1,17 @@
 #include "functions/duplicates/selection_list_run.h"
 
 #include "exec/debug_log.h"
-#include "exec/file_helpers.h"
 #include "exec/file_identity.h"
+#include "exec/move_journal.h"
 #include "functions/duplicates/auto_selection_directories.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/result_step.h"
 #include "functions/duplicates/selection_list_file.h"
 #include "platform/notifier.h"
+#include "session/file_deletion.h"
 #include "session/function_run.h"
+#include "session/run_journal.h"
+#include "session/session.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +56,11 @@ private:
 
 class ListRun {
 public:
-    ListRun(iListRunLog& log, const std::vector<SelectionListBlock>& blocks) : log_(log), blocks_(blocks), kept_(blocks)
+    ListRun(iListRunLog& log, const std::vector<SelectionListBlock>& blocks, FileRemover& remover)
+        : log_(log),
+          blocks_(blocks),
+          kept_(blocks),
+          remover_(remover)
     {}
 
     // Hands every listed file that may go to act, block by block; throws when the user stops.
@@ -101,9 +108,10 @@ public:
         if (keepStructure) {
             // "/music/a/x.mp3" goes to TARGET/music/a/x.mp3.
             folder += clean.mid(1, clean.size() - name.size() - 1);
-            if (!QDir(folder).exists() && !QDir().mkpath(folder))
+            if (!journal_->folderExists(folder) && !journal_->makeFolder(folder, true))
                 log_.AddLog(QStringLiteral("Fehler beim Verzeichnis anlegen: %1").arg(folder));
-            report(MoveFileSafe(path, folder + name, true), QStringLiteral("Fehler beim Verschieben/Umbenennen"), path);
+            report(MoveFileJournaled(*journal_, path, folder + name),
+                   QStringLiteral("Fehler beim Verschieben/Umbenennen"), path);
             return;
         }
         const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
@@ -113,9 +121,9 @@ public:
         for (int number = 1; number <= maxNameNumber && error == EEXIST; ++number) {
             const QString candidate =
                 folder + (number == 1 ? name : base + QStringLiteral("(%1)").arg(number) + extension);
-            if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink())
+            if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink() || journal_->claimed(candidate))
                 continue;
-            if (MoveFileSafe(path, candidate, true)) {
+            if (MoveFileJournaled(*journal_, path, candidate)) {
                 report(true, {}, path);
                 return;
             }
@@ -132,8 +140,11 @@ public:
 private:
     void deleteIfThere(const QString& path)
     {
-        if (regularFileFacts(path))
-            report(::unlink(QFile::encodeName(path).constData()) == 0, QStringLiteral("Fehler beim Löschen"), path);
+        if (!regularFileFacts(path))
+            return;
+        const RemovedFile removed = remover_.remove(path);
+        errno = removed.error;
+        report(removed.removed, QStringLiteral("Fehler beim Löschen"), path);
     }
 
     // Logs the path of a file done, or the failure with the system's reason (errno).
@@ -175,6 +186,8 @@ private:
     iListRunLog& log_;
     const std::vector<SelectionListBlock>& blocks_;
     const KeptFiles kept_;
+    FileRemover& remover_;
+    const std::unique_ptr<MoveJournal> journal_ = runJournal(QStringLiteral("Duplikate verschieben"));
 };
 
 // The common frame of both runs: the question, the optional target, the function marked active,
@@ -210,14 +223,16 @@ ListRunTally applyList(iListRunLog& log, const QString& debugText, const QString
         return {};
     log.begin(paths);
     log.AddLog(QStringLiteral("Vorgang läuft ..."));
-    ListRun run(log, *blocks);
+    FileRemover remover = settingsFileRemover();
+    ListRun run(log, *blocks, remover);
     try {
         walk(run, target);
     } catch (const std::exception& e) {
         showWarning(QStringLiteral("Exception: ") + QString::fromUtf8(e.what()));
         return run.tally;
     }
-    if (::unlink(QFile::encodeName(listPath).constData()) != 0)
+    // A preview keeps the list for the real run.
+    if (!previewingRuns() && ::unlink(QFile::encodeName(listPath).constData()) != 0)
         showWarning(QStringLiteral("Fehler beim Löschen der Prozessdatei/Logdatei!") + "\r" + SystemErrorText(errno));
     log.AddLog(QString());
     log.AddLog(QStringLiteral("*** Vorgang abgeschlossen"));
@@ -228,11 +243,13 @@ ListRunTally applyList(iListRunLog& log, const QString& debugText, const QString
 
 ListRunTally deleteListedDuplicates(iListRunLog& log)
 {
+    const QString where = shell().settings.endgueltigloeschen
+        ? QStringLiteral("ACHTUNG: Die Dateien werden NICHT in den Papierkorb geschoben!")
+        : QStringLiteral("Die Dateien werden in den Papierkorb geschoben.");
     const QString question =
         QStringLiteral("Diese Funktion löscht alle Dateien die als doppelt erkannt worden sind. (Inhalt %1)")
             .arg(autoSelectionListFile)
-        + "\n\r" + "\n\r" + "\n\r" + "ACHTUNG: Die Dateien werden NICHT in den Papierkorb geschoben!" + "\n\r"
-        + "Wollen Sie jetzt diese Funktion jetzt starten?";
+        + "\n\r" + "\n\r" + "\n\r" + where + "\n\r" + "Wollen Sie jetzt diese Funktion jetzt starten?";
     return applyList(
         log, QStringLiteral("Spezialfunktionenmenü: autom. Abschließen: löschen"), question, {},
         [](ListRun& run, const QString&) { run.walk([&](const QString& path) { run.deleteWithCompanion(path); }); });

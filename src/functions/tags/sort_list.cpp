@@ -1,12 +1,9 @@
 #include "functions/tags/sort_list.h"
 
-#include "exec/file_helpers.h"
+#include "exec/move_journal.h"
 #include "exec/path_helpers.h"
 #include "exec/text_helpers.h"
 #include "storage/dyn_grid.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 constexpr int folderColumn = 0;
@@ -43,7 +40,7 @@ QString TSortList::groupFolder(const QString& zielordner) const
     return rows == rowsByFolder_.cend() ? zielordner : table_.getcell(folderColumn, rows->first());
 }
 
-bool TSortList::ar_sortlist_flush(const QString& zielordner, QString& fehler)
+bool TSortList::ar_sortlist_flush(const QString& zielordner, MoveJournal& journal, QString& fehler)
 {
     const auto rows = rowsByFolder_.constFind(normalised(zielordner));
     if (rows == rowsByFolder_.cend())
@@ -54,11 +51,11 @@ bool TSortList::ar_sortlist_flush(const QString& zielordner, QString& fehler)
         if (source.isEmpty() || target.isEmpty())
             continue;
         const QString folder = FolderOf(target);
-        if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        if (!journal.folderExists(folder) && !journal.makeFolder(folder, true)) {
             fehler += QStringLiteral("Pfad anlegen:") + folder + QStringLiteral("; ");
             return false;
         }
-        if (!MoveFileSafe(source, target, true)) {
+        if (!MoveFileJournaled(journal, source, target)) {
             fehler += QStringLiteral("Verschieben:") + FolderOf(source) + QStringLiteral("; ");
             return false;
         }

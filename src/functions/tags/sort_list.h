@@ -6,6 +6,7 @@
 
 #include <mutex>
 
+class MoveJournal;
 class TdynGrid;
 
 // The pending table "ar_sortlist" of the sorting functions: the first file of a group waits here
@@ -23,10 +24,11 @@ public:
     void ar_sortlist_add(const QString& zielordner, const QString& quelle, const QString& ziel);
     // Whether a row of this group exists.
     bool ar_sortlist_exists(const QString& zielordner) const;
-    // Moves every waiting file of the group (its folder made first, nothing replaced). Stops at the
+    // Moves every waiting file of the group (its folder made first, nothing replaced, each move
+    // recorded in the journal first). Stops at the
     // first failure with "Pfad anlegen:" + folder + "; " or "Verschieben:" + the source's folder + "; "
     // appended to fehler; false then.
-    bool ar_sortlist_flush(const QString& zielordner, QString& fehler);
+    bool ar_sortlist_flush(const QString& zielordner, MoveJournal& journal, QString& fehler);
     // The group's folder as its first row spells it (the group is matched ignoring case, folders
     // are not); zielordner itself for a new group.
     QString groupFolder(const QString& zielordner) const;

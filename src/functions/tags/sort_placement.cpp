@@ -1,11 +1,10 @@
 #include "functions/tags/sort_placement.h"
 
-#include "exec/file_helpers.h"
+#include "exec/move_journal.h"
 #include "exec/path_helpers.h"
 #include "functions/tags/sort_list.h"
 #include "session/session.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 std::optional<StartRefusal> sortTargetRefusal(SortTarget& target)
@@ -25,26 +24,24 @@ QString sortBaseFolder(const SortTarget& target, const QString& path)
     return base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
 }
 
-void placeSortedFile(TSortList& list, TagRunLog& log, const SortTarget& target, const SortPlacement& placement,
-                     const QString& path, const QString& zielordner, const QString& ziel)
+void placeSortedFile(TSortList& list, MoveJournal& journal, TagRunLog& log, const SortTarget& target,
+                     const SortPlacement& placement, const QString& path, const QString& zielordner,
+                     const QString& ziel)
 {
-    if (!list.ar_sortlist_exists(zielordner) && !target.einzeldateiensortieren && !QFileInfo(zielordner).isDir()) {
+    if (!list.ar_sortlist_exists(zielordner) && !target.einzeldateiensortieren && !journal.folderExists(zielordner)) {
         list.ar_sortlist_add(zielordner, path, ziel);
         return;
     }
     iStatusFrame& frame = statusframe();
     frame.setaktion(placement.createAktion);
-    if (!QFileInfo(zielordner).isDir()) {
-        const bool made = placement.createParents ? QDir().mkpath(zielordner) : QDir().mkdir(zielordner);
-        if (!made)
-            log.add(zielordner, QStringLiteral("Fehler beim Anlegen des Verzeichnisses!"));
-    }
-    if (!QFileInfo(zielordner).isDir())
+    if (!journal.folderExists(zielordner) && !journal.makeFolder(zielordner, placement.createParents))
+        log.add(zielordner, QStringLiteral("Fehler beim Anlegen des Verzeichnisses!"));
+    if (!journal.folderExists(zielordner))
         return;
     frame.setaktion(QStringLiteral("Datei verschieben"));
     QString fehler;
-    if (!list.ar_sortlist_flush(zielordner, fehler))
+    if (!list.ar_sortlist_flush(zielordner, journal, fehler))
         log.add(zielordner, fehler);
-    if (!MoveFileSafe(path, ziel, true))
+    if (!MoveFileJournaled(journal, path, ziel))
         log.add(path, QStringLiteral("Fehler beim Verschieben der Datei %1 nach %2").arg(path, ziel));
 }

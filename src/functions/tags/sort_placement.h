@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class MoveJournal;
 class TSortList;
 
 // What both sorting functions share: where the group folders go, whether a group's only file moves,
@@ -31,6 +32,8 @@ struct SortPlacement {
 
 // Places one file into its group folder Z (target path T): the group's first file waits in the
 // pending table unless single files move or Z exists; otherwise Z is made, the waiting files of the
-// group are moved, then this file. Nothing is ever replaced; every failure is logged.
-void placeSortedFile(TSortList& list, TagRunLog& log, const SortTarget& target, const SortPlacement& placement,
-                     const QString& path, const QString& zielordner, const QString& ziel);
+// group are moved, then this file. Nothing is ever replaced; every failure is logged; every move is
+// recorded in the run's journal first.
+void placeSortedFile(TSortList& list, MoveJournal& journal, TagRunLog& log, const SortTarget& target,
+                     const SortPlacement& placement, const QString& path, const QString& zielordner,
+                     const QString& ziel);

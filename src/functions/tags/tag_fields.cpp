@@ -38,6 +38,10 @@ TagField tagFieldFromChoice(int index)
 
 int tagFieldChoice(TagField field) { return static_cast<int>(field); }
 
+TagField tagFieldFromPlainChoice(int index) { return tagFieldFromChoice(index + 1); }
+
+int tagFieldPlainChoice(TagField field) { return tagFieldChoice(field) - 1; }
+
 std::optional<TagField> tagFieldFromName(const QString& name)
 {
     for (const FieldNames& entry : names)

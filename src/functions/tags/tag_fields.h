@@ -22,6 +22,9 @@ const QStringList& tagFieldChoiceItems();
 // Index in a box with the empty item; anything outside 1..7 is nothing.
 TagField tagFieldFromChoice(int index);
 int tagFieldChoice(TagField field);
+// Index in a box without the empty item (0 "Track" .. 6 "Kommentar"); anything else is nothing.
+TagField tagFieldFromPlainChoice(int index);
+int tagFieldPlainChoice(TagField field);
 
 // The English names the command line uses: track, title, artist, album, year, genre, comment.
 std::optional<TagField> tagFieldFromName(const QString& name);

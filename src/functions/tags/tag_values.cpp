@@ -1,6 +1,7 @@
 #include "functions/tags/tag_values.h"
 
 #include "functions/tags/tag_fields.h"
+#include "media/advanced_tag.h"
 
 namespace {
 template <typename Record>
@@ -28,4 +29,20 @@ TagReading readTagValues(TSimpleTag& simple, TAdvancedTag& advanced, const QStri
     takePresentValues(reading.values, simple.supportedtags(), simple.tagPresent());
     takePresentValues(reading.values, advanced.supportedtags(), advanced.TagPresent());
     return reading;
+}
+
+std::optional<QString> loadAdvancedForWriting(TAdvancedTag& advanced, const QString& path)
+{
+    if (!advanced.loadfromfile(path, true))
+        return loadErrorText(advanced.Error());
+    if (!advanced.Incomplete().isEmpty())
+        return loadErrorText(advanced.Incomplete());
+    return std::nullopt;
+}
+
+std::optional<QString> loadTagsForWriting(TSimpleTag& simple, TAdvancedTag& advanced, const QString& path)
+{
+    if (!simple.loadfromfile(path))
+        return loadErrorText(simple.error());
+    return loadAdvancedForWriting(advanced, path);
 }

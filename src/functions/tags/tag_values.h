@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class TAdvancedTag;
 
 // What the file-name and sorting functions take from a file's tags.
@@ -21,3 +23,10 @@ TagReading readTagValues(TSimpleTag& simple, TAdvancedTag& advanced, const QStri
 
 // The text a failed load puts into a row's log.
 QString loadErrorText(const QString& error);
+
+// Loads both tags of a file that is to be written: the advanced one with its pictures, so that a save
+// keeps them. The row's log text when either tag was not read completely; nothing may be written
+// then, or what was not read would be lost.
+std::optional<QString> loadTagsForWriting(TSimpleTag& simple, TAdvancedTag& advanced, const QString& path);
+// The same for the advanced tag alone.
+std::optional<QString> loadAdvancedForWriting(TAdvancedTag& advanced, const QString& path);

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -100,8 +101,11 @@ TfrmKonfig::TfrmKonfig(QWidget* parent) : QDialog(parent)
     auto* row = new QHBoxLayout;
     row->addWidget(pages, 1);
     row->addWidget(buildInformationPanel());
+    cbEndgueltigLoeschen = namedWidget<QCheckBox>(QStringLiteral("cbEndgueltigLoeschen"), this,
+                                                  QStringLiteral("Dateien endgültig löschen statt in den Papierkorb"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row, 1);
+    layout->addWidget(cbEndgueltigLoeschen);
     layout->addLayout(buttons);
 
     resize(900, 500);  // room for the long command lines
@@ -260,9 +264,11 @@ bool TfrmKonfig::anzeigen()
     encoderPages->setCurrentIndex(0);
     pnlffmpeg->setVisible(!shell().isUWP);
     setValues(shell().settings.codecs);
+    cbEndgueltigLoeschen->setChecked(shell().settings.endgueltigloeschen);
     if (exec() != QDialog::Accepted)
         return false;
     shell().settings.codecs = values();
+    shell().settings.endgueltigloeschen = cbEndgueltigLoeschen->isChecked();
     saveProgramSettings();
     return true;
 }

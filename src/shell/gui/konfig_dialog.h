@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -45,6 +46,7 @@ public:
     QPushButton* btnVerz;
     QPushButton* btnVoreinstellung2;
     QWidget* pnlffmpeg;
+    QCheckBox* cbEndgueltigLoeschen;  // delete for good instead of into the trash
     QPushButton* btnOk;
     QPushButton* btnAbbrechen;
     // The encoder field of a settings key (by the control's name: "edtCrosscodingCmd" ...).

@@ -17,6 +17,7 @@
 #include "shell/menu_actions.h"
 #include "shell/product_links.h"
 #include "shell/shell_lifecycle.h"
+#include "shell/undo_run.h"
 #include "shell/wizard.h"
 
 #include <QApplication>
@@ -118,6 +119,10 @@ void TMainform::buildMenu()
     const AppSettings& s = shell().settings;
 
     QMenu* program = menuBar()->addMenu(QStringLiteral("Programm"));
+    QAction* undo = add(program, QStringLiteral("Letzte Umbenennung/Verschiebung rückgängig machen"),
+                        [] { undoRenamingRun({}, [](const QString&, bool) {}); });
+    undo->setShortcut(QKeySequence::Undo);
+    program->addSeparator();
     add(program, QStringLiteral("Beenden"), [this] { close(); });
 
     QMenu* config = menuBar()->addMenu(QStringLiteral("Konfiguration"));

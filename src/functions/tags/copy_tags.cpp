@@ -1,0 +1,264 @@
+#include "functions/tags/copy_tags.h"
+
+#include "exec/debug_log.h"
+#include "exec/path_helpers.h"
+#include "functions/tags/file_name_text.h"
+#include "functions/tags/tag_values.h"
+#include "functions/tags/tag_writing.h"
+#include "media/advanced_tag.h"
+#include "media/cover_image.h"
+#include "session/session.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace {
+const QString v1Kind = QStringLiteral("V1/simple");
+const QString v2Kind = QStringLiteral("V2/advanced");
+
+// The texts differ only in the blank after the line break: the whole-tag copies have none.
+QString failure(const QString& what, const QString& kind, const QString& error, bool blank)
+{
+    return QStringLiteral("Es ist ein Fehler beim ") + what + QStringLiteral(" des Tags ") + kind
+        + QStringLiteral(" aufgetreten:") + QStringLiteral("\r") + (blank ? QStringLiteral(" (") : QStringLiteral("("))
+        + error + QStringLiteral(")");
+}
+
+template <typename Record>
+void applyTo(Record& fields, const SingleField& single)
+{
+    if (!single.operation)
+        return;
+    const QString source = tagFieldValue(fields, single.source);
+    const QString target = tagFieldValue(fields, single.target);
+    switch (*single.operation) {
+        case SingleFieldOperation::Delete:
+            setTagFieldValue(fields, single.source, QString());
+            return;
+        case SingleFieldOperation::CopyTo:
+        case SingleFieldOperation::MoveTo:
+            if (single.target == TagField::None)
+                return;
+            setTagFieldValue(fields, single.target, source);
+            if (*single.operation == SingleFieldOperation::MoveTo)
+                setTagFieldValue(fields, single.source, QString());
+            return;
+        case SingleFieldOperation::SwapWith:
+            if (single.target == TagField::None)
+                return;
+            setTagFieldValue(fields, single.target, source);
+            setTagFieldValue(fields, single.source, target);
+            return;
+    }
+}
+
+bool holdsTitleArtistOrAlbum(const QString& title, const QString& artist, const QString& album)
+{
+    return !title.isEmpty() || !artist.isEmpty() || !album.isEmpty();
+}
+
+// What is to happen to one tag of the file once every step has had its turn: only the last write
+// counts, as each one replaces the whole tag.
+struct PendingWrite {
+    enum { Nothing, Save, Kill } what = Nothing;
+    bool blank = true;  // the blank of the save's failure text
+
+    void save(bool withBlank)
+    {
+        what = Save;
+        blank = withBlank;
+    }
+};
+
+// The stored bytes where they already are what the extension names; a picture of another kind is
+// written as the bitmap its name promises.
+QByteArray exportBytes(const RCover& cover, const RCoverImage& picture, const QString& extension)
+{
+    if (extension != QLatin1String(".bmp") || picture.format == "bmp")
+        return cover.CoverStream;
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "bmp").write(picture.image);
+    return bitmap;
+}
+
+// Replaces an existing file only once the new one is complete.
+QString writeWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString();
+    return {};
+}
+
+void exportCovers(const TAdvancedTag& tag, const QString& path, QChar replacement, TagRunLog& log)
+{
+    const RCovers& covers = tag.Covers();
+    for (int k = 0; k < covers.size(); ++k) {
+        const std::optional<RCoverImage> picture = tag.GetNewCoverInstance(k);
+        if (!picture)
+            continue;
+        const QString extension = coverExtension(*picture);
+        const QString target = coverExportPath(path, k, covers[k].CoverType, extension, replacement);
+        const QString error = writeWhole(target, exportBytes(covers[k], *picture, extension));
+        if (!error.isEmpty())
+            log.add(path,
+                    QStringLiteral("Fehler beim Exportieren des Covers nach ") + target + QStringLiteral(" (") + error
+                        + QStringLiteral(")"));
+    }
+}
+
+void copyFields(const RSimpleTags& from, TAdvancedTag& to)
+{
+    for (const TagField field : allTagFields)
+        setFieldOfTag(to, field, tagFieldValue(from, field));
+}
+
+void copyFields(const RAdvancedTags& from, TSimpleTag& to)
+{
+    for (const TagField field : allTagFields)
+        setFieldOfTag(to, field, tagFieldValue(from, field));
+}
+}  // namespace
+
+std::optional<StartRefusal> copyTagsRefusal(const CopyTagsOptions& options)
+{
+    const auto warning = [](const char* text) { return StartRefusal{MessageKind::Warning, QString::fromUtf8(text)}; };
+    if (options.tk_1to2 && options.tk_2to1)
+        return warning("Fehlerhafte Einstellung: ID3v1 zu ID3v2 kopieren + ID3v2 zu ID3v1 kopieren!");
+    if (options.tk_1to2 && options.tk_2kill)
+        return warning("Fehlerhafte Einstellung: ID3v1 zu ID3v2 kopieren + ID3v2 löschen!");
+    if (options.tk_2to1 && options.tk_1kill)
+        return warning("Fehlerhafte Einstellung: ID3v2 zu ID3v1 kopieren + ID3v1 löschen!");
+    if (!options.tk_einzeltag)
+        return std::nullopt;
+    const SingleField& single = options.einzeltag;
+    if (single.source == single.target)
+        return warning("Einzeltag kopieren falsch ausgefüllt (quelle=ziel)!");
+    if (single.source == TagField::None || !single.operation
+        || (*single.operation != SingleFieldOperation::Delete && single.target == TagField::None))
+        return warning("Einzeltag kopieren unvollständig ausgefüllt!");
+    return std::nullopt;
+}
+
+void applySingleField(RSimpleTags& fields, const SingleField& single) { applyTo(fields, single); }
+
+void applySingleField(RAdvancedTags& fields, const SingleField& single) { applyTo(fields, single); }
+
+QString coverExportPath(const QString& mediaPath, int k, int coverType, const QString& extension, QChar replacement)
+{
+    const QString base = mediaPath.left(mediaPath.size() - ExtensionOf(mediaPath).size());
+    const QString suffix = k == 0 ? QString() : QStringLiteral(" ") + QString::number(k);
+    return base + QStringLiteral("_Cover") + SafeFileName(CoverTypeText(coverType), replacement) + suffix + extension;
+}
+
+QString coverExtension(const RCoverImage& picture)
+{
+    switch (picture.decoder) {
+        case RCoverDecoder::Bitmap:
+            return QStringLiteral(".bmp");
+        case RCoverDecoder::Jpeg:
+            return QStringLiteral(".jpg");
+        case RCoverDecoder::Png:
+            return QStringLiteral(".png");
+        case RCoverDecoder::General:
+            break;
+    }
+    for (const char* format : {"png", "jpeg", "gif", "tiff"})
+        if (picture.format == format)
+            return QLatin1Char('.') + QString::fromLatin1(format);
+    return QStringLiteral(".bmp");
+}
+
+TagRunTally copyAndRemoveTags(FunctionRun& run, const CopyTagsOptions& options)
+{
+    TagWriting w;
+    TSimpleTag& simple = w.simple;
+    TAdvancedTag& advanced = w.advanced;
+    iStatusFrame& frame = statusframe();
+    const bool editing = options.tk_einzeltag || options.tk_coverexport || options.tk_Coverkill;
+    const FileByFile loop{.caption = QStringLiteral("Lese Dateien - Bitte warten"),
+                          .aktion = QStringLiteral("Tag-Bearbeitung"),
+                          .debugPrefix = QStringLiteral("Tag-Bearbeitung: "),
+                          .onFailure = RowFailure::LogAndStop};
+    return runFileByFile(run, loop, [&](const QString& path, TagRunLog& log) {
+        w.cleanup();
+        // Both tags are read once; every step works on what the steps before it left, and the file
+        // is written at the end. A tag not read completely leaves the whole file alone.
+        if (options.tk_1to2 || options.tk_2to1 || editing) {
+            frame.setaktion(QStringLiteral("Tag laden (V1/simple)"));
+            if (const std::optional<QString> error = loadTagsForWriting(simple, advanced, path)) {
+                log.add(path, *error);
+                return;
+            }
+        }
+        PendingWrite v1, v2;
+        if (options.tk_1to2) {
+            DebugLog(QStringLiteral("Tag-1nach2kopieren: ") + path);
+            if (holdsTitleArtistOrAlbum(simple.Title(), simple.Artist(), simple.Album())) {
+                copyFields(simple.supportedtags(), advanced);
+                v2.save(false);
+            }
+        }
+        if (options.tk_2to1) {
+            DebugLog(QStringLiteral("Tag-2nach1kopieren: ") + path);
+            if (holdsTitleArtistOrAlbum(advanced.Title(), advanced.Artist(), advanced.Album())) {
+                copyFields(advanced.supportedtags(), simple);
+                v1.save(false);
+            }
+        }
+        if (options.tk_1kill) {
+            DebugLog(QStringLiteral("Tag-1löschen: ") + path);
+            simple.cleanup();
+            v1.what = PendingWrite::Kill;
+        }
+        if (options.tk_2kill) {
+            DebugLog(QStringLiteral("Tag-2löschen: ") + path);
+            advanced.cleanup(false);
+            v2.what = PendingWrite::Kill;
+        }
+        if (editing) {
+            DebugLog(QStringLiteral("Tag bearbeiten"));
+            if (options.tk_coverexport)
+                exportCovers(advanced, path, w.replacement, log);
+            if (options.tk_Coverkill) {
+                DebugLog(QStringLiteral("Tag-Cover: ") + path);
+                advanced.ClearCovers();
+            }
+            if (options.tk_einzeltag) {
+                RSimpleTags simpleFields = simple.supportedtags();
+                applySingleField(simpleFields, options.einzeltag);
+                simple.setsupportedtags(simpleFields);
+                RAdvancedTags advancedFields = advanced.supportedtags();
+                applySingleField(advancedFields, options.einzeltag);
+                advanced.setsupportedtags(advancedFields);
+            }
+            v1.save(true);
+            v2.save(true);
+        }
+        if (v1.what == PendingWrite::Save) {
+            frame.setaktion(QStringLiteral("Tag schreiben (V1/simple)"));
+            if (!simple.savetofile(path))
+                log.add(path, failure(QStringLiteral("Speichern"), v1Kind, simple.error(), v1.blank));
+        } else if (v1.what == PendingWrite::Kill && simple.taginfile(path) && !simple.kill(path)) {
+            log.add(path, failure(QStringLiteral("Löschen"), v1Kind, simple.error(), true));
+        }
+        if (v2.what == PendingWrite::Save) {
+            frame.setaktion(QStringLiteral("Tag schreiben (V2/advanced)"));
+            if (!advanced.savetofile(path, w.progress.callback(), w.unicode))
+                log.add(path, failure(QStringLiteral("Speichern"), v2Kind, advanced.Error(), v2.blank));
+        } else if (v2.what == PendingWrite::Kill && !advanced.kill(path, w.progress.callback())) {
+            log.add(path, failure(QStringLiteral("Löschen"), v2Kind, advanced.Error(), true));
+        }
+    });
+}
+
+std::optional<TagRunTally> startCopyTags(const CopyTagsOptions& options, const std::function<void()>& closeForm)
+{
+    return startTagFunction({.check = [&] { return copyTagsRefusal(options); },
+                             .question = QStringLiteral("Wollen Sie jetzt wirklich beginnen?"),
+                             .run = [&](FunctionRun& run) { return copyAndRemoveTags(run, options); },
+                             .closeForm = closeForm});
+}
