@@ -1,10 +1,11 @@
 // Comparing two inventories: (a) the complex comparison of 100,000 x 100,000 rows on 2 threads
 // beside the plain comparison with every row, timed on a 5,000 x 5,000 subset and extrapolated
 // quadratically (the subset's missing rows must be identical); (b) the simple comparison of
-// 500,000 x 500,000 rows.
+// 500,000 x 500,000 rows; (c) the top level and a folder level of a missing list of 500,000 rows.
 //   build/bench/sync_compare_bench [complex rows] [simple rows]
 #include "bench_timing.h"
 #include "functions/sync/missing_finder.h"
+#include "functions/sync/missing_levels.h"
 #include "generated_texts.h"
 
 #include <QRandomGenerator>
@@ -87,6 +88,13 @@ int main(int argc, char** argv)
     long simpleMissing = 0;
     const double simpleTime = seconds([&] { simpleMissing = missingOnTwoThreads(simpleSecond, simpleFirst, simple); });
 
+    std::vector<MissingEntry> entries;
+    for (const InventoryRow& row : simpleSecond)
+        entries.push_back({row.path, row.size});
+    std::size_t folders = 0;
+    const double top = best(3, [&] { folders = levelRows(entries, QString()).size(); });
+    const double level = best(3, [&] { folders += levelRows(entries, QStringLiteral("/media/musik")).size(); });
+
     std::printf("(a) complex, %d x %d rows: %ld missing\n", complexRows, complexRows, missing);
     std::printf("    fast comparison, 2 threads: %8.2f s  (goal < 60 s)\n", fast);
     std::printf("    plain comparison, 1 thread: %8.2f s on %d x %d -> %.0f s (quadratic)\n", literal, subset, subset,
@@ -95,5 +103,7 @@ int main(int argc, char** argv)
                 identical ? "yes" : "NO");
     std::printf("(b) simple, %d x %d rows: %ld missing in %.2f s (goal < 2 s)\n", simpleRows, simpleRows, simpleMissing,
                 simpleTime);
+    std::printf("(c) levels of %zu rows: top %.0f ms, /media/musik %.0f ms (goal < 300 ms), %zu folder rows\n",
+                entries.size(), top * 1000, level * 1000, folders);
     return identical ? 0 : 1;
 }

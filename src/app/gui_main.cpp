@@ -1,6 +1,7 @@
 #include "app/composition/desktop_windows.h"
 #include "exec/debug_log.h"
 #include "platform/gui/qt_notifier.h"
+#include "platform/gui/qt_translations.h"
 #include "platform/gui_thread.h"
 #include "platform/notifier.h"
 #include "platform/processor_affinity.h"
@@ -55,6 +56,9 @@ int main(int argc, char** argv)
 
     VeltrasondApplication app(argc, argv);
     app.setApplicationName(productname);
+    // Qt's own texts speak the program's language from the first message on.
+    QtTranslations qtTexts;
+    qtTexts.load(QStringLiteral("de"));
     startGuiThreadDispatcher();
     QtNotifier notifier;
     installNotifier(&notifier);
@@ -86,6 +90,10 @@ int main(int argc, char** argv)
     LanguageStore languages;
     QTranslator translator;
     installTranslation(app, translator, languages);
+    // Qt's texts follow a chosen language where Qt has it; German otherwise.
+    const QString chosen = languages.code(languageExecutables().first()).toLower();
+    if (chosen.isEmpty() || !qtTexts.load(chosen))
+        qtTexts.load(QStringLiteral("de"));
 
     DesktopWindows windows(languages);
     windows.mainWindow().show();
