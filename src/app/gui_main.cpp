@@ -32,8 +32,7 @@ void installTranslation(QApplication& app, QTranslator& translator, const Langua
 {
     const QString code = languages.code(languageExecutables().first());
     if (!code.isEmpty() && code != QLatin1String("DE")
-        && translator.load(QStringLiteral("veltrasond_") + code.toLower(),
-                           shell().startpfad_read + QStringLiteral("/translations")))
+        && translator.load(QStringLiteral("veltrasond_") + code.toLower(), translationsFolder(shell().startpfad_read)))
         app.installTranslator(&translator);
 }
 }  // namespace
