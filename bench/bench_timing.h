@@ -3,6 +3,7 @@
 // Timing and tool helpers shared by the benchmarks.
 
 #include <QByteArray>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -41,4 +42,35 @@ inline bool runTool(const QString& program, const QStringList& args, QByteArray*
     if (output)
         *output = process.readAllStandardOutput();
     return true;
+}
+
+// Bytes this process has read through read() and its kin so far (rchar of /proc/self/io).
+inline qint64 bytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return 0;
+}
+
+struct MeasuredReads {
+    double seconds = 0;
+    double bytesPerFile = 0;
+};
+
+// One warm-up pass over `files` files, then the fastest of three timed passes and the bytes one
+// pass reads per file.
+inline MeasuredReads measureReads(qsizetype files, const std::function<void()>& pass)
+{
+    pass();
+    MeasuredReads measured{1e300, 0};
+    for (int i = 0; i < 3; ++i) {
+        const qint64 before = bytesRead();
+        measured.seconds = std::min(measured.seconds, seconds(pass));
+        measured.bytesPerFile = double(bytesRead() - before) / double(files);
+    }
+    return measured;
 }

@@ -21,18 +21,6 @@
 #include <functional>
 
 namespace {
-// Bytes this process has read through read() and its kin so far.
-qint64 bytesRead()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("rchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    return 0;
-}
-
 const QString titleMarker = QStringLiteral("Titel Nummer 00000");
 
 // One tagged file, then `count` copies of it that differ in their title; their names, one a line,
@@ -83,12 +71,7 @@ QStringList makeFiles(const QString& folder, int count)
     return files;
 }
 
-struct Measured {
-    double seconds = 0;
-    double bytesPerFile = 0;
-};
-
-Measured readOurs(const QStringList& files)
+MeasuredReads readOurs(const QStringList& files)
 {
     TSimpleTag v1;
     TAdvancedTag tag;
@@ -103,13 +86,7 @@ Measured readOurs(const QStringList& files)
                 info.Mpeg.bitrate + v1.Title().size() + tag.Title().size() + tag.Artist().size() + tag.v_rating();
         }
     };
-    pass();  // warms the cache
-    Measured measured{1e300, 0};
-    for (int i = 0; i < 3; ++i) {
-        const qint64 before = bytesRead();
-        measured.seconds = std::min(measured.seconds, seconds(pass));
-        measured.bytesPerFile = double(bytesRead() - before) / files.size();
-    }
+    const MeasuredReads measured = measureReads(files.size(), pass);
     if (checksum == 0 || tag.Title().isEmpty())
         std::printf("ERROR: nothing was read\n");
     return measured;
@@ -124,13 +101,13 @@ int main(int argc, char** argv)
     const QStringList files = makeFiles(folder, count);
     if (files.isEmpty())
         return 1;
-    const Measured ours = readOurs(files);
+    const MeasuredReads ours = readOurs(files);
     QByteArray peerOutput;
     const QString peerScript = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/media_tags_peer.py";
     if (!runTool("/usr/bin/python3", {peerScript, folder + "/files.txt"}, &peerOutput))
         return 1;
     const QList<QByteArray> peer = peerOutput.trimmed().split(' ');
-    const Measured mutagen{peer.value(0).toDouble(), peer.value(1).toDouble()};
+    const MeasuredReads mutagen{peer.value(0).toDouble(), peer.value(1).toDouble()};
     std::printf("%lld MP3 files with a cover, warm cache:\n", static_cast<long long>(files.size()));
     std::printf(
         "  ours:    %.3f s  (%.0f files/s, header + ID3v1 + ID3v2 without pictures), %.0f bytes read per file\n",
