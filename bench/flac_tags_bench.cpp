@@ -43,21 +43,10 @@ QStringList makeFiles(const QString& folder, int count)
     in.open(QIODevice::ReadOnly);
     const QByteArray bytes = in.readAll();
     const QByteArray marker = titleMarker.toUtf8();
-    const qsizetype at = bytes.indexOf(marker);
-    QStringList files;
-    for (int i = 0; i < count && at >= 0; ++i) {
-        const QString file = QStringLiteral("%1/%2.flac").arg(folder).arg(i, 5, 10, QLatin1Char('0'));
-        QByteArray copy = bytes;
-        copy.replace(at, marker.size(), marker.left(marker.size() - 5) + QByteArray::number(i).rightJustified(5, '0'));
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(copy) != copy.size())
-            return {};
-        files << file;
-    }
-    QFile listing(folder + "/files.txt");
-    listing.open(QIODevice::WriteOnly);
-    listing.write(files.join('\n').toUtf8());
-    return files;
+    return writeNumberedCopies(
+        bytes, marker,
+        [&marker](int i) { return marker.left(marker.size() - 5) + QByteArray::number(i).rightJustified(5, '0'); },
+        folder, QStringLiteral("flac"), count);
 }
 
 MeasuredReads readOurs(const QStringList& files)
@@ -86,18 +75,11 @@ int main(int argc, char** argv)
     if (files.isEmpty())
         return 1;
     const MeasuredReads ours = readOurs(files);
-    QByteArray peerOutput;
-    const QString peerScript = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/flac_tags_peer.py";
-    if (!runTool("/usr/bin/python3", {peerScript, temporary.path() + "/files.txt"}, &peerOutput))
+    const std::optional<MeasuredReads> mutagen = runReadPeer(__FILE__, "flac_tags_peer.py", temporary.path());
+    if (!mutagen)
         return 1;
-    const QList<QByteArray> peer = peerOutput.trimmed().split(' ');
-    const MeasuredReads mutagen{peer.value(0).toDouble(), peer.value(1).toDouble()};
     std::printf("%lld FLAC files with a picture, warm cache:\n", static_cast<long long>(files.size()));
-    std::printf("  ours:    %.3f s  (%.0f files/s, header + comments without pictures), %.0f bytes read per file\n",
-                ours.seconds, files.size() / ours.seconds, ours.bytesPerFile);
-    std::printf("  mutagen: %.3f s  (%.0f files/s, FLAC(f): stream info and comments), %.0f bytes read per file\n",
-                mutagen.seconds, files.size() / mutagen.seconds, mutagen.bytesPerFile);
-    std::printf("  ours is %.1fx as fast as mutagen\n", mutagen.seconds / ours.seconds);
-    std::printf("goal: at least 5x faster than mutagen, at most 16 KiB (16384 bytes) read per file\n");
+    printReadComparison(files.size(), "header + comments without pictures", ours, "FLAC(f): stream info and comments",
+                        *mutagen, "at least 5x faster than mutagen, at most 16 KiB (16384 bytes) read per file");
     return 0;
 }
