@@ -45,18 +45,6 @@ FileIdentity identityOf(const QString& path)
     return {static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino)};
 }
 
-void configure(TAFPDecoder& decoder, const CodecSettings& codecs)
-{
-    decoder.setImagesEnabled(true);
-    decoder.setDecodertype(dtACM);
-    if (!codecs.ExtDecoderVerwenden || codecs.ExtDecoderCMD.isEmpty())
-        return;
-    decoder.setDecodertype(codecs.ExtDecoderPipeModus ? dtExtPipe : dtExtFile);
-    decoder.setExtDecodercmd(codecs.ExtDecoderCMD);
-    decoder.setExtDecoderPipeOutParam(codecs.ExtDecoderPipeoutParam);
-    decoder.setTempDir(codecs.ExtDecoderTempDir);
-}
-
 // One row of the decode stage: the stored fingerprint or a new one into the row's slot. A file that
 // could not be fingerprinted is reported once with the reason and takes no part.
 void decodeRow(ContentSearchRun& run, int row, Rthreadrundata& data)
@@ -77,7 +65,7 @@ void decodeRow(ContentSearchRun& run, int row, Rthreadrundata& data)
             return;
         }
         TAFPDecoder& decoder = data.Objects.get<TAFPDecoder>();
-        configure(decoder, run.codecs);
+        configureContentDecoder(decoder, run.codecs);
         if (!decoder.AFPDecode(path, afp)) {
             failure = decoder.LastError();
             resetAfp(afp);
@@ -186,4 +174,16 @@ bool startContentSearch(const std::shared_ptr<FunctionRun>& function, const Cont
     return function->runPhase(
         fileListPhase(options.threads, work), RemainingTime::Linear,
         [run](bool finished, bool failed) { endDecodeStage(run, finished, failed); }, fileListPathOfRow);
+}
+
+void configureContentDecoder(TAFPDecoder& decoder, const CodecSettings& codecs)
+{
+    decoder.setImagesEnabled(true);
+    decoder.setDecodertype(dtACM);
+    if (!codecs.ExtDecoderVerwenden || codecs.ExtDecoderCMD.isEmpty())
+        return;
+    decoder.setDecodertype(codecs.ExtDecoderPipeModus ? dtExtPipe : dtExtFile);
+    decoder.setExtDecodercmd(codecs.ExtDecoderCMD);
+    decoder.setExtDecoderPipeOutParam(codecs.ExtDecoderPipeoutParam);
+    decoder.setTempDir(codecs.ExtDecoderTempDir);
 }
