@@ -1,4 +1,5 @@
 #include "collection/file_list.h"
+#include "duplicates/duplicate_search_fixture.h"
 #include "exec/executor.h"
 #include "functions/duplicates/copy_search.h"
 #include "functions/duplicates/duplicate_search_run.h"
@@ -12,27 +13,7 @@
 #include <QFile>
 
 namespace {
-struct CopySearchRun : ShellTest {
-    QTemporaryDir files;
-
-    QString file(const char* name, const QByteArray& bytes)
-    {
-        const QString path = files.filePath(name);
-        writeFile(path, bytes);
-        appendToFileList(tables().ar_Dateien, path);
-        return path;
-    }
-    // Serves the GUI-thread calls of the run until the function has ended.
-    void waitForTheEnd()
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while ((IsFunctionActive() || mca_runactive()) && clock.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_FALSE(IsFunctionActive());
-    }
-    QByteArray result() const { return readFile(shell().startpfad_write + "/dp_work.tmp"); }
-};
+using CopySearchRun = DuplicateSearchTest;
 
 const QByteArray bom = "\xEF\xBB\xBF";
 const QString discardQuestion =
