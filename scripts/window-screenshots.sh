@@ -28,7 +28,18 @@ pids+=($!)
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; do sleep 0.1; done
 
 # Waits until a window whose title matches is mapped and lets it draw.
-await() { xdotool search --sync --onlyvisible --name "$1" >/dev/null; sleep 1; }
+await() {
+  for _ in $(seq 150); do
+    if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
+      sleep 1
+      return
+    fi
+    sleep 0.2
+  done
+  import -window root "$out/timeout.png"
+  echo "no window \"$1\" within 30 s, see $out/timeout.png" >&2
+  exit 1
+}
 shot() { import -window root "$out/$1"; echo "screenshot: $out/$1"; }
 start_program() {
   VELTRASOND_DATA="$work/data" "$build/veltrasond" >/dev/null 2>&1 &
@@ -63,13 +74,55 @@ start_program
 shot result-counts.png
 
 # "Man. Auswahl fortsetzen", then Del on the first file: the confirmation opens in front.
-window=$(xdotool search --onlyvisible --name "Veltrasond_Portable - v" | head -1)
-xdotool mousemove --window "$window" "${MANUAL_X:-860}" "${MANUAL_Y:-330}" click 1
+sleep 1
+# The button's place on the 1400x900 screen, where openbox puts the main window.
+xdotool mousemove 980 517 click 1
 await "Doppelte Dateien gefunden"
 xdotool key Delete
 await "Bestätigung"
 shot evaluation-message.png
-xdotool key Escape
+xdotool key Escape  # "Nein": nothing is deleted
+# "Springen": Qt's own input dialog, with German buttons.
 sleep 0.5
+xdotool mousemove 838 597 click 1
+await "Springe zu anderer Abfrageposition"
+shot evaluation-prompt.png
 xdotool key Escape
+stop_program
+
+# A search the user aborts: the similar search over many files, driven through the wizard.
+rm -f "$work/data/dp_work.tmp"
+python3 - "$work/many" <<'PY'
+import os, sys
+for d in range(600):
+    folder = os.path.join(sys.argv[1], f"Album{d:03}")
+    os.makedirs(folder)
+    for i in range(150):
+        with open(os.path.join(folder, f"Interpret {i % 97} - Titel {i}.mp3"), "wb") as f:
+            f.write(b"x" * 66)
+PY
+start_program
+xdotool mousemove 508 222 click 1  # "Doppelte Dateien finden"
+sleep 1
+xdotool mousemove 867 225 click 1  # "Doppelte Dateien (ähnlich Dateiinformationen)": the directory step
+sleep 1.5
+xdotool mousemove 486 225 click 1  # "Verzeichnis hinzufügen"
+await "Bitte Verzeichnis wählen"
+shot folder-dialog.png
+xdotool type --delay 5 "$work/many"
+xdotool key Return
+until [ -n "$(xdotool search --onlyvisible --name 'Veltrasond_Portable' 2>/dev/null)" ] && sleep 12; do :; done
+xdotool mousemove 1031 698 click 1  # "Weiter": the function's settings
+sleep 1.5
+xdotool mousemove 1018 274 click 1  # "Beginnen"
+sleep 1.5
+shot start-question.png
+xdotool key Return
+until status=$(xdotool search --onlyvisible --name "Duplikatsuche" 2>/dev/null | head -1) && [ -n "$status" ]; do sleep 0.02; done
+sleep 0.3
+shot status-window.png
+# "Abbrechen" of the status window, which opens beside the main window (here over its right edge).
+xdotool mousemove 1349 517 click 1
+sleep 2
+shot result-aborted.png
 stop_program

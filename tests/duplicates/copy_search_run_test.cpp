@@ -1,6 +1,7 @@
 #include "collection/file_list.h"
 #include "duplicates/duplicate_search_fixture.h"
 #include "exec/executor.h"
+#include "exec/processing_status.h"
 #include "functions/duplicates/copy_search.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "session/session.h"
@@ -81,6 +82,32 @@ TEST_F(CopySearchRun, MissingFilesAndTheirFoldersAreNamedBeforeTheStart)
                      Reply{false, {}});
     EXPECT_FALSE(beginDuplicateSearch(true, [](const auto&) { return true; }));
     EXPECT_FALSE(IsFunctionActive());
+}
+
+namespace {
+// The user has aborted before the first row.
+class AbortedFrame : public ProcessingStatus {
+public:
+    bool checkabbruch() const override { return true; }
+};
+}  // namespace
+
+TEST_F(CopySearchRun, AnAbortInAnEarlyPhaseIsRecordedAsAbortedAndNothingIsKept)
+{
+    AbortedFrame frame;
+    testSession.installStatusFrame(&frame);
+    file("a.mp3", "a");
+    file("b.mp3", "a");
+    messages->expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?");
+    // Aborted while the sizes are read in the GUI thread.
+    beginDuplicateSearch(true, [](const auto& run) {
+        return startCopySearch(run, {CopySearchMode::CompleteContents, 1});
+    });
+    waitForTheEnd();
+    EXPECT_EQ(lastSearchOutcome(), RunOutcome::Aborted);
+    EXPECT_EQ(lastRunOutcome(), RunOutcome::Aborted);
+    EXPECT_FALSE(QFile::exists(shell().startpfad_write + "/dp_work.tmp"));
+    testSession.installStatusFrame(nullptr);
 }
 
 TEST_F(CopySearchRun, AnUndeletableWorkFileStopsTheSearchAndFreesTheWizard)

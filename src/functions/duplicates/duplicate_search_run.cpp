@@ -52,8 +52,10 @@ bool beginDuplicateSearch(bool optionsComplete, const DuplicateSearchStart& star
         if (mca_runactive())  // a phase started before the failure ends the run itself
             return false;
     }
+    // Ended before a phase ran on the executor: aborted in a phase in the GUI thread, or failed.
     run->end(true);
-    setLastSearchOutcome(RunOutcome::Failed);
+    setLastSearchOutcome(lastRunOutcome());
+    ShowStepForm(resultStepForm);
     return false;
 }
 
