@@ -1,128 +1,42 @@
 #!/usr/bin/env bash
-# Screenshots of the windows as a user meets them, under a real X server with a window manager
-# (Xvfb + openbox), driven with xdotool:
-#   result-counts.png       the result step of a pending duplicate result, with its counts
-#   evaluation-message.png  the evaluation window with its delete confirmation in front of it
-#   result-aborted.png      the result step after a search the user aborted
-# Usage: scripts/screenshots.sh [build folder] [output folder]
+# Renews the README's pictures (docs/images/*.png): makes a small tagged collection with copies,
+# runs a duplicate search over it, then shows the program's windows under Xvfb with openbox and
+# saves a picture of each. Needs a build (default ./build) and scripts/setup.sh's packages.
+#
+#   scripts/screenshots.sh [BUILD_FOLDER]
 set -euo pipefail
-
-build=$(realpath "${1:-build}")
-out=$(realpath -m "${2:-screenshots}")
-mkdir -p "$out"
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
 work=$(mktemp -d)
-display=":$((70 + RANDOM % 20))"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 
-Xvfb "$display" -screen 0 1400x900x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-until xdpyinfo >/dev/null 2>&1; do sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; do sleep 0.1; done
+# Private data, settings and trash: nothing of the user's is touched.
+export VELTRASOND_DATA=$work/data XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-# Waits until a window whose title matches is mapped and lets it draw.
-await() {
-  for _ in $(seq 150); do
-    if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
-      sleep 1
-      return
-    fi
-    sleep 0.2
-  done
-  import -window root "$out/timeout.png"
-  echo "no window \"$1\" within 30 s, see $out/timeout.png" >&2
-  exit 1
-}
-shot() { import -window root "$out/$1"; echo "screenshot: $out/$1"; }
-start_program() {
-  VELTRASOND_DATA="$work/data" "$build/veltrasond" >/dev/null 2>&1 &
-  app=$!
-  pids+=($app)
-  await "Veltrasond_Portable - v"
-}
-stop_program() {
-  kill "$app" 2>/dev/null || true
-  wait "$app" 2>/dev/null || true
-}
-
-# Two groups of identical files, found by a copy search before.
-mkdir -p "$work/music/Alben/Sommer" "$work/music/Sammlung" "$work/data"
-for name in "Sommer/01 Sonne.mp3" "Sommer/02 Regen.mp3"; do
-  head -c 3145728 /dev/urandom >"$work/music/Alben/$name"
-  cp "$work/music/Alben/$name" "$work/music/Sammlung/$(basename "$name")"
+music=$work/Musik
+songs=(
+  "ABBA|Waterloo|Waterloo" "ABBA|SOS|ABBA" "Queen|Innuendo|Innuendo" "Queen|Bicycle Race|Jazz"
+  "The Beatles|Help!|Help!" "The Beatles|Yesterday|Help!" "Kraftwerk|Autobahn|Autobahn" "Nena|Irgendwie, irgendwo, irgendwann|Feuer und Flamme"
+)
+number=0
+for song in "${songs[@]}"; do
+  IFS='|' read -r artist title album <<<"$song"
+  number=$((number + 1))
+  folder="$music/$artist/$album"
+  mkdir -p "$folder"
+  sox -q -n -r 44100 -c 2 -b 16 "$work/tone.wav" synth "$((2 + number % 3))" sine "$((200 + 40 * number))"
+  lame --quiet -b 128 --tt "$title" --ta "$artist" --tl "$album" --tn "$number" "$work/tone.wav" \
+    "$folder/$(printf '%02d' "$number") $title.mp3"
 done
-{
-  printf '\xef\xbb\xbf#DOPPELT\r\n'
-  group=1
-  for name in "01 Sonne.mp3" "02 Regen.mp3"; do
-    for folder in "Alben/Sommer" "Sammlung"; do
-      printf '%s\xc2\xa1\xc2\xa13145728\xc2\xa1%d\xc2\xa19999\xc2\xa1\xc2\xa1\r\n' "$work/music/$folder/$name" "$group"
-    done
-    group=$((group + 1))
-  done
-} >"$work/data/dp_work.tmp"
+# Copies in a second folder, as a forgotten backup leaves them.
+mkdir -p "$music/Sicherung 2019"
+cp "$music/ABBA/Waterloo/01 Waterloo.mp3" "$music/Queen/Jazz/04 Bicycle Race.mp3" \
+   "$music/The Beatles/Help!/06 Yesterday.mp3" "$music/Sicherung 2019/"
+cp "$music/Kraftwerk/Autobahn/07 Autobahn.mp3" "$music/Sicherung 2019/Autobahn (Kopie).mp3"
+"$build/veltrasond-cli" duplicates --copies --all "$music" >/dev/null
 
-# A pending result opens the result step at start.
-start_program
-shot result-counts.png
-
-# "Man. Auswahl fortsetzen", then Del on the first file: the confirmation opens in front.
-sleep 1
-# The button's place on the 1400x900 screen, where openbox puts the main window.
-xdotool mousemove 980 517 click 1
-await "Doppelte Dateien gefunden"
-xdotool key Delete
-await "Bestätigung"
-shot evaluation-message.png
-xdotool key Escape  # "Nein": nothing is deleted
-# "Springen": Qt's own input dialog, with German buttons.
-sleep 0.5
-xdotool mousemove 838 597 click 1
-await "Springe zu anderer Abfrageposition"
-shot evaluation-prompt.png
-xdotool key Escape
-stop_program
-
-# A search the user aborts: the similar search over many files, driven through the wizard.
-rm -f "$work/data/dp_work.tmp"
-python3 - "$work/many" <<'PY'
-import os, sys
-for d in range(600):
-    folder = os.path.join(sys.argv[1], f"Album{d:03}")
-    os.makedirs(folder)
-    for i in range(150):
-        with open(os.path.join(folder, f"Interpret {i % 97} - Titel {i}.mp3"), "wb") as f:
-            f.write(b"x" * 66)
-PY
-start_program
-xdotool mousemove 508 222 click 1  # "Doppelte Dateien finden"
-sleep 1
-xdotool mousemove 867 225 click 1  # "Doppelte Dateien (ähnlich Dateiinformationen)": the directory step
-sleep 1.5
-xdotool mousemove 486 225 click 1  # "Verzeichnis hinzufügen"
-await "Bitte Verzeichnis wählen"
-shot folder-dialog.png
-xdotool type --delay 5 "$work/many"
-xdotool key Return
-until [ -n "$(xdotool search --onlyvisible --name 'Veltrasond_Portable' 2>/dev/null)" ] && sleep 12; do :; done
-xdotool mousemove 1031 698 click 1  # "Weiter": the function's settings
-sleep 1.5
-xdotool mousemove 1018 274 click 1  # "Beginnen"
-sleep 1.5
-shot start-question.png
-xdotool key Return
-until status=$(xdotool search --onlyvisible --name "Duplikatsuche" 2>/dev/null | head -1) && [ -n "$status" ]; do sleep 0.02; done
-sleep 0.3
-shot status-window.png
-# "Abbrechen" of the status window, which opens beside the main window (here over its right edge).
-xdotool mousemove 1349 517 click 1
-sleep 2
-shot result-aborted.png
-stop_program
+mkdir -p "$root/docs/images"
+xvfb-run -a -s "-screen 0 1100x720x24" bash -c 'openbox >/dev/null 2>&1 & sleep 1; "$0" "$1"' \
+  "$build/veltrasond-screenshots" "$root/docs/images"

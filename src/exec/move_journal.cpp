@@ -156,6 +156,11 @@ bool MoveJournal::folderExists(const QString& folder) const
 bool MoveFileJournaled(MoveJournal& journal, const QString& from, const QString& to)
 {
     if (journal.previewing()) {
+        // As the real move, a preview never takes a name that is taken.
+        if (journal.claimed(to) || QFileInfo::exists(to) || QFileInfo(to).isSymLink()) {
+            errno = EEXIST;
+            return false;
+        }
         journal.preview_(from, to);
         journal.claimed_.insert(to);
         return true;

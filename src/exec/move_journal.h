@@ -62,7 +62,8 @@ private:
 };
 
 // Records the step, then moves the file without ever replacing anything (MoveFileSafe). False when
-// the journal could not be written or the move failed (errno set). A preview only shows it.
+// the journal could not be written or the move failed (errno set). A preview only shows it, and
+// refuses a name that is taken (EEXIST) as the move would.
 bool MoveFileJournaled(MoveJournal& journal, const QString& from, const QString& to);
 
 // The first line of every journal file, followed by the title.

@@ -61,11 +61,17 @@ QString TAdvancedDatahandler::FIO_createtmpfilename(const QString& filenamesourc
         + QStringLiteral(".tmp");
 }
 
-std::unique_ptr<QFile> OpenTaggedFile(const QString& filename)
+std::unique_ptr<QFile> OpenTagSource(const QString& filename)
 {
     auto file = std::make_unique<QFile>(filename);
     if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throwFileError(file->errorString());
+    return file;
+}
+
+std::unique_ptr<QFile> OpenTaggedFile(const QString& filename)
+{
+    auto file = OpenTagSource(filename);
     if (file->size() <= 512)
         throwFileError(filename + QStringLiteral(" < ") + QStringLiteral("512"));
     return file;

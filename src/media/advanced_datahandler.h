@@ -83,6 +83,8 @@ private:
     qint64 fbufRWUsed = 0;
 };
 
+// Opens a file for reading its tag; raises std::runtime_error.
+std::unique_ptr<QFile> OpenTagSource(const QString& filename);
 // Opens a file whose tag is read or rewritten; raises std::runtime_error, for a file of 512 bytes or
 // less with the text filename + " < 512".
 std::unique_ptr<QFile> OpenTaggedFile(const QString& filename);

@@ -2,6 +2,7 @@
 #include "media/advanced_tag.h"
 #include "media/vorbis_comments.h"
 #include "support/test_environment.h"
+#include "tag_file_test.h"
 #include "vorbis_bytes.h"
 
 #include <QBuffer>
@@ -14,15 +15,8 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 namespace {
-struct VorbisTag : ::testing::Test {
-    QTemporaryDir dir;
-    TAdvancedTag tag;
-    QString file(const QByteArray& bytes, const char* name = "a.flac")
-    {
-        const QString path = dir.filePath(name);
-        writeFile(path, bytes);
-        return path;
-    }
+struct VorbisTag : TagFileTest {
+    QString file(const QByteArray& bytes, const char* name = "a.flac") { return TagFileTest::file(bytes, name); }
 };
 
 QStringList keptNames(const RAdvancedRawTags& kept)

@@ -39,11 +39,11 @@ bool sameFile(const QString& source, const QString& target)
         && ::stat(QFile::encodeName(target).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-QString speedText(qint64 bytes, qint64 milliseconds)
+QString speedText(qint64 bytes, qint64 nanoseconds)
 {
-    if (milliseconds <= 0)
+    if (nanoseconds <= 0)
         return QStringLiteral("--");
-    return QString::asprintf("%.2f", megabytesOf(bytes) / (static_cast<double>(milliseconds) / 1000.0));
+    return QString::asprintf("%.2f", megabytesOf(bytes) / (static_cast<double>(nanoseconds) / 1e9));
 }
 
 // Copies one chosen file; true when it was copied.
@@ -83,7 +83,7 @@ bool copyOne(const MissingEntry& entry, const MissingCopyRequest& request, iList
         log.AddLog(QStringLiteral("Fehler beim kopieren der Datei %1 => %2").arg(source, target));
         return false;
     }
-    log.AddLog(source + QStringLiteral(" (") + speedText(GetFileSize64(target), clock.elapsed())
+    log.AddLog(source + QStringLiteral(" (") + speedText(GetFileSize64(target), clock.nsecsElapsed())
                + QStringLiteral("MB/s)"));
     return true;
 }
