@@ -3,6 +3,10 @@
 # (Xvfb + openbox), driven with xdotool:
 #   result-counts.png       the result step of a pending duplicate result, with its counts
 #   evaluation-message.png  the evaluation window with its delete confirmation in front of it
+#   evaluation-prompt.png   the evaluation window with Qt's input dialog ("Springen") in front of it
+#   folder-dialog.png       Qt's folder dialog of the directory step, in German
+#   start-question.png      the question before a search, with German buttons
+#   status-window.png       the status window of a running search, beside the main window
 #   result-aborted.png      the result step after a search the user aborted
 # Usage: scripts/window-screenshots.sh [build folder] [output folder]
 set -euo pipefail
