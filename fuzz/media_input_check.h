@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <cmath>
 #include <utility>
@@ -154,3 +155,86 @@ inline QString CheckId3v2ReadAndWrite(const QString& file)
         return QStringLiteral("kill did not leave the audio alone: ") + tag.Error();
     return {};
 }
+
+// Reads the advanced tag with and without pictures; the first broken promise, or empty. Reading
+// changes nothing and leaves no file behind.
+inline QString CheckAdvancedTagRead(const QString& file)
+{
+    const QByteArray before = ReadWholeFile(file);
+    const QStringList filesBefore = FilesBeside(file);
+    TAdvancedTag tag;
+    for (const bool pictures : {false, true}) {
+        tag.loadfromfile(file, pictures);
+        if (tag.TagSize() < 0)
+            return QStringLiteral("tag size %1").arg(tag.TagSize());
+        qint64 pictureBytes = 0;
+        for (const RCover& cover : tag.Covers())
+            pictureBytes += cover.CoverStream.size();
+        if (pictureBytes > before.size())
+            return QStringLiteral("pictures larger than the file");
+    }
+    if (ReadWholeFile(file) != before || FilesBeside(file) != filesBefore)
+        return QStringLiteral("reading changed the file");
+    return {};
+}
+
+// Where the audio frames of a FLAC file begin (after the block flagged last); -1 when the metadata
+// is not well-formed.
+inline qint64 FlacAudioStart(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("fLaC"))
+        return -1;
+    for (qint64 at = 4; at + 4 <= bytes.size();) {
+        const auto byte = [&](qint64 i) { return static_cast<quint8>(bytes[i]); };
+        const qint64 next = at + 4 + (byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3));
+        if (next > bytes.size())
+            return -1;
+        if (byte(at) & 0x80)
+            return next;
+        at = next;
+    }
+    return -1;
+}
+
+// Reads the advanced tag, writes it back with a changed title and kills it; the first broken
+// promise, or empty. A write either fails leaving the file as it was, or keeps the bytes from where
+// dataStart says the data begins (audio frames, data objects) and reads back.
+inline QString CheckTagWriteKeepsData(const QString& file, qint64 (*dataStart)(const QByteArray&))
+{
+    if (const QString problem = CheckAdvancedTagRead(file); !problem.isEmpty())
+        return problem;
+    const QByteArray before = ReadWholeFile(file);
+    const QStringList filesBefore = FilesBeside(file);
+    TAdvancedTag tag;
+    tag.loadfromfile(file, true);
+    tag.setTitle(QStringLiteral("Prüfung"));
+    const bool saved = tag.savetofile(file, nullptr, true);
+    const QByteArray after = ReadWholeFile(file);
+    if (FilesBeside(file) != filesBefore)
+        return QStringLiteral("files left beside the original: ") + FilesBeside(file).join(QLatin1Char(' '));
+    if (!saved)
+        return after == before ? QString() : QStringLiteral("a failed write changed the file: ") + tag.Error();
+    const qint64 oldData = dataStart(before);
+    const auto dataOf = [dataStart](const QByteArray& bytes) {
+        const qint64 start = dataStart(bytes);
+        return start < 0 ? QByteArray("(not well-formed)") : bytes.mid(start);
+    };
+    if (oldData < 0 || dataOf(after) != before.mid(oldData))
+        return QStringLiteral("the data after the tag changed");
+    TAdvancedTag reader;
+    if (!reader.loadfromfile(file, true) || reader.Title() != tag.Title())
+        return QStringLiteral("the written tag does not read back: ") + reader.Error();
+    if (!reader.kill(file, nullptr) || dataOf(ReadWholeFile(file)) != before.mid(oldData))
+        return QStringLiteral("kill did not leave the data alone: ") + reader.Error();
+    return {};
+}
+
+inline QString CheckFlacReadAndWrite(const QString& file) { return CheckTagWriteKeepsData(file, FlacAudioStart); }
+
+// The size of the ASF Header Object, where the data objects begin.
+inline qint64 AsfHeaderSize(const QByteArray& bytes)
+{
+    return bytes.size() < 24 ? -1 : qFromLittleEndian<qint64>(bytes.constData() + 16);
+}
+
+inline QString CheckWmaReadAndWrite(const QString& file) { return CheckTagWriteKeepsData(file, AsfHeaderSize); }

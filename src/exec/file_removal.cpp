@@ -17,9 +17,10 @@ RemovedFile unlinkFile(const QString& path)
 }
 }  // namespace
 
-FileRemover::FileRemover(bool permanently, PermanentConsent consent)
+FileRemover::FileRemover(bool permanently, PermanentConsent consent, std::function<void(const QString& path)> preview)
     : permanently_(permanently),
-      consent_(std::move(consent))
+      consent_(std::move(consent)),
+      preview_(std::move(preview))
 {}
 
 RemovedFile FileRemover::remove(const QString& path)
@@ -27,6 +28,10 @@ RemovedFile FileRemover::remove(const QString& path)
     const QFileInfo info(path);
     if (info.isDir() && !info.isSymLink())
         return {false, {}, EISDIR};  // only files; the trash would take a whole folder
+    if (preview_) {
+        preview_(path);
+        return {true, {}, 0};
+    }
     if (permanently_)
         return unlinkFile(path);
     if (!info.exists() && !info.isSymLink())

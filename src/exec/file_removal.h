@@ -21,7 +21,8 @@ public:
     // counts for every later file of this remover.
     using PermanentConsent = std::function<bool(const QString& path)>;
 
-    FileRemover(bool permanently, PermanentConsent consent);
+    // With preview set nothing is removed: each file goes to preview and counts as removed.
+    FileRemover(bool permanently, PermanentConsent consent, std::function<void(const QString& path)> preview = {});
 
     // Removes a file (a symbolic link itself, not its target); a folder is refused (EISDIR).
     RemovedFile remove(const QString& path);
@@ -30,6 +31,7 @@ public:
 private:
     bool permanently_;
     PermanentConsent consent_;
+    std::function<void(const QString& path)> preview_;
     std::optional<bool> consented_;
 };
 

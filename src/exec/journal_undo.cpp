@@ -79,7 +79,7 @@ bool matches(const struct stat& facts, const JournalStep& step)
     return facts.st_size == step.size && modifiedMs(facts) == step.modified;
 }
 
-StepOutcome undoStep(const JournalStep& step, QString& line)
+StepOutcome undoStep(const JournalStep& step, bool preview, QString& line)
 {
     struct stat facts {};
     if (fileFacts(step.from, facts) && matches(facts, step))
@@ -97,7 +97,7 @@ StepOutcome undoStep(const JournalStep& step, QString& line)
         return StepOutcome::LeftAlone;
     }
     const QString folder = QFileInfo(step.from).path();
-    if (!QDir().mkpath(folder) || !MoveFileSafe(step.to, step.from, true)) {
+    if (!preview && (!QDir().mkpath(folder) || !MoveFileSafe(step.to, step.from, true))) {
         line = QStringLiteral("Fehler beim Zurückverschieben: %1 %2").arg(SystemErrorText(errno), step.to);
         return StepOutcome::Failed;
     }
@@ -127,7 +127,7 @@ std::optional<JournalRun> lastUndoableRun(const QString& folder)
     return std::nullopt;
 }
 
-UndoTally undoJournalRun(const QString& folder, const QString& id, const UndoReport& report)
+UndoTally undoJournalRun(const QString& folder, const QString& id, const UndoReport& report, bool preview)
 {
     UndoTally tally;
     const QString path = journalPath(folder, id);
@@ -137,7 +137,7 @@ UndoTally undoJournalRun(const QString& folder, const QString& id, const UndoRep
     tally.found = true;
     for (auto step = journal->steps.rbegin(); step != journal->steps.rend(); ++step) {
         QString line;
-        const StepOutcome outcome = undoStep(*step, line);
+        const StepOutcome outcome = undoStep(*step, preview, line);
         switch (outcome) {
             case StepOutcome::Restored:
                 ++tally.restored;
@@ -154,7 +154,7 @@ UndoTally undoJournalRun(const QString& folder, const QString& id, const UndoRep
         if (!line.isEmpty())
             report(line, outcome == StepOutcome::Restored);
     }
-    if (!journal->run.undone)
+    if (!journal->run.undone && !preview)
         QFile::rename(path, folder + QLatin1Char('/') + id + undoneSuffix);
     return tally;
 }

@@ -32,6 +32,7 @@ struct UndoTally {
 // Undoes a run's steps, the last first. A file goes back only while it is still where the run left
 // it (its new path, with the size and modification time it had) and its old name is free; nothing is
 // ever replaced. Every file moved back or left alone gives report a line (movedBack tells which).
-// Afterwards the run counts as undone; undoing it again moves back only what is still left.
+// Afterwards the run counts as undone; undoing it again moves back only what is still left. A
+// preview reports the same and changes nothing.
 using UndoReport = std::function<void(const QString& line, bool movedBack)>;
-UndoTally undoJournalRun(const QString& folder, const QString& id, const UndoReport& report);
+UndoTally undoJournalRun(const QString& folder, const QString& id, const UndoReport& report, bool preview = false);

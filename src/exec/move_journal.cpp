@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -86,6 +87,8 @@ std::optional<JournalStep> parseJournalLine(const QString& line)
 
 MoveJournal::MoveJournal(QString folder, QString title) : folder_(std::move(folder)), title_(std::move(title)) {}
 
+MoveJournal::MoveJournal(StepPreview show) : preview_(std::move(show)) {}
+
 MoveJournal::~MoveJournal()
 {
     if (fd_ >= 0)
@@ -136,7 +139,31 @@ bool MoveJournal::record(const QString& from, const QString& to)
     return writeAll(journalLine(step).toUtf8() + '\n');
 }
 
+bool MoveJournal::makeFolder(const QString& folder, bool parents)
+{
+    if (previewing()) {
+        claimed_.insert(QDir::cleanPath(folder));
+        return true;
+    }
+    return parents ? QDir().mkpath(folder) : QDir().mkdir(folder);
+}
+
+bool MoveJournal::folderExists(const QString& folder) const
+{
+    return claimed_.contains(QDir::cleanPath(folder)) || QFileInfo(folder).isDir();
+}
+
 bool MoveFileJournaled(MoveJournal& journal, const QString& from, const QString& to)
 {
+    if (journal.previewing()) {
+        // As the real move, a preview never takes a name that is taken.
+        if (journal.claimed(to) || QFileInfo::exists(to) || QFileInfo(to).isSymLink()) {
+            errno = EEXIST;
+            return false;
+        }
+        journal.preview_(from, to);
+        journal.claimed_.insert(to);
+        return true;
+    }
     return journal.record(from, to) && MoveFileSafe(from, to, true);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 // The journal of one run that renames or moves files, so that the run can be undone file by file:
@@ -26,6 +28,10 @@ public:
     // A journal in folder (made when missing); its file is created at the first step and named after
     // that moment ("20261213-115012.txt"). title names the function in the list of runs.
     MoveJournal(QString folder, QString title);
+    // A preview of a run (--dry-run): nothing is written, made or moved; every step goes to show, and
+    // the folders and names it would take count as made and taken for the rest of the run.
+    using StepPreview = std::function<void(const QString& from, const QString& to)>;
+    explicit MoveJournal(StepPreview show);
     ~MoveJournal();
     MoveJournal(const MoveJournal&) = delete;
     MoveJournal& operator=(const MoveJournal&) = delete;
@@ -35,8 +41,15 @@ public:
     bool record(const QString& from, const QString& to);
     // The journal's file; empty before the first step.
     const QString& path() const { return path_; }
+    bool previewing() const { return bool(preview_); }
+    // Makes a folder for the run's steps, with all missing parents or only its last level.
+    bool makeFolder(const QString& folder, bool parents);
+    bool folderExists(const QString& folder) const;
+    // Whether a preview's earlier step took this name.
+    bool claimed(const QString& path) const { return claimed_.contains(path); }
 
 private:
+    friend bool MoveFileJournaled(MoveJournal& journal, const QString& from, const QString& to);
     bool open();
     bool writeAll(const QByteArray& bytes);
 
@@ -44,10 +57,13 @@ private:
     QString title_;
     QString path_;
     int fd_ = -1;
+    StepPreview preview_;
+    QSet<QString> claimed_;  // a preview's new names and folders
 };
 
 // Records the step, then moves the file without ever replacing anything (MoveFileSafe). False when
-// the journal could not be written or the move failed (errno set).
+// the journal could not be written or the move failed (errno set). A preview only shows it, and
+// refuses a name that is taken (EEXIST) as the move would.
 bool MoveFileJournaled(MoveJournal& journal, const QString& from, const QString& to);
 
 // The first line of every journal file, followed by the title.

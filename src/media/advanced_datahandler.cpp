@@ -14,23 +14,29 @@
 
 void TAdvancedDatahandler::cleanup(bool keepmoretags)
 {
-    fError.clear();
-    ftagtyp = tt_unsupported;
-    ftagvers = 0;
-    ftagsize = 0;
-    ftagpresent = false;
+    const RAdvancedRawTags kept = keepmoretags ? fMoreTags : RAdvancedRawTags{};
+    beginRead(tt_unsupported);
+    fMoreTags = kept;
     fTags = RAdvancedTags{};
     fTagsRead = RAdvancedTags{};
-    fFieldFrames.clear();
     fCovers.clear();
-    fIncomplete.clear();
-    if (!keepmoretags)
-        fMoreTags.clear();
     // Only what was used: zeroing all 5 MiB for every file of a large collection costs more than
     // reading the tags.
     if (fbufRW)
         std::memset(fbufRW.get(), 0, static_cast<size_t>(fbufRWUsed));
     fbufRWUsed = 0;
+}
+
+void TAdvancedDatahandler::beginRead(RTagtyp tagtyp_)
+{
+    fError.clear();
+    ftagtyp = tagtyp_;
+    ftagvers = 0;
+    ftagsize = 0;
+    ftagpresent = false;
+    fIncomplete.clear();
+    fMoreTags.clear();
+    fFieldFrames.clear();
 }
 
 char* TAdvancedDatahandler::bufRW()
@@ -53,6 +59,22 @@ QString TAdvancedDatahandler::FIO_createtmpfilename(const QString& filenamesourc
     const QString stem = dot > slash + 1 ? real.left(dot) : real;
     return stem + QLatin1Char('.') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"))
         + QStringLiteral(".tmp");
+}
+
+std::unique_ptr<QFile> OpenTagSource(const QString& filename)
+{
+    auto file = std::make_unique<QFile>(filename);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throwFileError(file->errorString());
+    return file;
+}
+
+std::unique_ptr<QFile> OpenTaggedFile(const QString& filename)
+{
+    auto file = OpenTagSource(filename);
+    if (file->size() <= 512)
+        throwFileError(filename + QStringLiteral(" < ") + QStringLiteral("512"));
+    return file;
 }
 
 std::unique_ptr<QFile> TAdvancedDatahandler::FIO_createtmpfilestream(const QString& filenametmp) const
@@ -137,4 +159,37 @@ bool TAdvancedDatahandler::SetCoverFromFile(const QString& CoverFile, quint8 Cov
         mime = QStringLiteral("image/png");
     fCovers.append(RCover{CoverType, CoverTypeText(CoverType), data, mime, {}});
     return true;
+}
+
+TTagReplacement::TTagReplacement(TAdvancedDatahandler& handler, const QString& filename)
+    : fhandler(handler),
+      ffilename(filename),
+      fname(handler.FIO_createtmpfilename(filename)),
+      fstream(handler.FIO_createtmpfilestream(fname))
+{}
+
+TTagReplacement::~TTagReplacement()
+{
+    if (!fcommitted) {
+        fstream->close();
+        QFile::remove(fname);
+    }
+}
+
+void TTagReplacement::write(QByteArrayView bytes)
+{
+    writeFully(fstream->handle(), bytes.data(), static_cast<size_t>(bytes.size()), fname);
+}
+
+void TTagReplacement::finish(QFile& original, qint64 offset, const QString& inf,
+                             const PcbTagUserProcess& userprocesspointer)
+{
+    if (offset < original.size() && !fhandler.FIO_copyfiledata(original, *fstream, inf, userprocesspointer, offset, 0))
+        throwFileError(QStringLiteral("Fehler beim kopieren der Daten") + QStringLiteral(" (2)"));
+    original.close();
+    fstream->close();
+    if (userprocesspointer)
+        userprocesspointer(0, 0, QStringLiteral("movefile"));
+    fhandler.FIO_movefile(fname, ffilename);
+    fcommitted = true;
 }

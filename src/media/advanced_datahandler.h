@@ -35,6 +35,10 @@ public:
     // back: what was not read would be lost.
     QString fIncomplete;
 
+    // What every format reader does first: clears the error, the incomplete mark, the kept frames and
+    // the field sources, sets the type and zeroes version, size and presence.
+    void beginRead(RTagtyp tagtyp_);
+
     // Clears error, type, version, size, presence, fields (with what they were read from), pictures,
     // the incomplete mark, the kept frames unless keepmoretags, and zeroes what the last operation
     // used of the buffer.
@@ -77,4 +81,36 @@ public:
 private:
     std::unique_ptr<char[]> fbufRW;
     qint64 fbufRWUsed = 0;
+};
+
+// Opens a file for reading its tag; raises std::runtime_error.
+std::unique_ptr<QFile> OpenTagSource(const QString& filename);
+// Opens a file whose tag is read or rewritten; raises std::runtime_error, for a file of 512 bytes or
+// less with the text filename + " < 512".
+std::unique_ptr<QFile> OpenTaggedFile(const QString& filename);
+
+// The new version of a file whose tag is rewritten (under the handler's temporary name, unlike
+// storage/replacement_file.h): created exclusively beside it, removed again when it is not
+// committed. A failed write leaves nothing behind.
+class TTagReplacement {
+public:
+    TTagReplacement(TAdvancedDatahandler& handler, const QString& filename);
+    ~TTagReplacement();
+    TTagReplacement(const TTagReplacement&) = delete;
+    TTagReplacement& operator=(const TTagReplacement&) = delete;
+
+    QFile& file() { return *fstream; }
+    // Appends the bytes; raises std::runtime_error.
+    void write(QByteArrayView bytes);
+    // Copies the original from offset to its end behind what was written (progress as inf), closes
+    // both and renames the new version over the file ("movefile" reported first); raises
+    // std::runtime_error.
+    void finish(QFile& original, qint64 offset, const QString& inf, const PcbTagUserProcess& userprocesspointer);
+
+private:
+    TAdvancedDatahandler& fhandler;
+    QString ffilename;
+    QString fname;
+    std::unique_ptr<QFile> fstream;
+    bool fcommitted = false;
 };

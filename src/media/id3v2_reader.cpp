@@ -13,7 +13,6 @@
 #include <exception>
 
 namespace {
-constexpr qint64 smallestFile = 513;
 constexpr qint64 largestTag = 5241857;  // what the copy buffer holds of a tag
 // The walk reads the tag in windows of this size, so that the bodies of pictures it skips are never
 // read: a file's tag costs a few KiB of reading whatever its pictures weigh.
@@ -429,21 +428,11 @@ qint64 firstFramePosition(TagBody& body, const RId3v2Header& header)
 bool TAdvancedID3::loadfromfile(const QString& filename, RTagtyp tagtyp_, bool readbinaryobjects)
 {
     TAdvancedDatahandler& h = fDataHandler;
-    h.fError.clear();
-    h.ftagtyp = tagtyp_;
-    h.ftagvers = 0;
-    h.ftagsize = 0;
-    h.ftagpresent = false;
-    h.fIncomplete.clear();
-    h.fMoreTags.clear();
-    h.fFieldFrames.clear();
+    h.beginRead(tagtyp_);
     try {
-        QFile file(filename);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throwFileError(file.errorString());
+        const std::unique_ptr<QFile> opened = OpenTaggedFile(filename);
+        QFile& file = *opened;
         const qint64 fileSize = file.size();
-        if (fileSize < smallestFile)
-            throwFileError(filename + QStringLiteral(" < ") + QStringLiteral("512"));
         char head[10];
         if (!ReadExactlyAt(file, 0, head, sizeof head))
             throwFileError(file.errorString());

@@ -8,10 +8,6 @@
 
 #include <exception>
 
-namespace {
-constexpr qint64 smallestFile = 513;
-}  // namespace
-
 bool TAdvancedID3::savetofile(const QString& filename, RTagtyp tagtyp_, bool keintag,
                               const PcbTagUserProcess& userprocesspointer, bool writeunicode)
 {
@@ -22,17 +18,12 @@ bool TAdvancedID3::savetofile(const QString& filename, RTagtyp tagtyp_, bool kei
     };
     h.fError.clear();
     report(QStringLiteral("Preset"));
-    QString temporary;  // set once this call has created it, so that only ours is ever removed
     try {
-        QFile original(filename);
-        if (!original.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throwFileError(original.errorString());
-        const qint64 size = original.size();
-        if (size < smallestFile)
-            throwFileError(filename + QStringLiteral(" < ") + QStringLiteral("512"));
+        const std::unique_ptr<QFile> original = OpenTaggedFile(filename);
+        const qint64 size = original->size();
         char head[10];
-        if (!ReadExactlyAt(original, 0, head, sizeof head))
-            throwFileError(original.errorString());
+        if (!ReadExactlyAt(*original, 0, head, sizeof head))
+            throwFileError(original->errorString());
         if (!keintag && !h.fIncomplete.isEmpty())
             throwFileError(
                 QStringLiteral("Das ID3v2-Tag wurde nicht vollständig gelesen (%1) und wird nicht überschrieben")
@@ -48,27 +39,17 @@ bool TAdvancedID3::savetofile(const QString& filename, RTagtyp tagtyp_, bool kei
             throwFileError(filename
                            + QStringLiteral(" ist eine MP4-Datei, ein ID3v2-Tag würde sie unbrauchbar machen"));
 
-        const QString name = h.FIO_createtmpfilename(filename);
-        const std::unique_ptr<QFile> replacement = h.FIO_createtmpfilestream(name);
-        temporary = name;
+        TTagReplacement replacement(h, filename);
         if (!keintag) {
             report(QStringLiteral("tagcreate"));
             const qint64 tagLength = BuildId3v23Tag(h, writeunicode, CommentLanguage());
-            writeFully(replacement->handle(), h.bufRW(), static_cast<size_t>(tagLength), name);
+            replacement.write(QByteArrayView(h.bufRW(), tagLength));
         }
         report(QStringLiteral("copydata"));
-        if (!h.FIO_copyfiledata(original, *replacement, QStringLiteral("(copy data)"), userprocesspointer, oldTagLength,
-                                0))
-            throwFileError(QStringLiteral("Fehler beim kopieren der Daten") + QStringLiteral(" (2)"));
-        replacement->close();
-        original.close();
-        report(QStringLiteral("movefile"));
-        h.FIO_movefile(temporary, filename);
+        replacement.finish(*original, oldTagLength, QStringLiteral("(copy data)"), userprocesspointer);
         return true;
     } catch (const std::exception& error) {
         h.fError = QStringLiteral("savtofileid3v2: ") + QString::fromUtf8(error.what());
-        if (!temporary.isEmpty())
-            QFile::remove(temporary);
         return false;
     }
 }

@@ -1,10 +1,17 @@
 #include "session/file_deletion.h"
 
 #include "platform/notifier.h"
+#include "session/run_journal.h"
 #include "session/session.h"
 
 FileRemover settingsFileRemover()
 {
-    return FileRemover(shell().settings.endgueltigloeschen,
-                       [](const QString& path) { return askYesNo(noTrashQuestion(path)); });
+    const bool permanently = shell().settings.endgueltigloeschen;
+    std::function<void(const QString&)> preview;
+    if (previewingRuns())
+        preview = [permanently](const QString& path) {
+            showPreviewLine((permanently ? QStringLiteral("Löschen: ") : QStringLiteral("Papierkorb: ")) + path);
+        };
+    return FileRemover(
+        permanently, [](const QString& path) { return askYesNo(noTrashQuestion(path)); }, preview);
 }

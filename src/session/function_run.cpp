@@ -7,11 +7,20 @@
 #include <QTimer>
 
 #include <chrono>
+#include <exception>
 #include <thread>
 
 namespace {
 constexpr std::chrono::milliseconds pausePoll{50};
+
+struct LastRun {
+    RunOutcome outcome = RunOutcome::None;
+};
 }  // namespace
+
+RunOutcome lastRunOutcome() { return session().state<LastRun>().outcome; }
+
+void clearLastRunOutcome() { session().state<LastRun>().outcome = RunOutcome::None; }
 
 bool FunctionRun::logReports(qint32, Rthreadrundata& threadrundata)
 {
@@ -45,7 +54,7 @@ FunctionRun::FunctionRun(Releases releases) : releases_(std::move(releases))
 FunctionRun::~FunctionRun()
 {
     if (!ended_)
-        finish();
+        finish(RunOutcome::Completed);
 }
 
 void FunctionRun::showPhase(const QString& caption, const QString& aktion, qint32 max)
@@ -88,6 +97,25 @@ bool FunctionRun::runPhase(McaRun run, RemainingTime estimate, PhaseEnd onEnd, R
     return true;
 }
 
+PcbExec FunctionRun::rowWork(std::function<void(int row, Rthreadrundata& data)> work,
+                             std::function<QString(int row)> fileOfRow)
+{
+    return [work = std::move(work), fileOfRow = std::move(fileOfRow)](qint32 iexec, TExtCriticalSection&,
+                                                                      Rthreadrundata& data, bool& dosynexec) {
+        if (!mayProcessRow())
+            return false;
+        const int row = iexec - 1;
+        try {
+            work(row, data);
+        } catch (const std::exception& e) {
+            data.strpar[slotDatei] = fileOfRow(row);
+            data.strpar[slotMeldung] = QString::fromLocal8Bit(e.what());
+            dosynexec = true;
+        }
+        return true;
+    };
+}
+
 bool FunctionRun::mayProcessRow()
 {
     const iStatusFrame& frame = statusframe();
@@ -116,14 +144,19 @@ void FunctionRun::end(bool aborted)
 {
     if (ended_)
         return;
-    if (aborted)
-        statusframe().setaktion(QStringLiteral("Abgebrochen"));
-    finish();
+    RunOutcome outcome = RunOutcome::Completed;
+    if (aborted) {
+        iStatusFrame& frame = statusframe();
+        frame.setaktion(QStringLiteral("Abgebrochen"));
+        outcome = frame.checkabbruch() ? RunOutcome::Aborted : RunOutcome::Failed;
+    }
+    finish(outcome);
 }
 
-void FunctionRun::finish()
+void FunctionRun::finish(RunOutcome outcome)
 {
     ended_ = true;
+    session().state<LastRun>().outcome = outcome;
     if (!releases_.atEnd.isEmpty())
         Speicherfreigabe(false, releases_.atEnd);
     SetFunctionInactive();

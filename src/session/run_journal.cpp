@@ -3,3 +3,15 @@
 #include "session/session.h"
 
 QString journalFolder() { return shell().startpfad_write + QStringLiteral("/Journal"); }
+
+bool previewingRuns() { return bool(session().state<RunPreview>().show); }
+
+void showPreviewLine(const QString& line) { session().state<RunPreview>().show(line); }
+
+std::unique_ptr<MoveJournal> runJournal(const QString& title)
+{
+    if (previewingRuns())
+        return std::make_unique<MoveJournal>(
+            [](const QString& from, const QString& to) { showPreviewLine(from + QStringLiteral(" -> ") + to); });
+    return std::make_unique<MoveJournal>(journalFolder(), title);
+}

@@ -36,19 +36,24 @@ UndoTally undoRenamingRun(const QString& id, const UndoReport& report)
                             : QStringLiteral("Es gibt keinen Vorgang %1.").arg(id));
         return {};
     }
-    if (!askYesNo(QStringLiteral("Wollen Sie \"%1\" vom %2 (%3 Dateien) rückgängig machen?")
-                      .arg(run->title, timeText(*run))
-                      .arg(run->steps)))
+    const bool preview = previewingRuns();
+    if (!preview
+        && !askYesNo(QStringLiteral("Wollen Sie \"%1\" vom %2 (%3 Dateien) rückgängig machen?")
+                         .arg(run->title, timeText(*run))
+                         .arg(run->steps)))
         return {};
     const std::shared_ptr<FunctionRun> active = FunctionRun::begin({.atStart = {}, .atEnd = {}});
     if (!active)
         return {};
     QStringList notBack;
-    const UndoTally tally = undoJournalRun(journalFolder(), run->id, [&](const QString& line, bool movedBack) {
-        if (!movedBack)
-            notBack << line;
-        report(line, movedBack);
-    });
+    const UndoTally tally = undoJournalRun(
+        journalFolder(), run->id,
+        [&](const QString& line, bool movedBack) {
+            if (!movedBack)
+                notBack << line;
+            report(line, movedBack);
+        },
+        preview);
     active->end(false);
     constexpr int shownLines = 20;
     if (notBack.size() > shownLines)

@@ -24,22 +24,24 @@ struct HelpCase {
 const HelpCase helpCases[] = {
     {"table", {"--columns N", "--identifier KENNUNG", "--json"}, {"DATEI"}},
     {"info", {"--scan", "--json"}, {"DATEI..."}},
-    {"id3v1", {"--set FELD=WERT", "--kill"}, {"DATEI"}},
-    {"tag", {"--set FELD=WERT", "--cover-add TYP:BILD", "--covers-clear", "--no-unicode", "--kill"}, {"DATEI"}},
+    {"id3v1", {"--set FELD=WERT", "--kill", "--dry-run"}, {"DATEI"}},
+    {"tag",
+     {"--set FELD=WERT", "--cover-add TYP:BILD", "--covers-clear", "--no-unicode", "--kill", "--dry-run"},
+     {"DATEI"}},
     {"scan", {"--kinds LISTE", "--all", "--no-recursive", "--json"}, {"VERZEICHNIS..."}},
     {"duplicates",
      {"--similar", "--percent N", "--min-kb N", "--no-tags", "--ignore WORT", "--copies", "--size-only",
       "--without-tags", "--threads N", "--kinds LISTE", "--all", "--no-recursive", "--json"},
      {"VERZEICHNIS..."}},
     {"autoselect", {"--prefer-delete VERZEICHNIS", "--avoid-delete VERZEICHNIS", "--never-delete VERZEICHNIS"}, {}},
-    {"apply", {"--delete", "--permanent", "--move ZIEL", "--keep-structure"}, {}},
+    {"apply", {"--delete", "--permanent", "--move ZIEL", "--keep-structure", "--dry-run"}, {}},
     {"convert",
      {"--format ENDUNG", "--target VERZEICHNIS", "--bitrate WERT", "--samplerate WERT", "--channels WERT",
       "--framerate WERT", "--resolution WERT", "--offset WERT", "--limit WERT", "--extra PARAMETER", "--threads N",
       "--kinds LISTE", "--all", "--no-recursive"},
      {"VERZEICHNIS..."}},
     {"codec", {"--pipe"}, {"AKTION", "DATEI"}},
-    {"undo", {"--list"}, {"LAUF"}},
+    {"undo", {"--list", "--dry-run"}, {"LAUF"}},
 };
 
 // A line of the help: two spaces, the label, at least two spaces, a description.

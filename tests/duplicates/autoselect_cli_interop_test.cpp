@@ -85,6 +85,14 @@ TEST(AutoSelectCliInterop, DeletingTheSelectionLosesNoContent)
     if (testing::Test::HasFatalFailure())
         return;
 
+    // The preview names every listed file and touches none, nor the list.
+    const CliRun preview = cli({"apply", "--delete", "--dry-run"});
+    ASSERT_EQ(preview.exitCode, 0) << preview.err.toStdString();
+    for (const QString& listed : t.list.listed) {
+        EXPECT_TRUE(preview.out.contains("Papierkorb: " + listed + "\n")) << listed.toStdString();
+        EXPECT_TRUE(QFile::exists(listed)) << listed.toStdString();
+    }
+
     const CliRun apply = cli({"apply", "--delete", "--yes"});
     ASSERT_EQ(apply.exitCode, 0) << apply.err.toStdString();
     EXPECT_TRUE(apply.out.endsWith("\n*** Vorgang abgeschlossen\n")) << apply.out.toStdString();

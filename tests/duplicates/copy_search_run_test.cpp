@@ -35,6 +35,9 @@ struct CopySearchRun : ShellTest {
 };
 
 const QByteArray bom = "\xEF\xBB\xBF";
+const QString discardQuestion =
+    "Das Ergebnis der vorherigen Duplikatsuche wurde noch nicht ausgewertet und wird beim "
+    "Start verworfen, trotzdem fortfahren?";
 }  // namespace
 
 TEST_F(CopySearchRun, FindsCopiesSavesThePendingResultAndEnds)
@@ -55,7 +58,8 @@ TEST_F(CopySearchRun, FindsCopiesSavesThePendingResultAndEnds)
     EXPECT_FALSE(QFile::exists(shell().startpfad_write + "/dp_autowahl_log.txt"));
 
     // Size only: the empty files form a group too, and so do the same-size files.
-    messages->expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?");
+    messages->expect(MessageKind::ConfirmYesNo, discardQuestion)
+        .expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?");
     ASSERT_TRUE(beginDuplicateSearch(true, [](const auto& run) {
         return startCopySearch(run, {CopySearchMode::SizeOnly, 1});
     }));
@@ -74,6 +78,28 @@ TEST_F(CopySearchRun, StartIsRefusedWithoutAFileListAndOnNo)
     messages->expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?", Reply{false, {}});
     EXPECT_FALSE(beginDuplicateSearch(true, [](const auto& run) { return startCopySearch(run, {}); }));
     EXPECT_FALSE(IsFunctionActive());
+
+    writeFile(shell().startpfad_write + "/dp_work.tmp", "unevaluated");
+    messages->expect(MessageKind::ConfirmYesNo, discardQuestion, Reply{false, {}});
+    EXPECT_FALSE(beginDuplicateSearch(true, [](const auto& run) { return startCopySearch(run, {}); }));
+    EXPECT_TRUE(QFile::exists(shell().startpfad_write + "/dp_work.tmp"));
+}
+
+TEST_F(CopySearchRun, MissingFilesAndTheirFoldersAreNamedBeforeTheStart)
+{
+    file("a.mp3", "a");
+    QDir().mkpath(files.filePath("gone/deep"));
+    file("gone/deep/b.mp3", "b");
+    file("gone/c.mp3", "c");
+    QDir(files.filePath("gone")).removeRecursively();  // e.g. a drive no longer mounted
+    messages->expect(MessageKind::ConfirmYesNo,
+                     "2 von 3 Dateien der Liste sind nicht mehr vorhanden (gelöscht, verschoben oder das Laufwerk ist "
+                     "nicht verbunden)!\n\rNicht mehr vorhandene Verzeichnisse:\n\r"
+                         + files.filePath("gone")
+                         + "\n\r\n\rMit den vorhandenen Dateien fortfahren (Nein: zurück zur Auswahl)?",
+                     Reply{false, {}});
+    EXPECT_FALSE(beginDuplicateSearch(true, [](const auto&) { return true; }));
+    EXPECT_FALSE(IsFunctionActive());
 }
 
 TEST_F(CopySearchRun, AnUndeletableWorkFileStopsTheSearchAndFreesTheWizard)
@@ -81,7 +107,8 @@ TEST_F(CopySearchRun, AnUndeletableWorkFileStopsTheSearchAndFreesTheWizard)
     file("a.mp3", "a");
     QDir(shell().startpfad_write).mkdir("dp_work.tmp");  // a folder cannot be removed as a file
     writeFile(shell().startpfad_write + "/dp_work.tmp/keep", "x");
-    messages->expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?")
+    messages->expect(MessageKind::ConfirmYesNo, discardQuestion)
+        .expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?")
         .expect(MessageKind::Warning, "Fehler beim löschen der Datei dp_work.tmp");
     EXPECT_FALSE(beginDuplicateSearch(true, [](const auto& run) { return startCopySearch(run, {}); }));
     EXPECT_FALSE(IsFunctionActive());

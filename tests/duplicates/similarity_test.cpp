@@ -1,4 +1,4 @@
-#include "functions/duplicates/similarity.h"
+#include "collection/similarity.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>

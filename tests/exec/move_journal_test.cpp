@@ -119,3 +119,30 @@ TEST_F(JournalRunTest, RunsAreListedNewestFirstAndTheLastOneNotUndoneIsOffered)
     EXPECT_EQ(reported, QStringList{"Übersprungen, Datei ist nicht mehr dort: /m/d"});
     EXPECT_EQ(lastUndoableRun(journals)->id, "20261213-101500");
 }
+
+TEST_F(JournalRunTest, APreviewShowsTheStepsAndChangesNothing)
+{
+    const QString a = file("a.mp3");
+    QStringList shown;
+    MoveJournal preview([&](const QString& from, const QString& to) { shown << from + " -> " + to; });
+    const QString folder = dir.filePath("Neu");
+    EXPECT_TRUE(preview.makeFolder(folder, true));
+    EXPECT_TRUE(preview.folderExists(folder));
+    EXPECT_TRUE(MoveFileJournaled(preview, a, folder + "/a.mp3"));
+    EXPECT_TRUE(preview.claimed(folder + "/a.mp3"));
+    EXPECT_EQ(shown, QStringList{a + " -> " + folder + "/a.mp3"});
+    EXPECT_TRUE(QFile::exists(a));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_FALSE(QFileInfo::exists(journals));
+
+    MoveJournal journal(journals, "Test");
+    ASSERT_TRUE(MoveFileJournaled(journal, a, dir.filePath("b.mp3")));
+    const QString id = QFileInfo(journal.path()).completeBaseName();
+    reported.clear();
+    const UndoTally would = undoJournalRun(
+        journals, id, [&](const QString& line, bool) { reported << line; }, true);
+    EXPECT_EQ(would.restored, 1);
+    EXPECT_EQ(reported, QStringList{dir.filePath("b.mp3") + " -> " + a});
+    EXPECT_TRUE(QFile::exists(dir.filePath("b.mp3")));
+    EXPECT_EQ(lastUndoableRun(journals)->id, id);
+}

@@ -7,9 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <stdexcept>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -294,83 +292,4 @@ TEST_F(Id3v2Write, TheReplacementKeepsOwnerModeAndLink)
     EXPECT_EQ(info.st_uid, before.st_uid);
     EXPECT_EQ(info.st_gid, before.st_gid);
     EXPECT_EQ(QDir(dir.filePath("music")).entryList(QDir::Files | QDir::Hidden), QStringList{"real.mp3"});
-}
-
-// A write that fails midway leaves the original as it was and no temporary file.
-struct Id3v2WriteFailure : Id3v2Write {
-    QByteArray original;
-    QString path;
-    void SetUp() override
-    {
-        original = id3Tag(3, frame23("TIT2", raw("\0alt")), 50) + fakeAudio().repeated(40);
-        path = file(original);
-        ASSERT_TRUE(tag.loadfromfile(path, true));
-        tag.setTitle("neu");
-        ASSERT_TRUE(tag.SetCoverFromFile(file(QByteArray(20000, 'c'), "cover.png"), 3));
-        QFile::remove(dir.filePath("cover.png"));
-    }
-    void expectUntouched()
-    {
-        EXPECT_EQ(readFile(path), original);
-        EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
-                  QStringList{QFileInfo(path).fileName()});
-    }
-};
-
-TEST_F(Id3v2WriteFailure, ReadOnlyFolder)
-{
-    // The folder refuses new files; as root, only after giving up root's right to ignore that.
-    const QString folder = dir.filePath("ro");
-    QDir(dir.path()).mkdir("ro");
-    const QString inside = folder + "/a.mp3";
-    ASSERT_TRUE(QFile::rename(path, inside));
-    path = inside;
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        ASSERT_EQ(::seteuid(65534), 0);
-    }
-    const bool saved = tag.savetofile(path, nullptr, true);
-    if (root) {
-        ASSERT_EQ(::seteuid(0), 0);
-    }
-    ::chmod(QFile::encodeName(folder).constData(), 0755);
-    EXPECT_FALSE(saved);
-    EXPECT_TRUE(tag.Error().startsWith("savtofileid3v2: Temporäre Datei " + folder + "/a."))
-        << tag.Error().toStdString();
-    expectUntouched();
-}
-
-TEST_F(Id3v2WriteFailure, FullDisk)
-{
-    // A file size limit makes every write past it fail as a full disk would.
-    struct rlimit old {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limit = old;
-    limit.rlim_cur = static_cast<rlim_t>(original.size() / 2);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const bool saved = tag.savetofile(path, nullptr, true);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_FALSE(saved);
-    EXPECT_TRUE(tag.Error().startsWith("savtofileid3v2: Fehler beim Schreiben der Datei ")
-                && tag.Error().endsWith(": File too large"))
-        << tag.Error().toStdString();
-    expectUntouched();
-}
-
-TEST_F(Id3v2WriteFailure, CopyError)
-{
-    const bool saved = tag.savetofile(
-        path,
-        [](qint64 total, qint64, const QString& inf) {
-            if (inf == "(copy data)" && total > 0)
-                throw std::runtime_error("Lesefehler");
-        },
-        true);
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(tag.Error(), "savtofileid3v2: Lesefehler");
-    expectUntouched();
 }

@@ -1,7 +1,9 @@
 #include "functions/tags/names_from_tags.h"
 
+#include "exec/journal_undo.h"
 #include "functions/tags/file_name_text.h"
 #include "functions/tags/tag_values.h"
+#include "session/run_journal.h"
 #include "tags/tag_run_fixture.h"
 
 namespace {
@@ -200,6 +202,19 @@ TEST_F(NamesFromTags, OptionsDecideWhichFilesAreRenamed)
     expectRun(question);
     startNamesFromTags(options, {});
     EXPECT_EQ(tree(), QStringList({"in/ABBA.mp3", "in/b.mp3"}));
+}
+
+TEST_F(NamesFromTags, AFormShowsTheRenamesOfTheFirstFilesBeforeItAsks)
+{
+    const QString a = listed("in/a.mp3", artistTitle("ABBA", "Waterloo"));
+    listed("in/b.mp3", artistTitle("Queen", "Innuendo"));
+    messages->expect(MessageKind::Information,
+                     "Vorschau für die ersten 1 Dateien:\n\r" + a + " -> " + files.filePath("in/ABBA-Waterloo.mp3"));
+    messages->expect(MessageKind::ConfirmYesNo, question, Reply{false, {}});
+    startNamesFromTags({}, {}, 1);
+    EXPECT_EQ(tree(), QStringList({"in/a.mp3", "in/b.mp3"}));
+    EXPECT_FALSE(lastUndoableRun(journalFolder())) << "a preview leaves no journal";
+    EXPECT_FALSE(IsFunctionActive());
 }
 
 TEST_F(NamesFromTags, LoadErrorsOfBothTagsAreLoggedTogetherAndTheRunGoesOn)

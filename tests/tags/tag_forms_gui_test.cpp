@@ -127,16 +127,21 @@ TEST_F(TagForms, AFormReachedThroughTheWizardRunsClosesAndTheWizardShowsTheEnd)
     auto window = std::make_unique<TMainform>(languages);
     window->show();
     ASSERT_TRUE(QTest::qWaitFor([] { return GetCW("TDI_aktionsauswahl") != nullptr; }));  // the start is over
-    listed("In/a.mp3", artistTitle("ABBA", "Waterloo"));
-    listed("In/b.mp3", artistTitle("ABBA", "SOS"));
+    const QString a = listed("In/a.mp3", artistTitle("ABBA", "Waterloo"));
+    const QString b = listed("In/b.mp3", artistTitle("ABBA", "SOS"));
     SetSelectedFunction("TDI_funktion_sortierennachtags");
     ShowCW("TDI_funktion_sortierennachtags");
     auto* form = dynamic_cast<TDI_funktion_sortierennachtags*>(GetCW("TDI_funktion_sortierennachtags"));
     ASSERT_NE(form, nullptr);
+    // The form shows what the run will do with the first files before it asks.
+    messages->expect(MessageKind::Information,
+                     "Vorschau für die ersten 10 Dateien:\n\r" + a + " -> " + files.filePath("In/ABBA/a.mp3") + "\n\r"
+                         + b + " -> " + files.filePath("In/ABBA/b.mp3"));
     expectRun("Achtung: Diese Funktion benötigt etwas Zeit, wollen Sie jetzt beginnen ?");
     form->nachalbensortieren_start->click();
     EXPECT_EQ(tree(), QStringList({"In/ABBA/a.mp3", "In/ABBA/b.mp3"}));
-    ASSERT_TRUE(QTest::qWaitFor([] { return GetCW() == nullptr; }));
+    // The form closes at the end; the function chooser takes its place.
+    ASSERT_TRUE(QTest::qWaitFor([] { return GetCW("TDI_aktionsauswahl") != nullptr; }));
     auto* menu = dynamic_cast<TDI_Menue*>(GetMenuCW("TDI_Menue"));
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->states()[3] == 3; }));

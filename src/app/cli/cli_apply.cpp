@@ -1,6 +1,8 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_dry_run.h"
 #include "app/cli/cli_output.h"
+#include "app/cli/cli_printed_run_log.h"
 #include "app/cli/cli_shell.h"
 #include "collection/add_directory.h"
 #include "functions/duplicates/selection_list_run.h"
@@ -36,14 +38,6 @@ void takeDeletionSetting(bool permanently)
     shell().settings.endgueltigloeschen = shell().settings.endgueltigloeschen || permanently;
 }
 
-// The status log of the run, line by line on the standard output.
-class PrintedRunLog : public iListRunLog {
-public:
-    void begin(int) override {}
-    void AddLog(const QString& line) override { printOut(line + QLatin1Char('\n')); }
-    bool advance() override { return true; }
-};
-
 int run(const CliArguments& args)
 {
     const ApplyOptions options = read(args);
@@ -54,6 +48,7 @@ int run(const CliArguments& args)
     if (!prepareCliShell())
         return 1;
     takeDeletionSetting(options.permanently);
+    takeDryRun(args);
     PrintedRunLog log;
     const ListRunTally tally = options.remove
         ? deleteListedDuplicates(log)
@@ -65,12 +60,13 @@ int run(const CliArguments& args)
 
 const CliCommand applyCommand = {
     "apply",
-    "(--delete [--permanent] | --move ZIEL [--keep-structure])",
-    "Löscht oder verschiebt jede Datei der Liste dp_autowahl_log.txt (Rückfrage: --yes); eine Datei, die ihre Gruppe "
+    "(--delete [--permanent] | --move ZIEL [--keep-structure]) [--dry-run]",
+    "Verschiebt jede Datei der Liste dp_autowahl_log.txt in den Papierkorb (oder löscht sie endgültig) oder in ein Verzeichnis (Rückfrage: --yes); eine Datei, die ihre Gruppe "
     "behalten soll, bleibt immer. Ende 0 nur, wenn jede Datei der Liste gelöscht oder verschoben wurde.",
     {{"delete", {}, "verschiebt die Dateien der Liste in den Papierkorb (so eingestellt: löscht sie endgültig)"},
      {"permanent", {}, "mit --delete: löscht endgültig statt in den Papierkorb"},
      {"move", "ZIEL", "verschiebt die Dateien der Liste in das Verzeichnis ZIEL, ohne etwas zu ersetzen"},
-     {"keep-structure", {}, "mit --move: legt unter ZIEL den Verzeichnispfad jeder Datei an"}},
+     {"keep-structure", {}, "mit --move: legt unter ZIEL den Verzeichnispfad jeder Datei an"},
+     dryRunOption()},
     {},
     run};

@@ -27,7 +27,7 @@ struct CliPositional {
 // One subcommand of veltrasond-cli: `veltrasond-cli NAME ARGS...`. The shared runner parses ARGS by
 // this declaration, answers --help and refuses a wrong call before run is called.
 struct CliCommand {
-    QString name;
+    QString name;     // one word, or two for an action of a subject ("inventory create")
     QString usage;    // the arguments as the usage line shows them
     QString summary;  // one line, shown by --help
     QList<CliOption> options;
@@ -52,8 +52,13 @@ extern const CliCommand sortByTagsCommand;
 extern const CliCommand sortByNamesCommand;
 extern const CliCommand convertCommand;
 extern const CliCommand codecCommand;
-extern const CliCommand fingerprintCommand;
 extern const CliCommand undoCommand;
+extern const CliCommand fingerprintCommand;
+extern const CliCommand inventoryCreateCommand;
+extern const CliCommand inventoryEmptyCommand;
+extern const CliCommand inventoryCompareCommand;
+extern const CliCommand missingLevelsCommand;
+extern const CliCommand missingCopyCommand;
 
 // Every subcommand, in the order --help lists them.
 const std::vector<CliCommand>& cliCommands();

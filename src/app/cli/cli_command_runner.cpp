@@ -1,6 +1,7 @@
 #include "app/cli/cli_command_runner.h"
 
 #include "app/cli/cli_arguments.h"
+#include "app/cli/cli_dry_run.h"
 #include "app/cli/cli_output.h"
 #include "platform/cli_notifier.h"
 
@@ -139,7 +140,11 @@ int runCliCommand(const CliCommand& command, const QStringList& args, bool yes)
     }
     try {
         checkCall(command, parser, parsed);
-        const CallNotifier notifier(yes || parser.isSet(yesOption));
+        // A preview changes nothing, so its questions need no --yes.
+        const bool dryRun = std::any_of(command.options.begin(), command.options.end(),
+                                        [](const CliOption& option) { return option.name == dryRunOption().name; })
+            && parser.isSet(dryRunOption().name);
+        const CallNotifier notifier(yes || dryRun || parser.isSet(yesOption));
         return command.run(CliArguments(parser));
     } catch (const CliUsageError& error) {
         printError(QStringLiteral("veltrasond-cli %1: %2\nHilfe: veltrasond-cli %1 --help\n")

@@ -1,5 +1,6 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_dry_run.h"
 #include "app/cli/cli_output.h"
 #include "media/simple_tag.h"
 
@@ -19,6 +20,7 @@ struct Id3v1Options {
     QString file;
     QList<std::pair<Setter, QString>> changes;
     bool kill = false;
+    QStringList preview;  // the changes as --dry-run shows them
 };
 
 Id3v1Options read(const CliArguments& args)
@@ -33,7 +35,10 @@ Id3v1Options read(const CliArguments& args)
             CliArguments::refuseValue(QStringLiteral("set"), assignment,
                                       QStringLiteral("FELD=WERT, FELD: ") + fieldNames);
         options.changes.append({setter, assignment.mid(equals + 1)});
+        options.preview << assignment.left(equals).toLower() + QLatin1Char('=') + assignment.mid(equals + 1);
     }
+    if (options.kill)
+        options.preview << QStringLiteral("Tag leeren");
     return options;
 }
 
@@ -46,6 +51,10 @@ int run(const CliArguments& args)
     if (!writable) {
         printError(QStringLiteral("Diese Datei kann kein ID3v1-Tag tragen: %1\n").arg(options.file));
         return 1;
+    }
+    if (args.isSet(dryRunOption().name)) {
+        printOut(options.file + QStringLiteral(": ") + options.preview.join(QStringLiteral(", ")) + QLatin1Char('\n'));
+        return 0;
     }
     bool ok = false;
     if (options.kill) {
@@ -63,10 +72,11 @@ int run(const CliArguments& args)
 
 const CliCommand id3v1Command = {
     "id3v1",
-    "DATEI --set FELD=WERT... | --kill",
+    "DATEI (--set FELD=WERT... | --kill) [--dry-run]",
     QStringLiteral("Schreibt das ID3v1-Tag (Felder %1; die übrigen bleiben) oder ersetzt es durch ein leeres.")
         .arg(fieldNames),
     {{"set", "FELD=WERT", QStringLiteral("setzt ein Feld; FELD: %1").arg(fieldNames), true},
-     {"kill", {}, "ersetzt das Tag durch ein leeres"}},
+     {"kill", {}, "ersetzt das Tag durch ein leeres"},
+     dryRunOption()},
     {{"DATEI", "die Datei, deren ID3v1-Tag geschrieben wird"}},
     run};

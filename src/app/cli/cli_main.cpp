@@ -46,9 +46,13 @@ int main(int argc, char** argv)
         printOut(productname + QLatin1Char(' ') + GetAppVersionStr(true) + QLatin1Char('\n'));
         return 0;
     }
-    for (const CliCommand& command : cliCommands())
+    const QString twoWords = args.size() > 1 ? args.at(0) + QLatin1Char(' ') + args.at(1) : QString();
+    for (const CliCommand& command : cliCommands()) {
         if (args.first() == command.name)
             return runCliCommand(command, args.mid(1), yes);
+        if (twoWords == command.name)
+            return runCliCommand(command, args.mid(2), yes);
+    }
     printError(QStringLiteral("Unbekannter Befehl: %1\n\n").arg(args.first()) + helpText());
     return 2;
 }

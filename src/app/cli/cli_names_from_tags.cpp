@@ -1,5 +1,6 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_dry_run.h"
 #include "app/cli/cli_tag_function.h"
 #include "functions/tags/names_from_tags.h"
 
@@ -30,6 +31,7 @@ NamesFromTagsOptions read(const CliArguments& args)
 int run(const CliArguments& args)
 {
     const NamesFromTagsOptions options = read(args);
+    takeDryRun(args);
     return runOnFileList(readFileListOptions(args), [&] { return startNamesFromTags(options, {}); });
 }
 }  // namespace
@@ -37,7 +39,7 @@ int run(const CliArguments& args)
 const CliCommand namesFromTagsCommand = {
     "names-from-tags",
     "[--fields F1,F2,..] [--separators S1S2S3] [--spaced] [--incomplete] [--only-with ZEICHEN] [--prefix TEXT] "
-    "[--suffix TEXT] [--kinds ...|--all] [--no-recursive] VERZEICHNIS...",
+    "[--suffix TEXT] [--kinds ...|--all] [--no-recursive] [--dry-run] VERZEICHNIS...",
     "Benennt jede Datei der Dateiliste nach ihren Tags um (Rückfrage: --yes); nichts wird ersetzt, ein belegter Name "
     "bekommt (1), (2) ... angehängt. Ende 0 nur, wenn kein Fehler protokolliert wurde.",
     QList<CliOption>{
@@ -50,6 +52,6 @@ const CliCommand namesFromTagsCommand = {
         {"only-with", "ZEICHEN", "nur Dateien, deren Pfad dieses Zeichen enthält"},
         {"prefix", "TEXT", "Text vor dem Namen"},
         {"suffix", "TEXT", "Text hinter dem Namen"}}
-        + cliFileListOptions(),
+        + cliFileListOptions() + QList<CliOption>{dryRunOption()},
     {{"VERZEICHNIS", "die Verzeichnisse, aus denen die Dateiliste entsteht", true}},
     run};

@@ -1,5 +1,6 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_dry_run.h"
 #include "app/cli/cli_sort_target.h"
 #include "app/cli/cli_tag_function.h"
 #include "functions/tags/sort_by_names.h"
@@ -21,6 +22,7 @@ SortByNamesOptions read(const CliArguments& args)
 int run(const CliArguments& args)
 {
     const SortByNamesOptions options = read(args);
+    takeDryRun(args);
     return runOnFileList(readFileListOptions(args), [&] { return startSortByNames(options, {}); });
 }
 }  // namespace
@@ -28,13 +30,13 @@ int run(const CliArguments& args)
 const CliCommand sortByNamesCommand = {
     "sort-by-names",
     "[--separators ZEICHEN] [--min N] [--spaced] [--target VERZEICHNIS] [--single] [--kinds ...|--all] "
-    "[--no-recursive] VERZEICHNIS...",
+    "[--no-recursive] [--dry-run] VERZEICHNIS...",
     "Verschiebt die Dateien der Dateiliste in Ordner nach dem Anfang ihres Namens bis zu einem Trennzeichen "
     "(Rückfrage: --yes); ein Ordner entsteht erst für die zweite Datei, nichts wird ersetzt. Ende 0 nur, wenn kein "
     "Fehler protokolliert wurde.",
     QList<CliOption>{{"separators", "ZEICHEN", "bis zu 4 Trennzeichen (Vorgabe -_)"},
                      {"min", "N", "so viele Zeichen muss der Name vor dem Trennzeichen haben, 0..255 (Vorgabe 3)"},
                      {"spaced", {}, "ein Trennzeichen zählt nur mit Leerzeichen davor und dahinter"}}
-        + cliSortTargetOptions() + cliFileListOptions(),
+        + cliSortTargetOptions() + cliFileListOptions() + QList<CliOption>{dryRunOption()},
     {{"VERZEICHNIS", "die Verzeichnisse, aus denen die Dateiliste entsteht", true}},
     run};

@@ -1,5 +1,6 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_dry_run.h"
 #include "app/cli/cli_sort_target.h"
 #include "app/cli/cli_tag_function.h"
 #include "functions/tags/sort_by_tags.h"
@@ -34,6 +35,7 @@ SortByTagsOptions read(const CliArguments& args)
 int run(const CliArguments& args)
 {
     const SortByTagsOptions options = read(args);
+    takeDryRun(args);
     return runOnFileList(readFileListOptions(args), [&] { return startSortByTags(options, {}); });
 }
 }  // namespace
@@ -41,13 +43,13 @@ int run(const CliArguments& args)
 const CliCommand sortByTagsCommand = {
     "sort-by-tags",
     "[--key F1[:first]] [--key2 F2[:first]] [--subfolder F[:first]] [--target VERZEICHNIS] [--single] "
-    "[--kinds ...|--all] [--no-recursive] VERZEICHNIS...",
+    "[--kinds ...|--all] [--no-recursive] [--dry-run] VERZEICHNIS...",
     "Verschiebt die Dateien der Dateiliste in Ordner nach ihren Tags (Rückfrage: --yes); ein Ordner entsteht erst für "
     "die zweite Datei, nichts wird ersetzt. Ende 0 nur, wenn kein Fehler protokolliert wurde.",
     QList<CliOption>{{"key", "F[:first]",
                       "das Feld, nach dem der Ordner heißt (Vorgabe artist); :first nimmt nur den ersten Buchstaben"},
                      {"key2", "F[:first]", "ein zweites Feld, mit \" - \" angehängt"},
                      {"subfolder", "F[:first]", "ein Feld für einen zusätzlichen Unterordner"}}
-        + cliSortTargetOptions() + cliFileListOptions(),
+        + cliSortTargetOptions() + cliFileListOptions() + QList<CliOption>{dryRunOption()},
     {{"VERZEICHNIS", "die Verzeichnisse, aus denen die Dateiliste entsteht", true}},
     run};

@@ -1,5 +1,6 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_dry_run.h"
 #include "app/cli/cli_output.h"
 #include "media/advanced_tag.h"
 #include "media/advanced_tag_fields.h"
@@ -113,6 +114,20 @@ bool edit(TAdvancedTag& tag, const TagOptions& options, bool unicode)
     return tag.savetofile(options.file, nullptr, unicode);
 }
 
+// What --dry-run prints: the changes as they would be written.
+void printPreview(const TagOptions& options)
+{
+    const QString prefix = options.file + QStringLiteral(": ");
+    if (options.kill)
+        printOut(prefix + QStringLiteral("Tag entfernen\n"));
+    if (options.clearCovers)
+        printOut(prefix + QStringLiteral("alle Bilder entfernen\n"));
+    for (const CoverAdd& cover : options.covers)
+        printOut(prefix + QStringLiteral("Bild %1 hinzufügen: %2\n").arg(cover.type).arg(cover.picture));
+    for (const FieldChange& change : options.changes)
+        printOut(prefix + QLatin1String(change.field->name) + QLatin1Char('=') + change.value + QLatin1Char('\n'));
+}
+
 int run(const CliArguments& args)
 {
     const TagOptions options = read(args);
@@ -124,6 +139,10 @@ int run(const CliArguments& args)
             QStringLiteral("Diese Datei kann kein Tag tragen, das sich schreiben lässt: %1\n").arg(options.file));
         return 1;
     }
+    if (args.isSet(dryRunOption().name)) {
+        printPreview(options);
+        return 0;
+    }
     const bool unicode = shell().settings.unicodetags && options.unicode;
     const bool ok = options.kill ? tag.kill(options.file, nullptr) : edit(tag, options, unicode);
     if (!ok && !tag.Error().isEmpty())
@@ -134,13 +153,14 @@ int run(const CliArguments& args)
 
 const CliCommand tagCommand = {
     "tag",
-    "DATEI [--set FELD=WERT]... [--cover-add TYP:BILD]... [--covers-clear] [--no-unicode] | --kill",
+    "DATEI ([--set FELD=WERT]... [--cover-add TYP:BILD]... [--covers-clear] [--no-unicode] | --kill) [--dry-run]",
     "Liest das erweiterte Tag (ID3v2 ...) mit Bildern, ändert Felder (Namen wie in info) und Bilder und "
     "schreibt es zurück; --kill entfernt es. Unicode nach der Einstellung, --no-unicode schreibt ANSI.",
     {{"set", "FELD=WERT", QStringLiteral("setzt ein Feld; FELD: %1").arg(fieldNames()), true},
      {"cover-add", "TYP:BILD", QStringLiteral("fügt die Bilddatei BILD hinzu; %1").arg(coverTypes), true},
      {"covers-clear", {}, "entfernt alle Bilder (vor dem Hinzufügen)"},
      {"no-unicode", {}, "schreibt die Texte als ANSI, auch wenn die Einstellung Unicode verlangt"},
-     {"kill", {}, "entfernt das erweiterte Tag"}},
+     {"kill", {}, "entfernt das erweiterte Tag"},
+     dryRunOption()},
     {{"DATEI", "die Datei, deren erweitertes Tag geschrieben wird"}},
     run};

@@ -1,5 +1,6 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_dry_run.h"
 #include "app/cli/cli_output.h"
 #include "app/cli/cli_shell.h"
 #include "session/run_journal.h"
@@ -18,6 +19,7 @@ int run(const CliArguments& args)
             printOut(journalRunLine(run) + QLatin1Char('\n'));
         return 0;
     }
+    takeDryRun(args);
     const UndoTally tally =
         undoRenamingRun(ids.value(0), [](const QString& line, bool) { printOut(line + QLatin1Char('\n')); });
     return tally.found && tally.leftAlone == 0 && tally.failed == 0 ? 0 : 1;
@@ -26,10 +28,10 @@ int run(const CliArguments& args)
 
 const CliCommand undoCommand = {
     "undo",
-    "[--list | LAUF]",
+    "[--list | [--dry-run] [LAUF]]",
     "Macht die letzte Umbenennung oder Verschiebung (oder den Lauf LAUF) Datei für Datei rückgängig (Rückfrage: "
     "--yes); eine Datei, die seitdem verändert oder verschoben wurde oder deren alter Name belegt ist, bleibt. Ende 0 "
     "nur, wenn jede Datei zurückbenannt wurde.",
-    {{"list", {}, "zeigt die Läufe, den neuesten zuerst"}},
+    {{"list", {}, "zeigt die Läufe, den neuesten zuerst"}, dryRunOption()},
     {{"LAUF", "der Lauf, wie --list ihn nennt (Vorgabe: der letzte nicht rückgängig gemachte)", false, true}},
     run};

@@ -6,6 +6,7 @@
 #include "functions/duplicates/gui/aehnliche_form.h"
 #include "functions/duplicates/gui/dp_auswerten_form.h"
 #include "functions/duplicates/gui/kopien_form.h"
+#include "functions/sync/gui/autosyn_form.h"
 #include "functions/tags/gui/dateinamenaustags_form.h"
 #include "functions/tags/gui/dateinamentagsbearbeiten_form.h"
 #include "functions/tags/gui/sortierennachdateinamen_form.h"
@@ -41,4 +42,5 @@ void registerAllForms()
     add<TDI_funktion_sortierennachtags>();
     add<TDI_funktion_sortierennachdateinamen>();
     add<TDI_funktion_crosscoding>();
+    add<TDI_funktion_autosyn>();
 }

@@ -1,5 +1,6 @@
 #include "functions/duplicates/duplicate_search_run.h"
 
+#include "collection/missing_input.h"
 #include "exec/debug_log.h"
 #include "functions/duplicates/duplicate_table.h"
 #include "platform/notifier.h"
@@ -9,6 +10,18 @@
 #include <QFile>
 
 #include <exception>
+
+namespace {
+struct LastSearch {
+    RunOutcome outcome = RunOutcome::None;
+};
+
+void setLastSearchOutcome(RunOutcome outcome) { session().state<LastSearch>().outcome = outcome; }
+}  // namespace
+
+RunOutcome lastSearchOutcome() { return session().state<LastSearch>().outcome; }
+
+void clearLastSearchOutcome() { setLastSearchOutcome(RunOutcome::None); }
 
 bool beginDuplicateSearch(bool optionsComplete, const DuplicateSearchStart& start)
 {
@@ -20,6 +33,12 @@ bool beginDuplicateSearch(bool optionsComplete, const DuplicateSearchStart& star
         showInformation(QStringLiteral("Bitte Eingabe (Zusatzoptionen) vervollständigen"));
         return false;
     }
+    if (!confirmMissingInput(tables().ar_Dateien))
+        return false;
+    if (QFile::exists(shell().startpfad_write + QLatin1Char('/') + pendingResultFile)
+        && !askYesNo(QStringLiteral("Das Ergebnis der vorherigen Duplikatsuche wurde noch nicht ausgewertet und wird "
+                                    "beim Start verworfen, trotzdem fortfahren?")))
+        return false;
     if (!askYesNo(QStringLiteral("Wollen die gewählte Funktion jetzt starten?")))
         return false;
     const std::shared_ptr<FunctionRun> run = FunctionRun::begin();
@@ -34,6 +53,7 @@ bool beginDuplicateSearch(bool optionsComplete, const DuplicateSearchStart& star
             return false;
     }
     run->end(true);
+    setLastSearchOutcome(RunOutcome::Failed);
     return false;
 }
 
@@ -48,24 +68,13 @@ bool prepareDuplicateSearch()
     }
     shell().settings.dpabfragepos = 1;
     ar_doppelt_clear();
+    clearLastSearchOutcome();
     return true;
 }
 
 PcbExec fileListRowWork(std::function<void(int row, Rthreadrundata& data)> work)
 {
-    return [work = std::move(work)](qint32 iexec, TExtCriticalSection&, Rthreadrundata& data, bool& dosynexec) {
-        if (!FunctionRun::mayProcessRow())
-            return false;
-        const int row = iexec - 1;
-        try {
-            work(row, data);
-        } catch (const std::exception& e) {
-            data.strpar[slotDatei] = tables().ar_Dateien.getcell(0, row);
-            data.strpar[slotMeldung] = QString::fromLocal8Bit(e.what());
-            dosynexec = true;
-        }
-        return true;
-    };
+    return FunctionRun::rowWork(std::move(work), [](int row) { return tables().ar_Dateien.getcell(0, row); });
 }
 
 McaRun fileListPhase(int threads, PcbExec work)
@@ -77,7 +86,10 @@ QString fileListPathOfRow(qint32 row) { return tables().ar_Dateien.getcell(0, ro
 
 void finishDuplicateSearch(bool finished)
 {
-    statusframe().setaktion(finished ? QStringLiteral("Abgeschlossen") : QStringLiteral("Abgebrochen"));
+    iStatusFrame& frame = statusframe();
+    frame.setaktion(finished ? QStringLiteral("Abgeschlossen") : QStringLiteral("Abgebrochen"));
+    setLastSearchOutcome(finished ? RunOutcome::Completed
+                                  : (frame.checkabbruch() ? RunOutcome::Aborted : RunOutcome::Failed));
     DebugLog(QStringLiteral("doppelte suchen (fertig) "));
     TdynGrid& table = tables().ar_doppelt;
     if (table.rowcount() > 0)
@@ -85,6 +97,5 @@ void finishDuplicateSearch(bool finished)
     if (table.rowcount() > 0
         && !table.savetofile(shell().startpfad_write + QLatin1Char('/') + pendingResultFile, duplicateResultIdentifier))
         showWarning(QStringLiteral("Prozess konnte nicht gespeichert werden!"));
-    if (finished)
-        ShowStepForm(resultStepForm);
+    ShowStepForm(resultStepForm);
 }

@@ -108,9 +108,9 @@ public:
         if (keepStructure) {
             // "/music/a/x.mp3" goes to TARGET/music/a/x.mp3.
             folder += clean.mid(1, clean.size() - name.size() - 1);
-            if (!QDir(folder).exists() && !QDir().mkpath(folder))
+            if (!journal_->folderExists(folder) && !journal_->makeFolder(folder, true))
                 log_.AddLog(QStringLiteral("Fehler beim Verzeichnis anlegen: %1").arg(folder));
-            report(MoveFileJournaled(journal_, path, folder + name),
+            report(MoveFileJournaled(*journal_, path, folder + name),
                    QStringLiteral("Fehler beim Verschieben/Umbenennen"), path);
             return;
         }
@@ -121,9 +121,9 @@ public:
         for (int number = 1; number <= maxNameNumber && error == EEXIST; ++number) {
             const QString candidate =
                 folder + (number == 1 ? name : base + QStringLiteral("(%1)").arg(number) + extension);
-            if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink())
+            if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink() || journal_->claimed(candidate))
                 continue;
-            if (MoveFileJournaled(journal_, path, candidate)) {
+            if (MoveFileJournaled(*journal_, path, candidate)) {
                 report(true, {}, path);
                 return;
             }
@@ -187,7 +187,7 @@ private:
     const std::vector<SelectionListBlock>& blocks_;
     const KeptFiles kept_;
     FileRemover& remover_;
-    MoveJournal journal_{journalFolder(), QStringLiteral("Duplikate verschieben")};
+    const std::unique_ptr<MoveJournal> journal_ = runJournal(QStringLiteral("Duplikate verschieben"));
 };
 
 // The common frame of both runs: the question, the optional target, the function marked active,
@@ -202,15 +202,7 @@ ListRunTally applyList(iListRunLog& log, const QString& debugText, const QString
         showInformation(missingResultText);
         return {};
     }
-    if (!askYesNo(question))
-        return {};
-    const QString target = chooseTarget ? chooseTarget() : QString();
-    if (chooseTarget && target.isEmpty())
-        return {};
-    const std::shared_ptr<FunctionRun> active =
-        FunctionRun::begin({.atStart = {}, .atEnd = QStringLiteral("dpauswertung abgeschlossen")});
-    if (!active)
-        return {};
+    // Read first, so that the question can say how many files it is about.
     QString error;
     const std::optional<std::vector<SelectionListBlock>> blocks = readSelectionList(listPath, &error);
     if (!blocks) {
@@ -220,6 +212,15 @@ ListRunTally applyList(iListRunLog& log, const QString& debugText, const QString
     int paths = 0;
     for (const SelectionListBlock& block : *blocks)
         paths += static_cast<int>(block.paths.size());
+    if (!askYesNo(question + "\n\r\n\r" + QStringLiteral("Betroffene Dateien: %1").arg(paths)))
+        return {};
+    const QString target = chooseTarget ? chooseTarget() : QString();
+    if (chooseTarget && target.isEmpty())
+        return {};
+    const std::shared_ptr<FunctionRun> active =
+        FunctionRun::begin({.atStart = {}, .atEnd = QStringLiteral("dpauswertung abgeschlossen")});
+    if (!active)
+        return {};
     log.begin(paths);
     log.AddLog(QStringLiteral("Vorgang läuft ..."));
     FileRemover remover = settingsFileRemover();
@@ -230,7 +231,8 @@ ListRunTally applyList(iListRunLog& log, const QString& debugText, const QString
         showWarning(QStringLiteral("Exception: ") + QString::fromUtf8(e.what()));
         return run.tally;
     }
-    if (::unlink(QFile::encodeName(listPath).constData()) != 0)
+    // A preview keeps the list for the real run.
+    if (!previewingRuns() && ::unlink(QFile::encodeName(listPath).constData()) != 0)
         showWarning(QStringLiteral("Fehler beim Löschen der Prozessdatei/Logdatei!") + "\r" + SystemErrorText(errno));
     log.AddLog(QString());
     log.AddLog(QStringLiteral("*** Vorgang abgeschlossen"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exec/list_run_log.h"
+
 #include <QString>
 
 #include <functional>
@@ -8,17 +10,6 @@
 // selection is deleted, or moved into a chosen folder. The list may be older than the disk or edited
 // by hand, so every file is checked at the moment it goes: a block whose kept file has gone, or is
 // the very file about to go, is skipped, and no kept file of any block is ever deleted or moved.
-
-// Where a run reports: the status dialog of the program, the output of the command line, a test.
-class iListRunLog {
-public:
-    virtual ~iListRunLog() = default;
-    // The run starts: an empty log, the progress at 0 of pathCount, the log shown.
-    virtual void begin(int pathCount) = 0;
-    virtual void AddLog(const QString& line) = 0;
-    // One more path done; lets the window react. False when the user closed the log to stop the run.
-    virtual bool advance() = 0;
-};
 
 struct ListRunTally {
     bool completed = false;  // every line was read and the list removed

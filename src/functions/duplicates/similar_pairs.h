@@ -1,20 +1,15 @@
 #pragma once
 
-#include "functions/duplicates/similarity.h"
+#include "collection/similar_text_index.h"
+#include "collection/similarity.h"
 
 #include <QString>
 
-#include <array>
-#include <unordered_map>
 #include <vector>
 
 // Finds, for one row of the file list, the later rows whose comparison texts are similar enough to
 // count as duplicates. Gives exactly the pairs of the plain comparison with every later row, without
-// comparing every pair. The unordered character percentage is a multiset overlap: reaching it means
-// the two character histograms differ by at most D characters (D follows from the lengths and the
-// threshold). Split the characters into D + 1 groups, and two such texts have the same counts in at
-// least one whole group (pigeonhole). Rows are indexed by the counts of each group, and only rows
-// sharing a group's counts are compared.
+// comparing every pair: only the rows the similar-text index offers are checked.
 
 struct SimilarityRow {
     QString text;         // the upper-cased comparison text
@@ -32,29 +27,9 @@ public:
     int rowCount() const { return static_cast<int>(rows_.size()); }
 
 private:
-    struct Prepared {
-        CharacterHistogram histogram;
-        std::vector<std::pair<quint8, quint8>> present;  // (character, count) of the characters present
-        bool ignored = false;                            // its text holds an ignore word
-        bool pairs = false;                              // exists and has a kind that pairs
-    };
-    // One way of splitting the characters into groups, with the rows indexed by each group's counts.
-    struct Split {
-        int groups = 0;
-        std::array<quint8, 256> groupOf{};
-        std::unordered_map<quint64, std::vector<int>> rowsBySignature;  // rows ascending
-    };
-    int overlapNeeded(int larger) const;
-    bool reaches(int countA, int countB) const;
-    int mostDifferingCharacters(int count) const;
-    std::vector<quint64> signatures(const Prepared& p, const Split& split) const;
-    bool similar(int a, int b) const;
-
     std::vector<SimilarityRow> rows_;
-    std::vector<Prepared> prepared_;
-    double percent_;
-    std::vector<Split> splits_;                     // by ascending number of groups
-    std::vector<std::vector<int>> rowsByCount_[3];  // per kind and count: rows too long for any split
+    std::vector<char> ignored_;  // its text holds an ignore word: it never pairs as the earlier row
+    SimilarTextIndex index_;
 };
 
 // The plain comparison of row a with every later row, as the search describes it; the reference

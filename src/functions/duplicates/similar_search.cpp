@@ -1,16 +1,13 @@
 #include "functions/duplicates/similar_search.h"
 
+#include "collection/comparison_text.h"
 #include "collection/ignore_words.h"
 #include "exec/debug_log.h"
-#include "exec/path_helpers.h"
 #include "exec/text_helpers.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/duplicate_table.h"
 #include "functions/duplicates/similar_pairs.h"
-#include "media/advanced_tag.h"
 #include "media/file_types.h"
-#include "media/simple_tag.h"
-#include "media/tag_text.h"
 #include "session/function_run.h"
 #include "session/session.h"
 
@@ -32,29 +29,6 @@ struct SimilarSearchRun {
 
 // The kind of a file for the comparison: 2 video, 1 audio, 0 neither (pairs only within a kind).
 int kindOf(const QString& path) { return IsFileType(path, ft_video) ? 2 : IsFileType(path, ft_audio) ? 1 : 0; }
-
-// Title and artist from the ID3v1 tag, replaced by those of the advanced tag where it has them.
-QString textFromTags(const QString& path, Rthreadrundata& data)
-{
-    QString title, artist;
-    TSimpleTag& simple = data.Objects.get<TSimpleTag>();
-    if (simple.loadfromfile(path) && simple.tagPresent()) {
-        if (!simple.Title().trimmed().isEmpty())
-            title = simple.Title();
-        if (!simple.Artist().trimmed().isEmpty())
-            artist = simple.Artist();
-    }
-    TAdvancedTag& advanced = data.Objects.get<TAdvancedTag>();
-    if (advanced.loadfromfile(path, false) && advanced.TagPresent()) {
-        if (!advanced.Title().trimmed().isEmpty())
-            title = advanced.Title();
-        if (!advanced.Artist().trimmed().isEmpty())
-            artist = advanced.Artist();
-    }
-    title = CleanTagText(title, false);
-    artist = CleanTagText(artist, false);
-    return artist.isEmpty() && title.isEmpty() ? QString() : (artist + QLatin1Char(' ') + title).trimmed();
-}
 
 bool runPhase(const std::shared_ptr<SimilarSearchRun>& run, RemainingTime estimate, PcbExec work,
               FunctionRun::PhaseEnd end)
@@ -145,18 +119,8 @@ bool startSimilarSearch(const std::shared_ptr<FunctionRun>& function, const Simi
                         run->rows);
     DebugLog(QStringLiteral("Duplikatsuche Dateiinformationen (1/3)"));
     const bool useTags = options.useTags;
-    const PcbExec work = fileListRowWork([useTags](int row, Rthreadrundata& data) {
-        TdynGrid& list = tables().ar_Dateien;
-        const QString path = list.getcell(0, row);
-        const QFileInfo file(path);
-        if (path.isEmpty() || !file.isFile())
-            return;
-        QString text = useTags ? textFromTags(path, data) : QString();
-        if (text.trimmed().isEmpty())
-            text = NameWithoutExt(path);
-        list.setcell(1, row, text);
-        list.setcell(2, row, QString::number(file.size()));
-    });
+    const PcbExec work = fileListRowWork(
+        [useTags](int row, Rthreadrundata& data) { fillComparisonColumns(tables().ar_Dateien, row, useTags, data); });
     return runPhase(run, RemainingTime::Linear, work, [run](bool finished, bool failed) {
         if (finished && !failed)
             startPhase2(run);

@@ -4,17 +4,11 @@
 // (artist and title) or its name, a group of its own for every file that is too small, and a group
 // for every set of files of one kind whose texts are similar enough.
 
+#include "collection/similar_search_options.h"
+
 #include <memory>
 
 class FunctionRun;
-
-// The options of the dialog, kept for the session (session().state<SimilarSearchOptions>()).
-struct SimilarSearchOptions {
-    int percent = 90;  // minimum similarity, 75..100
-    int minKiB = 3;    // files of at most this many KiB are reported as invalid or too small
-    bool useTags = true;
-    int threads = 0;  // 0: one per processor
-};
 
 bool similarSearchOptionsComplete(const SimilarSearchOptions& options);
 

@@ -65,7 +65,7 @@ TagRunTally renameFromTags(FunctionRun& run, const NamesFromTagsOptions& options
     TSimpleTag simple;
     TAdvancedTag advanced;
     const QChar replacement = shell().settings.replacefilechar;
-    MoveJournal journal(journalFolder(), QStringLiteral("Dateinamen aus Tags aufbauen"));
+    const std::unique_ptr<MoveJournal> journal = runJournal(QStringLiteral("Dateinamen aus Tags aufbauen"));
     const FileByFile loop{.caption = QStringLiteral("Lese Dateien - Bitte warten"),
                           .aktion = QStringLiteral("Dateinamen nachtragen"),
                           .debugPrefix = QStringLiteral("ID3 automatisch eintragen: ")};
@@ -85,23 +85,25 @@ TagRunTally renameFromTags(FunctionRun& run, const NamesFromTagsOptions& options
             return;
         // The file's own name counts as free: a file named "name(1)" by an earlier run keeps it.
         QString target = wanted;
-        for (int n = 1; PathTaken(target) && UpperDE(target) != UpperDE(path); ++n)
+        const auto taken = [&](const QString& name) { return PathTaken(name) || journal->claimed(name); };
+        for (int n = 1; taken(target) && UpperDE(target) != UpperDE(path); ++n)
             target = SiblingPath(path, built.name + QStringLiteral("(%1)").arg(n) + extension);
         if (UpperDE(target) == UpperDE(path) || !QFileInfo::exists(path))
             return;
         statusframe().setaktion(QStringLiteral("Datei umbenennen"));
         DebugLog(QStringLiteral("Dateinamenwiederherstellung: Umbenennen von \n\r") + path + QStringLiteral("\n\r")
                  + QStringLiteral("nach") + QStringLiteral("\n\r") + target);
-        if (!MoveFileJournaled(journal, path, target))
+        if (!MoveFileJournaled(*journal, path, target))
             log.add(path + QStringLiteral(" -> ") + target, QStringLiteral("Fehler beim Umbenennen der Datei!"));
     });
 }
 
 std::optional<TagRunTally> startNamesFromTags(const NamesFromTagsOptions& options,
-                                              const std::function<void()>& closeForm)
+                                              const std::function<void()>& closeForm, int previewFiles)
 {
     return startTagFunction({.check = [&] { return namesFromTagsRefusal(options); },
                              .question = QStringLiteral("Wollen Sie jetzt wirklich beginnen?"),
                              .run = [&](FunctionRun& run) { return renameFromTags(run, options); },
-                             .closeForm = closeForm});
+                             .closeForm = closeForm,
+                             .previewFiles = previewFiles});
 }

@@ -43,6 +43,7 @@ NameFromTags nameFromTags(RSimpleTags values, const NamesFromTagsOptions& option
 
 // The run over the file list.
 TagRunTally renameFromTags(FunctionRun& run, const NamesFromTagsOptions& options);
-// The start button: checks, question "Wollen Sie jetzt wirklich beginnen?", run, end.
+// The start button: checks, the preview of the first previewFiles files, question "Wollen Sie jetzt
+// wirklich beginnen?", run, end.
 std::optional<TagRunTally> startNamesFromTags(const NamesFromTagsOptions& options,
-                                              const std::function<void()>& closeForm);
+                                              const std::function<void()>& closeForm, int previewFiles = 0);

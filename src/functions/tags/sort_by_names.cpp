@@ -66,7 +66,8 @@ std::optional<StartRefusal> sortByNamesRefusal(SortByNamesOptions& options)
 TagRunTally sortByNames(FunctionRun& run, const SortByNamesOptions& options)
 {
     TSortList list(tables().ar_sortlist);
-    MoveJournal journal(journalFolder(), QStringLiteral("Verzeichnisstruktur aus Dateinamen aufbauen"));
+    const std::unique_ptr<MoveJournal> journal =
+        runJournal(QStringLiteral("Verzeichnisstruktur aus Dateinamen aufbauen"));
     const QChar replacement = shell().settings.replacefilechar;
     const SortPlacement placement{.createAktion = QStringLiteral("Verzeichnis erstellen"), .createParents = false};
     const FileByFile loop{.caption = QStringLiteral("Lese Dateien - Bitte warten"),
@@ -81,15 +82,17 @@ TagRunTally sortByNames(FunctionRun& run, const SortByNamesOptions& options)
         if (options.target.usequell && UpperDE(FileNameOf(FolderOf(path))) == UpperDE(key))
             return;  // already in its group's folder
         const QString zielordner = list.groupFolder(sortBaseFolder(options.target, path) + key);
-        placeSortedFile(list, journal, log, options.target, placement, path, zielordner,
+        placeSortedFile(list, *journal, log, options.target, placement, path, zielordner,
                         zielordner + QLatin1Char('/') + fileName);
     });
 }
 
-std::optional<TagRunTally> startSortByNames(SortByNamesOptions options, const std::function<void()>& closeForm)
+std::optional<TagRunTally> startSortByNames(SortByNamesOptions options, const std::function<void()>& closeForm,
+                                            int previewFiles)
 {
     return startTagFunction({.check = [&] { return sortByNamesRefusal(options); },
                              .question = QStringLiteral("Wollen die gewählte Funktion jetzt starten?"),
                              .run = [&](FunctionRun& run) { return sortByNames(run, options); },
-                             .closeForm = closeForm});
+                             .closeForm = closeForm,
+                             .previewFiles = previewFiles});
 }

@@ -27,5 +27,7 @@ QString sortKeyFromName(const QString& fileName, const SortByNamesOptions& optio
 
 std::optional<StartRefusal> sortByNamesRefusal(SortByNamesOptions& options);
 TagRunTally sortByNames(FunctionRun& run, const SortByNamesOptions& options);
-// The start button: checks, question "Wollen die gewählte Funktion jetzt starten?", run, end.
-std::optional<TagRunTally> startSortByNames(SortByNamesOptions options, const std::function<void()>& closeForm);
+// The start button: checks, the preview of the first previewFiles files, question "Wollen die
+// gewählte Funktion jetzt starten?", run, end.
+std::optional<TagRunTally> startSortByNames(SortByNamesOptions options, const std::function<void()>& closeForm,
+                                            int previewFiles = 0);

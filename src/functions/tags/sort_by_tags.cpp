@@ -55,7 +55,7 @@ std::optional<StartRefusal> sortByTagsRefusal(SortByTagsOptions& options)
 TagRunTally sortByTags(FunctionRun& run, const SortByTagsOptions& options)
 {
     TSortList list(tables().ar_sortlist);
-    MoveJournal journal(journalFolder(), QStringLiteral("Verzeichnisstruktur aus Tags aufbauen"));
+    const std::unique_ptr<MoveJournal> journal = runJournal(QStringLiteral("Verzeichnisstruktur aus Tags aufbauen"));
     TSimpleTag simple;
     TAdvancedTag advanced;
     const QChar replacement = shell().settings.replacefilechar;
@@ -75,16 +75,18 @@ TagRunTally sortByTags(FunctionRun& run, const SortByTagsOptions& options)
         if (!folders.sub.isEmpty())
             zielordner += folders.sub + QLatin1Char('/');
         zielordner = list.groupFolder(zielordner);
-        placeSortedFile(list, journal, log, options.target, placement, path, zielordner,
+        placeSortedFile(list, *journal, log, options.target, placement, path, zielordner,
                         zielordner + QFileInfo(path).fileName());
     });
 }
 
-std::optional<TagRunTally> startSortByTags(SortByTagsOptions options, const std::function<void()>& closeForm)
+std::optional<TagRunTally> startSortByTags(SortByTagsOptions options, const std::function<void()>& closeForm,
+                                           int previewFiles)
 {
     return startTagFunction(
         {.check = [&] { return sortByTagsRefusal(options); },
          .question = QStringLiteral("Achtung: Diese Funktion benötigt etwas Zeit, wollen Sie jetzt beginnen ?"),
          .run = [&](FunctionRun& run) { return sortByTags(run, options); },
-         .closeForm = closeForm});
+         .closeForm = closeForm,
+         .previewFiles = previewFiles});
 }

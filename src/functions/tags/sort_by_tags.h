@@ -35,6 +35,7 @@ SortFolders sortFoldersFromTags(const RSimpleTags& values, const SortByTagsOptio
 
 std::optional<StartRefusal> sortByTagsRefusal(SortByTagsOptions& options);
 TagRunTally sortByTags(FunctionRun& run, const SortByTagsOptions& options);
-// The start button: checks, question "Achtung: Diese Funktion benötigt etwas Zeit, wollen Sie jetzt
-// beginnen ?", run, end.
-std::optional<TagRunTally> startSortByTags(SortByTagsOptions options, const std::function<void()>& closeForm);
+// The start button: checks, the preview of the first previewFiles files, question "Achtung: Diese
+// Funktion benötigt etwas Zeit, wollen Sie jetzt beginnen ?", run, end.
+std::optional<TagRunTally> startSortByTags(SortByTagsOptions options, const std::function<void()>& closeForm,
+                                           int previewFiles = 0);

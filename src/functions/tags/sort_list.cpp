@@ -5,9 +5,6 @@
 #include "exec/text_helpers.h"
 #include "storage/dyn_grid.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace {
 constexpr int folderColumn = 0;
 constexpr int sourceColumn = 1;
@@ -54,7 +51,7 @@ bool TSortList::ar_sortlist_flush(const QString& zielordner, MoveJournal& journa
         if (source.isEmpty() || target.isEmpty())
             continue;
         const QString folder = FolderOf(target);
-        if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        if (!journal.folderExists(folder) && !journal.makeFolder(folder, true)) {
             fehler += QStringLiteral("Pfad anlegen:") + folder + QStringLiteral("; ");
             return false;
         }

@@ -5,7 +5,6 @@
 #include "functions/tags/sort_list.h"
 #include "session/session.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 std::optional<StartRefusal> sortTargetRefusal(SortTarget& target)
@@ -29,18 +28,15 @@ void placeSortedFile(TSortList& list, MoveJournal& journal, TagRunLog& log, cons
                      const SortPlacement& placement, const QString& path, const QString& zielordner,
                      const QString& ziel)
 {
-    if (!list.ar_sortlist_exists(zielordner) && !target.einzeldateiensortieren && !QFileInfo(zielordner).isDir()) {
+    if (!list.ar_sortlist_exists(zielordner) && !target.einzeldateiensortieren && !journal.folderExists(zielordner)) {
         list.ar_sortlist_add(zielordner, path, ziel);
         return;
     }
     iStatusFrame& frame = statusframe();
     frame.setaktion(placement.createAktion);
-    if (!QFileInfo(zielordner).isDir()) {
-        const bool made = placement.createParents ? QDir().mkpath(zielordner) : QDir().mkdir(zielordner);
-        if (!made)
-            log.add(zielordner, QStringLiteral("Fehler beim Anlegen des Verzeichnisses!"));
-    }
-    if (!QFileInfo(zielordner).isDir())
+    if (!journal.folderExists(zielordner) && !journal.makeFolder(zielordner, placement.createParents))
+        log.add(zielordner, QStringLiteral("Fehler beim Anlegen des Verzeichnisses!"));
+    if (!journal.folderExists(zielordner))
         return;
     frame.setaktion(QStringLiteral("Datei verschieben"));
     QString fehler;

@@ -2,6 +2,7 @@
 
 #include "exec/debug_log.h"
 #include "session/function_run.h"
+#include "session/run_journal.h"
 #include "session/session.h"
 
 #include <QFileInfo>
@@ -19,7 +20,8 @@ struct FrameCloser {
 
 void TagRunLog::add(const QString& datei, const QString& meldung)
 {
-    statusframe().addlog(datei, meldung);
+    if (!previewingRuns())  // a preview's failures are the real run's to report
+        statusframe().addlog(datei, meldung);
     ++count_;
 }
 
@@ -33,7 +35,8 @@ TagRunTally runFileByFile(FunctionRun& run, const FileByFile& loop, const RowWor
     const int rows = list.rowcount();
     TagRunLog log;
     TagRunTally tally;
-    for (int r = 0; r < rows; ++r) {
+    const int limit = previewingRuns() ? session().state<RunPreview>().firstFiles : 0;
+    for (int r = 0; r < rows && (limit == 0 || tally.files < limit); ++r) {
         const QString path = list.getcell(0, r);
         if (!run.step({.akt = r + 1, .max = rows, .datei = path})) {
             tally.aborted = true;
@@ -78,6 +81,26 @@ void showRefusal(const StartRefusal& refusal)
     }
 }
 
+namespace {
+// The run in preview over the first files: what it would do, line by line.
+QStringList previewOfFirstFiles(const TagFunctionStart& start)
+{
+    QStringList lines;
+    RunPreview& preview = session().state<RunPreview>();
+    preview = {.show = [&](const QString& line) { lines << line; }, .firstFiles = start.previewFiles};
+    if (const std::shared_ptr<FunctionRun> run = FunctionRun::begin({.atStart = {}, .atEnd = {}})) {
+        try {
+            start.run(*run);
+        } catch (const std::exception&) {
+            // the real run shows it
+        }
+        run->end(false);
+    }
+    preview = {};
+    return lines;
+}
+}  // namespace
+
 std::optional<TagRunTally> startTagFunction(const TagFunctionStart& start)
 {
     if (tables().ar_Dateien.getcell(0, 0).size() < 2) {
@@ -89,6 +112,12 @@ std::optional<TagRunTally> startTagFunction(const TagFunctionStart& start)
             showRefusal(*refusal);
             return std::nullopt;
         }
+    }
+    if (start.previewFiles > 0 && !previewingRuns()) {
+        const QStringList lines = previewOfFirstFiles(start);
+        if (!lines.isEmpty())
+            showInformation(QStringLiteral("Vorschau für die ersten %1 Dateien:").arg(start.previewFiles)
+                            + QStringLiteral("\n\r") + lines.join(QStringLiteral("\n\r")));
     }
     if (!askYesNo(start.question))
         return std::nullopt;

@@ -53,7 +53,8 @@ struct FileByFile {
 };
 
 // Every row of the file list in order: progress (1-based), pause, the debug line; rows whose path is
-// blank (or, with onlyExistingFiles, whose file is gone) are passed over; work gets the others. The
+// blank (or, with onlyExistingFiles, whose file is gone) are passed over; work gets the others (in a
+// preview with a number of first files, only so many). The
 // frame is closed at the end, which leaves it open when something was logged.
 using RowWork = std::function<void(const QString& path, TagRunLog& log)>;
 TagRunTally runFileByFile(FunctionRun& run, const FileByFile& loop, const RowWork& work);
@@ -63,7 +64,13 @@ struct TagFunctionStart {
     QString question;
     std::function<TagRunTally(FunctionRun& run)> run;
     std::function<void()> closeForm;  // may be empty
+    // Before the question, the moves and renames of the run over this many first files are shown
+    // (as the command line's --dry-run prints them); 0 shows none.
+    int previewFiles = 0;
 };
+
+// How many first files a form's preview covers.
+inline constexpr int formPreviewFiles = 10;
 
 // The start button: a file list is needed (information "Es muß mindestens ein zu bearbeitendes
 // Laufwerk angegeben werden!"), then the form's checks, then the question. On Yes the run, marked

@@ -18,6 +18,7 @@
 #include "shell/product_links.h"
 #include "shell/shell_lifecycle.h"
 #include "shell/undo_run.h"
+#include "shell/wizard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,6 +37,7 @@
 namespace {
 constexpr int windowWidth = 1000;
 constexpr int windowHeight = 620;
+constexpr int closePollMilliseconds = 50;
 const QString placementName = QStringLiteral("Mainform");
 }  // namespace
 
@@ -53,6 +55,7 @@ TMainform::TMainform(LanguageStore& languages, QWidget* parent) : QMainWindow(pa
 
     shell().host = this;
     setMainInterface(this);
+    setFallbackContentForm(wizardforms::chooser);
     QTimer::singleShot(100, this, &TMainform::startTimerElapsed);
 }
 
@@ -154,8 +157,9 @@ void TMainform::buildMenu()
     add(language, QStringLiteral("Zurücksetzen"), [this] { resetLanguage(languages_); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Hilfe"));
-    QAction* manual = add(help, QStringLiteral("Programmdokumentation"), [] { openManual(productlinks::manual); });
+    QAction* manual = add(help, QStringLiteral("Programmdokumentation"), [] { openManual(); });
     manual->setShortcut(QKeySequence(Qt::Key_F1));
+    manual->setVisible(!localManual().isEmpty());
     add(help, QStringLiteral("Programminformationen"), [this] { TInfoDialog(this).exec(); });
     add(help, QStringLiteral("Benutzerinformationen"), [] { showUserInformation(daySerial(QDate::currentDate())); });
 
@@ -197,6 +201,9 @@ void TMainform::updateCaption()
     iCWInterface* form = GetCW();
     const QString caption = form ? form->captionText() : QString();
     contentBox_->setTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
+    // Nothing to close: the chooser is what a closed form leaves behind.
+    closeImage_->setVisible(
+        form && !isFallbackContentForm(QString::fromLatin1(form->formWidget()->metaObject()->className())));
 }
 
 void TMainform::refreshMain()
@@ -238,14 +245,31 @@ void TMainform::showFormLater(const QString& formClass)
 
 void TMainform::closeEvent(QCloseEvent* event)
 {
-    if (!mayCloseProgram()) {
+    const CloseQuery query = mayCloseProgram();
+    if (query != CloseQuery::Allowed) {
         event->ignore();
+        if (query == CloseQuery::AfterAbort)
+            closeAfterFunctionEnd();
         return;
     }
     storeFormPlacement(this, placementName);
     finishSession();
     mca_stopall();
     event->accept();
+}
+
+void TMainform::closeAfterFunctionEnd()
+{
+    // Polled from the event loop: the run may end in a loop of its own further up the stack, which
+    // must be left before the window can close.
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [this, poll] {
+        if (IsFunctionActive() || mca_runactive())
+            return;
+        poll->deleteLater();
+        close();
+    });
+    poll->start(closePollMilliseconds);
 }
 
 void TMainform::dragEnterEvent(QDragEnterEvent* event)

@@ -66,7 +66,7 @@ TDI_funktion_dateinamenaustags::TDI_funktion_dateinamenaustags(QWidget* parent)
     for (int k = 1; k < 4; ++k)
         connect(n_wahl[k], &QComboBox::currentIndexChanged, this, [this, k] { n_wahlChange(k); });
     connect(dateinamennachtragen_start, &QPushButton::clicked, this,
-            [this] { startNamesFromTags(options(), closer()); });
+            [this] { startNamesFromTags(options(), closer(), formPreviewFiles); });
 }
 
 NamesFromTagsOptions TDI_funktion_dateinamenaustags::options() const

@@ -44,7 +44,7 @@ TDI_funktion_sortierennachdateinamen::TDI_funktion_sortierennachdateinamen(QWidg
     rows()->addWidget(ziel);
     nachdateinamenvergleichen_start = addStartButton(QStringLiteral("nachdateinamenvergleichen_start"));
     connect(nachdateinamenvergleichen_start, &QPushButton::clicked, this,
-            [this] { startSortByNames(options(), closer()); });
+            [this] { startSortByNames(options(), closer(), formPreviewFiles); });
 }
 
 SortByNamesOptions TDI_funktion_sortierennachdateinamen::options() const

@@ -36,7 +36,8 @@ TDI_funktion_sortierennachtags::TDI_funktion_sortierennachtags(QWidget* parent)
     rows()->addLayout(keys);
     rows()->addWidget(ziel);
     nachalbensortieren_start = addStartButton(QStringLiteral("nachalbensortieren_start"));
-    connect(nachalbensortieren_start, &QPushButton::clicked, this, [this] { startSortByTags(options(), closer()); });
+    connect(nachalbensortieren_start, &QPushButton::clicked, this,
+            [this] { startSortByTags(options(), closer(), formPreviewFiles); });
 }
 
 SortByTagsOptions TDI_funktion_sortierennachtags::options() const

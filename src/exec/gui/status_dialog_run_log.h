@@ -1,15 +1,15 @@
 #pragma once
 
-#include "functions/duplicates/selection_list_run.h"
+#include "exec/list_run_log.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
 
 class TStatusdlg;
 
-// A delete or move run shown in the status dialog: closing the dialog stops the run. Lines and
-// progress reach the window a few times a second, so a list of many thousand files is not slowed
-// down by painting every line.
+// A run over a list of files (delete, move, copy) shown in the status dialog: closing the dialog stops the run. Lines
+// and progress reach the window a few times a second, so a list of many thousand files is not slowed down by painting
+// every line.
 class StatusDialogRunLog : public iListRunLog {
 public:
     explicit StatusDialogRunLog(TStatusdlg& dialog);

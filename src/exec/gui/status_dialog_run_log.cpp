@@ -1,4 +1,4 @@
-#include "functions/duplicates/gui/status_dialog_run_log.h"
+#include "exec/gui/status_dialog_run_log.h"
 
 #include "exec/gui/status_dialog.h"
 
