@@ -13,12 +13,13 @@ cli=$(cd "${1:-$root/build}" && pwd)/veltrasond-cli
   echo '```'
   "$cli" --help
   echo '```'
-  for command in $("$cli" --help | awk '/^  [a-z0-9-]+ / && !/^  -/ {print $1}'); do
+  # A command is its first word, and its second when that is a subcommand ("inventory create").
+  "$cli" --help | awk '/^  [a-z]/ {print ($2 ~ /^[a-z]+$/) ? $1 " " $2 : $1}' | while read -r -a command; do
     echo
-    echo "## $command"
+    echo "## ${command[*]}"
     echo
     echo '```'
-    "$cli" "$command" --help
+    "$cli" "${command[@]}" --help
     echo '```'
   done
 } >"$root/docs/CLI.md"

@@ -1,6 +1,7 @@
 #include "app/composition/desktop_windows.h"
 #include "exec/debug_log.h"
 #include "platform/gui/qt_notifier.h"
+#include "platform/gui/qt_translations.h"
 #include "platform/gui_thread.h"
 #include "platform/notifier.h"
 #include "platform/processor_affinity.h"
@@ -31,8 +32,7 @@ void installTranslation(QApplication& app, QTranslator& translator, const Langua
 {
     const QString code = languages.code(languageExecutables().first());
     if (!code.isEmpty() && code != QLatin1String("DE")
-        && translator.load(QStringLiteral("veltrasond_") + code.toLower(),
-                           shell().startpfad_read + QStringLiteral("/translations")))
+        && translator.load(QStringLiteral("veltrasond_") + code.toLower(), translationsFolder(shell().startpfad_read)))
         app.installTranslator(&translator);
 }
 }  // namespace
@@ -56,6 +56,9 @@ int main(int argc, char** argv)
 
     VeltrasondApplication app(argc, argv);
     app.setApplicationName(productname);
+    // Qt's own texts speak the program's language from the first message on.
+    QtTranslations qtTexts;
+    qtTexts.load(QStringLiteral("de"));
     startGuiThreadDispatcher();
     QtNotifier notifier;
     installNotifier(&notifier);
@@ -87,6 +90,10 @@ int main(int argc, char** argv)
     LanguageStore languages;
     QTranslator translator;
     installTranslation(app, translator, languages);
+    // Qt's texts follow a chosen language where Qt has it; German otherwise.
+    const QString chosen = languages.code(languageExecutables().first()).toLower();
+    if (chosen.isEmpty() || !qtTexts.load(chosen))
+        qtTexts.load(QStringLiteral("de"));
 
     DesktopWindows windows(languages);
     windows.mainWindow().show();

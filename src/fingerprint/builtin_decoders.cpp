@@ -108,7 +108,8 @@ bool TMpegDecoder::decode(const QString& path, qint64 offset, qint64 length, Sam
     for (;;) {
         size_t done = 0;
         const int result = mpg123_read(mh, buffer.data(), buffer.size(), &done);
-        if (result == MPG123_NEW_FORMAT) {
+        // A stream of the format the handle had before announces no new format.
+        if (result == MPG123_NEW_FORMAT || channels == 0) {
             mpg123_getformat(mh, &rate, &channels, &encoding);
             if (!PcmWalk::checkPcmFormat(channels, 16, static_cast<int>(rate)).isEmpty())
                 break;

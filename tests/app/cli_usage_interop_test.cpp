@@ -38,7 +38,7 @@ const HelpCase helpCases[] = {
     {"convert",
      {"--format ENDUNG", "--target VERZEICHNIS", "--bitrate WERT", "--samplerate WERT", "--channels WERT",
       "--framerate WERT", "--resolution WERT", "--offset WERT", "--limit WERT", "--extra PARAMETER", "--threads N",
-      "--kinds LISTE", "--all", "--no-recursive"},
+      "--kinds LISTE", "--all", "--no-recursive", "--dry-run"},
      {"VERZEICHNIS..."}},
     {"codec", {"--pipe"}, {"AKTION", "DATEI"}},
     {"undo", {"--list", "--dry-run"}, {"LAUF"}},
@@ -152,7 +152,7 @@ TEST(CliUsage, WrongCallsAreRefusedAlikeInEveryCommand)
         // Options that need or exclude each other.
         {{"id3v1", file}, "Eine dieser Optionen fehlt: --set, --kill"},
         {{"tag", file, "--no-unicode"}, "Eine dieser Optionen fehlt: --kill, --set, --cover-add, --covers-clear"},
-        {{"duplicates", folder}, "Eine dieser Optionen fehlt: --similar, --copies"},
+        {{"duplicates", folder}, "Eine dieser Optionen fehlt: --similar, --copies, --content"},
         {{"apply", "--keep-structure"}, "Eine dieser Optionen fehlt: --delete, --move"},
         {{"id3v1", file, "--set", "title=x", "--kill"}, "--kill und --set schließen sich aus"},
         {{"tag", file, "--kill", "--covers-clear"}, "--kill und --covers-clear schließen sich aus"},

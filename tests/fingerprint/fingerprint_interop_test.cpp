@@ -103,6 +103,18 @@ TEST_F(FingerprintInterop, PipeAndFileModeOfFfmpegGiveTheBuiltInResult)
     EXPECT_EQ(ours({"fingerprint", "--no-store", "--decoder", "datei", mp3}), builtin);
 }
 
+TEST_F(FingerprintInterop, OneDecoderTakesFileAfterFile)
+{
+    const QString mp3 = make("d.mp3", {"lame", "--quiet", "-b", "128", path("master.wav")});
+    const QString flac = make("d.flac", {"flac", "-s", "-f", path("master.wav"), "-o"});
+    const QStringList lines = QString::fromUtf8(ours({"fingerprint", "--no-store", mp3, flac, mp3, mp3})).split('\n');
+    ASSERT_GE(lines.size(), 4);
+    for (const QString& line : lines.mid(0, 4))
+        EXPECT_FALSE(line.contains("Fehler")) << line.toStdString();
+    EXPECT_EQ(lines.at(2), lines.at(0));
+    EXPECT_EQ(lines.at(3), lines.at(0));
+}
+
 TEST_F(FingerprintInterop, StoreIsReadOnTheSecondRunAndPrintedAsTable)
 {
     const QString wav = path("master.wav");

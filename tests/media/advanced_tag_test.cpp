@@ -97,11 +97,10 @@ TEST_F(AdvancedTagTest, DispatchByExtension)
     EXPECT_EQ(tag.Error(), missing + " Datei wurde nicht gefunden");
     EXPECT_FALSE(tag.kill(missing, nullptr));
 
-    // The formats still to come answer with their own error.
-    EXPECT_FALSE(tag.loadfromfile(file(fakeAudio(), "a.wma"), true));
-    EXPECT_EQ(tag.Error(),
-              "WMMetadataEditor nicht initialisiert, möglicherweise steht er auf diesem System nicht zur "
-              "Verfügung (loadfromfile_wma verabeitung)");
+    // A file of a format with tags that is not what its name says.
+    const QString notAsf = file(fakeAudio(), "a.wma");
+    EXPECT_FALSE(tag.loadfromfile(notAsf, true));
+    EXPECT_EQ(tag.Error(), notAsf + " konnte nicht geöffnet werden! (loadfromfile_wma verabeitung)");
     EXPECT_EQ(tag.TagTyp(), tt_wma);
 }
 

@@ -11,10 +11,9 @@
 namespace {
 // The readers of the advanced tag other than ID3v2.
 const FuzzTarget tagTargets[] = {
-    {"vorbis_flac", "flac", CheckFlacReadAndWrite},
-    {"ogg_tag", "ogg", CheckAdvancedTagRead},
-    {"wav_info", "wav", CheckAdvancedTagRead},
-    {"midi_tag", "mid", CheckAdvancedTagRead},
+    {"vorbis_flac", "flac", CheckFlacReadAndWrite}, {"ogg_tag", "ogg", CheckAdvancedTagRead},
+    {"wav_info", "wav", CheckAdvancedTagRead},      {"midi_tag", "mid", CheckAdvancedTagRead},
+    {"asf_tag", "wma", CheckWmaReadAndWrite},
 };
 
 // Every check writes and syncs the file several times: in memory when there is /dev/shm.

@@ -334,3 +334,17 @@ TEST_F(VorbisTag, OggCommentPacketsOfVorbisOpusAndFlac)
     EXPECT_TRUE(tag.TagPresent());
     EXPECT_EQ(tag.Title(), "");
 }
+
+TEST_F(VorbisTag, FieldsReadFromAnotherFormatAreWrittenAsComments)
+{
+    const QString mp3 = file(
+        id3Tag(3, frame23("TIT2", QByteArray("\0Titel", 6)) + frame23("TCOM", QByteArray("\0Bach", 5))) + fakeAudio(),
+        "a.mp3");
+    const QString flac =
+        file("fLaC" + flacStreamInfo() + flacBlock(1, QByteArray(600, '\0'), true) + flacFrames(), "b.flac");
+    ASSERT_TRUE(tag.loadfromfile(mp3, true));
+    ASSERT_TRUE(tag.savetofile(flac, nullptr, true)) << tag.Error().toStdString();
+    ASSERT_TRUE(tag.loadfromfile(flac, true));
+    EXPECT_EQ(tag.Title(), "Titel");
+    EXPECT_EQ(tag.Composer(), "Bach");
+}

@@ -59,6 +59,7 @@ extern const CliCommand inventoryEmptyCommand;
 extern const CliCommand inventoryCompareCommand;
 extern const CliCommand missingLevelsCommand;
 extern const CliCommand missingCopyCommand;
+extern const CliCommand compareCommand;
 
 // Every subcommand, in the order --help lists them.
 const std::vector<CliCommand>& cliCommands();

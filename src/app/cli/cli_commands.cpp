@@ -24,6 +24,7 @@ const std::vector<CliCommand>& cliCommands()
                                                      inventoryEmptyCommand,
                                                      inventoryCompareCommand,
                                                      missingLevelsCommand,
-                                                     missingCopyCommand};
+                                                     missingCopyCommand,
+                                                     compareCommand};
     return commands;
 }

@@ -5,6 +5,7 @@
 #include "app/cli/cli_shell.h"
 #include "collection/ignore_words.h"
 #include "exec/executor.h"
+#include "functions/duplicates/content_search.h"
 #include "functions/duplicates/copy_search.h"
 #include "functions/duplicates/duplicate_search_run.h"
 #include "functions/duplicates/similar_search.h"
@@ -25,7 +26,9 @@ constexpr qsizetype mostIgnoreWords = 11;
 struct DuplicateOptions {
     CliFileListOptions list;
     bool copies = false;
+    bool content = false;
     CopySearchOptions copy;
+    ContentSearchOptions byContent;
     SimilarSearchOptions similarity;
     QStringList ignoreWords;
     bool json = false;
@@ -33,12 +36,18 @@ struct DuplicateOptions {
 
 DuplicateOptions read(const CliArguments& args)
 {
-    args.requireOneOf({QStringLiteral("similar"), QStringLiteral("copies")});
-    args.refuseTogether(QStringLiteral("similar"), {QStringLiteral("copies")});
+    args.requireOneOf({QStringLiteral("similar"), QStringLiteral("copies"), QStringLiteral("content")});
+    args.refuseTogether(QStringLiteral("similar"), {QStringLiteral("copies"), QStringLiteral("content")});
+    args.refuseTogether(QStringLiteral("copies"), {QStringLiteral("content")});
     args.refuseTogether(QStringLiteral("size-only"), {QStringLiteral("without-tags")});
     DuplicateOptions options;
     options.list = readFileListOptions(args);
     options.copies = args.isSet(QStringLiteral("copies"));
+    options.content = args.isSet(QStringLiteral("content"));
+    options.byContent.percentAudio = args.number(QStringLiteral("percent"), 75, 100, options.byContent.percentAudio);
+    options.byContent.percentImage =
+        args.number(QStringLiteral("percent-image"), 75, 100, options.byContent.percentImage);
+    options.byContent.useStored = !args.isSet(QStringLiteral("no-store"));
     options.similarity.percent = args.number(QStringLiteral("percent"), 75, 100, options.similarity.percent);
     options.similarity.minKiB = args.number(QStringLiteral("min-kb"), 1, 2048, options.similarity.minKiB);
     options.similarity.useTags = !args.isSet(QStringLiteral("no-tags"));
@@ -49,7 +58,8 @@ DuplicateOptions read(const CliArguments& args)
         options.copy.mode = CopySearchMode::SizeOnly;
     if (args.isSet(QStringLiteral("without-tags")))
         options.copy.mode = CopySearchMode::ContentsWithoutTags;
-    options.copy.threads = options.similarity.threads = args.number(QStringLiteral("threads"), 0, 128, 0);
+    options.copy.threads = options.similarity.threads = options.byContent.threads =
+        args.number(QStringLiteral("threads"), 0, 128, 0);
     options.json = args.isSet(QStringLiteral("json"));
     return options;
 }
@@ -101,8 +111,9 @@ int run(const CliArguments& args)
     }
     const std::shared_ptr<FunctionRun> function = FunctionRun::begin();
     if (!function
-        || !(options.copies ? startCopySearch(function, options.copy)
-                            : startSimilarSearch(function, options.similarity)))
+        || !(options.copies        ? startCopySearch(function, options.copy)
+                 : options.content ? startContentSearch(function, options.byContent)
+                                   : startSimilarSearch(function, options.similarity)))
         return 1;
     waitForFunctionEnd();
     return printResult(options.json);
@@ -111,13 +122,16 @@ int run(const CliArguments& args)
 
 const CliCommand duplicatesCommand = {
     "duplicates",
-    "(--similar [--percent N] [--min-kb N] [--no-tags] [--ignore WORT ...] | --copies [--size-only | --without-tags]) "
+    "(--similar [--percent N] [--min-kb N] [--no-tags] [--ignore WORT ...] | --copies [--size-only | --without-tags] "
+    "| --content [--percent N] [--percent-image N] [--no-store]) "
     "[--threads N] [--kinds ...|--all] [--no-recursive] [--json] VERZEICHNIS...",
     "Sucht Duplikate in der Dateiliste wie die Funktionen des Assistenten, speichert das Ergebnis (dp_work.tmp) und gibt "
     "die Gruppen aus: Gruppe, Größe, Pfad.",
     QList<CliOption>{
         {"similar", {}, "sucht ähnliche Dateien über Tags und Dateinamen"},
-        {"percent", "N", "mit --similar: die nötige Ähnlichkeit in Prozent, 75..100 (Vorgabe 90)"},
+        {"percent", "N",
+         "mit --similar: die nötige Ähnlichkeit in Prozent, 75..100 (Vorgabe 90); mit --content: die nötige "
+         "Übereinstimmung von Audiodateien, 75..100 (Vorgabe 85)"},
         {"min-kb", "N", "mit --similar: Dateien bis zu dieser Größe in KB gelten als zu klein, 1..2048 (Vorgabe 3)"},
         {"no-tags", {}, "mit --similar: vergleicht nur die Dateinamen, ohne Tags"},
         {"ignore", "WORT",
@@ -127,6 +141,11 @@ const CliCommand duplicatesCommand = {
         {"copies", {}, "sucht exakte Kopien"},
         {"size-only", {}, "mit --copies: vergleicht nur die Dateigrößen"},
         {"without-tags", {}, "mit --copies: vergleicht den Inhalt ohne die Tags"},
+        {"content", {}, "sucht Dateien gleichen Inhalts über ihre Fingerabdrücke"},
+        {"percent-image", "N", "mit --content: die nötige Übereinstimmung von Bilddateien, 75..100 (Vorgabe 95)"},
+        {"no-store",
+         {},
+         "mit --content: alle Dateien erneut analysieren, den Fingerabdruck-Speicher weder lesen noch füllen"},
         {"threads", "N", "Anzahl der Threads, 0..128 (Vorgabe 0: einer je Prozessor)"}}
         + cliFileListOptions()
         + QList<

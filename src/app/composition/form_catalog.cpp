@@ -5,6 +5,7 @@
 #include "functions/conversion/gui/crosscoding_form.h"
 #include "functions/duplicates/gui/aehnliche_form.h"
 #include "functions/duplicates/gui/dp_auswerten_form.h"
+#include "functions/duplicates/gui/inhalt_form.h"
 #include "functions/duplicates/gui/kopien_form.h"
 #include "functions/sync/gui/autosyn_form.h"
 #include "functions/tags/gui/dateinamenaustags_form.h"
@@ -34,6 +35,7 @@ void registerAllForms()
     add<TDI_Verzeichniswahl>();
     add<TDI_funktion_dpdateiinformationen>();
     add<TDI_funktion_dpkopien>();
+    add<TDI_funktion_dpinhaltsvergleich>();
     add<TDI_dpAuswerten>();
     add<TDI_funktion_dateinamenaustags>();
     add<TDI_funktion_tagsausdateinamen>();

@@ -12,6 +12,7 @@
 #include "session/gui/content_host.h"
 #include "session/gui/form_hook.h"
 #include "session/gui/named_widget.h"
+#include "session/run_journal.h"
 #include "session/session.h"
 
 #include <QCheckBox>
@@ -338,7 +339,8 @@ void TDI_funktion_autosyn::copyChosen()
         StatusDialogRunLog log(statusDialog());
         copyMissingFiles(
             view_.entries(),
-            {edtZielpfad->text(), view_.chosenFolders(chosenRows()), view_.level(), erzeugeverz->isChecked()}, log);
+            {edtZielpfad->text(), view_.chosenFolders(chosenRows()), view_.level(), erzeugeverz->isChecked()}, log,
+            *runJournal(QStringLiteral("Fehlbestand kopieren")));
     } catch (const std::exception& e) {
         showWarning(QStringLiteral("Es ist ein Fehler aufgetreten ") + QStringLiteral(": ")
                     + QString::fromLocal8Bit(e.what()));
