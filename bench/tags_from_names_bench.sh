@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # tags-from-names on MP3 files of 5 MB (ID3v2.3 tag with a cover in front, ID3v1 at the end) beside
-# `cp -r` of the same set, same run, warm cache. Every file's ID3v2 tag is rewritten, which copies the
-# whole file into a temporary file that is fsync'ed before it replaces the original; plain `cp -r`
-# syncs nothing, so `cp -r` followed by `sync` is timed too. The fastest of three runs counts.
+# `cp -r` of the same set, same run, warm cache. Every file's ID3v2 tag is rewritten; mutagen's padding
+# leaves room for the new tag, so it is written over the old one in place and fdatasync'ed (a tag that
+# did not fit would copy the whole file into a temporary file, fsync'ed before it replaces the
+# original). Plain `cp -r` syncs nothing, so `cp -r` followed by `sync` is timed too. The fastest of
+# three runs counts.
 #   bench/tags_from_names_bench.sh [FILES] [FOLDER]      (default 2000 files in 20 folders)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,7 +40,7 @@ hyperfine --warmup 1 --runs 3 --export-json "$work/times.json" \
 import json, sys
 runs = {r["command"]: r["min"] for r in json.load(open(sys.argv[1]))["results"]}
 ours, cp, cps = runs["veltrasond"], runs["cp -r"], runs["cp -r + sync"]
-print("%s files (%s MB): veltrasond %.2f s (with fsync of every file), cp -r %.2f s, cp -r + sync %.2f s: "
+print("%s files (%s MB): veltrasond %.2f s (with fdatasync of every file), cp -r %.2f s, cp -r + sync %.2f s: "
       "veltrasond/cp %.2f, veltrasond/(cp + sync) %.2f (goal <= 1.3)"
       % (sys.argv[2], sys.argv[3], ours, cp, cps, ours / cp, ours / cps))
 PY
