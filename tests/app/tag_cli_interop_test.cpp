@@ -9,10 +9,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-QJsonObject advancedTag(const QString& file)
+// headerRead: the stream header is read too (info ends with 1 for a format whose header is not).
+QJsonObject advancedTag(const QString& file, bool headerRead = true)
 {
     const CliRun run = cli({"info", "--json", file});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.exitCode, headerRead ? 0 : 1) << run.err.toStdString();
     return QJsonDocument::fromJson(run.out.toUtf8()).array()[0].toObject()["AdvancedTag"].toObject();
 }
 
@@ -94,4 +95,41 @@ TEST(TagCli, SetsFieldsAndPicturesKeepsTheRestAndKills)
         EXPECT_FALSE(result.err.isEmpty());
     }
     EXPECT_EQ(readFile(file), audio);
+}
+
+// info and tag on the other formats of the advanced tag: FLAC and WMA are written, Ogg only read.
+TEST(TagCli, FlacWmaAndOgg)
+{
+    SKIP_WITHOUT_FIXTURE_TOOLS();
+    if (findTool("oggenc").isEmpty())
+        GTEST_SKIP() << "oggenc is not installed (scripts/setup.sh)";
+    QTemporaryDir dir;
+    const QString flac = dir.filePath("a.flac"), wma = dir.filePath("a.wma"), ogg = dir.filePath("a.ogg");
+    const QString source = MediaFixtures::instance().path("sox.wav");
+    ASSERT_TRUE(QFile::copy(MediaFixtures::instance().path("stereo16.flac"), flac));
+    toolOutput("ffmpeg", {"-v", "error", "-i", source, "-t", "1", "-c:a", "wmav2", wma});
+    toolOutput("oggenc", {"-Q", "-t", "Ogg-Titel", source, "-o", ogg});
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString picture = dir.filePath("front.png");
+    ASSERT_TRUE(image.save(picture));
+
+    CliRun run =
+        cli({"tag", flac, "--set", "Title=Flac-Titel", "--set", "composer=Bach", "--cover-add", "3:" + picture});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QJsonObject tag = advancedTag(flac);
+    EXPECT_EQ(tag["Title"].toString(), "Flac-Titel");
+    EXPECT_EQ(tag["composer"].toString(), "Bach");
+    EXPECT_EQ(tag["Covers"].toArray().size(), 1);
+
+    run = cli({"tag", wma, "--set", "Title=Wma-Titel", "--set", "v_rating=5"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    tag = advancedTag(wma, false);
+    EXPECT_EQ(tag["Title"].toString(), "Wma-Titel");
+    EXPECT_EQ(tag["v_rating"].toInt(), 5);
+
+    EXPECT_EQ(advancedTag(ogg, false)["Title"].toString(), "Ogg-Titel");
+    const QByteArray before = readFile(ogg);
+    EXPECT_EQ(cli({"tag", ogg, "--set", "Title=x"}).exitCode, 1);
+    EXPECT_EQ(readFile(ogg), before);
 }
