@@ -36,6 +36,7 @@ AfpPairSearch::AfpPairSearch(TAFPComp& comp, int minproz_audio, int minproz_imag
             slot.fullLength = static_cast<std::int64_t>(full.p1.size());
         kind->byLength.emplace_back(slot.n1, r);
     }
+    fseries.resize(fseries.size() + afpReadPadding, 0);
     for (Kind& kind : fkinds)
         std::sort(kind.byLength.begin(), kind.byLength.end());
 }
@@ -49,7 +50,7 @@ bool AfpPairSearch::quickMatch(const Slot& a, const Slot& b, const Kind& kind) c
     const auto view = [this](const Slot& slot) {
         return AfpSeriesView{fseries.data() + slot.offset1, slot.n1, fseries.data() + slot.offset2, slot.n2};
     };
-    const bool passed = afpSlide(view(s), view(l), kind.tolerance, true).accepted(kind.threshold);
+    const bool passed = afpSlideAccepts(view(s), view(l), kind.tolerance, kind.threshold);
     if (passed)
         ++fquickPasses;
     return passed;

@@ -25,6 +25,10 @@ int afpTolerance(QChar typ);
 
 // The number of positions i < n with |a[i] - b[i]| <= tolerance.
 std::size_t afpMatchCount(const std::uint8_t* a, const std::uint8_t* b, std::size_t n, int tolerance);
+// The same for series in a buffer that stays readable for afpReadPadding bytes after both ends: the
+// last, partial block is read whole and masked, which short series (the quick ones) gain most from.
+inline constexpr std::size_t afpReadPadding = 16;
+std::size_t afpMatchCountPadded(const std::uint8_t* a, const std::uint8_t* b, std::size_t n, int tolerance);
 
 // The best agreement of each series in percent of the shorter loudness series, with the offset
 // where it was first reached.
@@ -41,4 +45,8 @@ struct AfpSlideResult {
 
 // Slides the shorter fingerprint s along the longer one l (offsets 0 .. len(l.p1) - len(s.p1)), or
 // compares them in place only. Both loudness series must not be empty.
-AfpSlideResult afpSlide(const AfpSeriesView& s, const AfpSeriesView& l, int tolerance, bool durchschieben);
+AfpSlideResult afpSlide(const AfpSeriesView& s, const AfpSeriesView& l, int tolerance, bool durchschieben,
+                        bool padded = false);
+// Whether s and l match at threshold as afpSlide decides, for series in a padded buffer; skips the
+// change series when the loudness alone cannot reach the threshold any more.
+bool afpSlideAccepts(const AfpSeriesView& s, const AfpSeriesView& l, int tolerance, int threshold);
