@@ -21,18 +21,6 @@
 #include <functional>
 
 namespace {
-// Bytes this process has read through read() and its kin so far.
-qint64 bytesRead()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("rchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    return 0;
-}
-
 const QString titleMarker = QStringLiteral("Titel Nummer 00000");
 
 // One tagged file, then `count` copies of it that differ in their title; their names, one a line,
@@ -64,31 +52,17 @@ QStringList makeFiles(const QString& folder, int count)
         return in.readAll();
     }();
     const QByteArray marker(reinterpret_cast<const char*>(titleMarker.utf16()), titleMarker.size() * 2);
-    const qsizetype at = bytes.indexOf(marker);
-    QStringList files;
-    for (int i = 0; i < count && at >= 0; ++i) {
-        const QString file = QStringLiteral("%1/%2.mp3").arg(folder).arg(i, 5, 10, QLatin1Char('0'));
-        const QString title =
-            titleMarker.left(titleMarker.size() - 5) + QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
-        QByteArray copy = bytes;
-        copy.replace(at, marker.size(), QByteArray(reinterpret_cast<const char*>(title.utf16()), title.size() * 2));
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(copy) != copy.size())
-            return {};
-        files << file;
-    }
-    QFile listing(folder + "/files.txt");
-    listing.open(QIODevice::WriteOnly);
-    listing.write(files.join('\n').toUtf8());
-    return files;
+    return writeNumberedCopies(
+        bytes, marker,
+        [](int i) {
+            const QString title =
+                titleMarker.left(titleMarker.size() - 5) + QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
+            return QByteArray(reinterpret_cast<const char*>(title.utf16()), title.size() * 2);
+        },
+        folder, QStringLiteral("mp3"), count);
 }
 
-struct Measured {
-    double seconds = 0;
-    double bytesPerFile = 0;
-};
-
-Measured readOurs(const QStringList& files)
+MeasuredReads readOurs(const QStringList& files)
 {
     TSimpleTag v1;
     TAdvancedTag tag;
@@ -103,13 +77,7 @@ Measured readOurs(const QStringList& files)
                 info.Mpeg.bitrate + v1.Title().size() + tag.Title().size() + tag.Artist().size() + tag.v_rating();
         }
     };
-    pass();  // warms the cache
-    Measured measured{1e300, 0};
-    for (int i = 0; i < 3; ++i) {
-        const qint64 before = bytesRead();
-        measured.seconds = std::min(measured.seconds, seconds(pass));
-        measured.bytesPerFile = double(bytesRead() - before) / files.size();
-    }
+    const MeasuredReads measured = measureReads(files.size(), pass);
     if (checksum == 0 || tag.Title().isEmpty())
         std::printf("ERROR: nothing was read\n");
     return measured;
@@ -124,20 +92,12 @@ int main(int argc, char** argv)
     const QStringList files = makeFiles(folder, count);
     if (files.isEmpty())
         return 1;
-    const Measured ours = readOurs(files);
-    QByteArray peerOutput;
-    const QString peerScript = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/media_tags_peer.py";
-    if (!runTool("/usr/bin/python3", {peerScript, folder + "/files.txt"}, &peerOutput))
+    const MeasuredReads ours = readOurs(files);
+    const std::optional<MeasuredReads> mutagen = runReadPeer(__FILE__, "media_tags_peer.py", folder);
+    if (!mutagen)
         return 1;
-    const QList<QByteArray> peer = peerOutput.trimmed().split(' ');
-    const Measured mutagen{peer.value(0).toDouble(), peer.value(1).toDouble()};
     std::printf("%lld MP3 files with a cover, warm cache:\n", static_cast<long long>(files.size()));
-    std::printf(
-        "  ours:    %.3f s  (%.0f files/s, header + ID3v1 + ID3v2 without pictures), %.0f bytes read per file\n",
-        ours.seconds, files.size() / ours.seconds, ours.bytesPerFile);
-    std::printf("  mutagen: %.3f s  (%.0f files/s, MP3(f): stream info and tags), %.0f bytes read per file\n",
-                mutagen.seconds, files.size() / mutagen.seconds, mutagen.bytesPerFile);
-    std::printf("  ours is %.1fx as fast as mutagen\n", mutagen.seconds / ours.seconds);
-    std::printf("goal: at least 3x faster than mutagen, at most 16 KiB (16384 bytes) read per file\n");
+    printReadComparison(files.size(), "header + ID3v1 + ID3v2 without pictures", ours, "MP3(f): stream info and tags",
+                        *mutagen, "at least 3x faster than mutagen, at most 16 KiB (16384 bytes) read per file");
     return 0;
 }

@@ -5,6 +5,7 @@
 //   build/bench/similar_pairs_bench [rows] [percent]
 #include "bench_timing.h"
 #include "functions/duplicates/similar_pairs.h"
+#include "generated_texts.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
@@ -16,38 +17,18 @@
 #include <thread>
 
 namespace {
-const char* const syllables[] = {"AN", "BE", "CHI", "DO",  "EL", "FA", "GUN", "HO", "IS", "JA",  "KRA", "LU", "MA",
-                                 "NE", "OR", "PI",  "QUA", "RO", "SE", "TA",  "UL", "VI", "WEL", "XA",  "YO", "ZU"};
-
-QString word(QRandomGenerator& random, int syllableCount)
-{
-    QString w;
-    for (int i = 0; i < syllableCount; ++i)
-        w += QString::fromLatin1(syllables[random.bounded(26)]);
-    return w;
-}
-
 std::vector<SimilarityRow> generate(int count)
 {
-    QRandomGenerator random(2024);
-    QStringList artists, words;
-    for (int i = 0; i < 5000; ++i)
-        artists << word(random, 2) + " " + word(random, 1 + random.bounded(3));
-    for (int i = 0; i < 3000; ++i)
-        words << word(random, 1 + random.bounded(3));
+    GeneratedTexts texts(2024);
+    QRandomGenerator& random = texts.random;
     std::vector<SimilarityRow> rows;
     rows.reserve(static_cast<size_t>(count));
     while (static_cast<int>(rows.size()) < count) {
-        QString text = artists[random.bounded(static_cast<int>(artists.size()))];
-        for (int n = 1 + random.bounded(4); n > 0; --n)
-            text += " " + words[random.bounded(static_cast<int>(words.size()))];
+        const QString text = texts.song();
         rows.push_back({text, random.bounded(5) == 0 ? 2 : 1, true});
         // Planted near-duplicates: a typo, a number, the same text again.
-        if (random.bounded(10) == 0) {
-            QString typo = text;
-            typo.remove(random.bounded(static_cast<int>(typo.size())), 1);
-            rows.push_back({typo, rows.back().kind, true});
-        }
+        if (random.bounded(10) == 0)
+            rows.push_back({texts.typo(text), rows.back().kind, true});
         if (random.bounded(20) == 0)
             rows.push_back({text + " PART " + QString::number(1 + random.bounded(3)), rows.back().kind, true});
         if (random.bounded(20) == 0)
@@ -56,7 +37,6 @@ std::vector<SimilarityRow> generate(int count)
     rows.resize(static_cast<size_t>(count));
     return rows;
 }
-
 }  // namespace
 
 int main(int argc, char** argv)

@@ -1,10 +1,12 @@
 // Comparing two inventories: (a) the complex comparison of 100,000 x 100,000 rows on 2 threads
 // beside the plain comparison with every row, timed on a 5,000 x 5,000 subset and extrapolated
 // quadratically (the subset's missing rows must be identical); (b) the simple comparison of
-// 500,000 x 500,000 rows.
+// 500,000 x 500,000 rows; (c) the top level and a folder level of a missing list of 500,000 rows.
 //   build/bench/sync_compare_bench [complex rows] [simple rows]
 #include "bench_timing.h"
 #include "functions/sync/missing_finder.h"
+#include "functions/sync/missing_levels.h"
+#include "generated_texts.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
@@ -14,44 +16,23 @@
 #include <thread>
 
 namespace {
-const char* const syllables[] = {"AN", "BE", "CHI", "DO",  "EL", "FA", "GUN", "HO", "IS", "JA",  "KRA", "LU", "MA",
-                                 "NE", "OR", "PI",  "QUA", "RO", "SE", "TA",  "UL", "VI", "WEL", "XA",  "YO", "ZU"};
-
-QString word(QRandomGenerator& random, int syllableCount)
-{
-    QString w;
-    for (int i = 0; i < syllableCount; ++i)
-        w += QString::fromLatin1(syllables[random.bounded(26)]);
-    return w;
-}
-
 // Two inventories of `count` rows: the second holds half of the first's songs again (some with a
-// typo, a changed number or another case), the rest are its own.
+// typo or a changed number), the rest are its own.
 std::pair<std::vector<InventoryRow>, std::vector<InventoryRow>> generate(int count)
 {
-    QRandomGenerator random(2024);
-    QStringList artists, words;
-    for (int i = 0; i < 5000; ++i)
-        artists << word(random, 2) + " " + word(random, 1 + random.bounded(3));
-    for (int i = 0; i < 3000; ++i)
-        words << word(random, 1 + random.bounded(3));
-    const auto song = [&] {
-        QString text = artists[random.bounded(static_cast<int>(artists.size()))];
-        for (int n = 1 + random.bounded(4); n > 0; --n)
-            text += " " + words[random.bounded(static_cast<int>(words.size()))];
-        return text;
-    };
+    GeneratedTexts texts(2024);
+    QRandomGenerator& random = texts.random;
     const auto row = [&](const QString& text, int i) {
         return InventoryRow{QStringLiteral("/media/musik/%1/%2.mp3").arg(i % 997).arg(i), text,
                             4000 + random.bounded(8000000)};
     };
     std::vector<InventoryRow> first, second;
     for (int i = 0; i < count; ++i)
-        first.push_back(row(song(), i));
+        first.push_back(row(texts.song(), i));
     for (int i = 0; i < count; ++i) {
-        QString text = random.bounded(2) ? first[static_cast<size_t>(random.bounded(count))].text : song();
+        QString text = random.bounded(2) ? first[static_cast<size_t>(random.bounded(count))].text : texts.song();
         if (random.bounded(10) == 0)
-            text.remove(random.bounded(static_cast<int>(text.size())), 1);
+            text = texts.typo(text);
         if (random.bounded(20) == 0)
             text += " PART " + QString::number(1 + random.bounded(3));
         second.push_back(row(text, i));
@@ -107,6 +88,13 @@ int main(int argc, char** argv)
     long simpleMissing = 0;
     const double simpleTime = seconds([&] { simpleMissing = missingOnTwoThreads(simpleSecond, simpleFirst, simple); });
 
+    std::vector<MissingEntry> entries;
+    for (const InventoryRow& row : simpleSecond)
+        entries.push_back({row.path, row.size});
+    std::size_t folders = 0;
+    const double top = best(3, [&] { folders = levelRows(entries, QString()).size(); });
+    const double level = best(3, [&] { folders += levelRows(entries, QStringLiteral("/media/musik")).size(); });
+
     std::printf("(a) complex, %d x %d rows: %ld missing\n", complexRows, complexRows, missing);
     std::printf("    fast comparison, 2 threads: %8.2f s  (goal < 60 s)\n", fast);
     std::printf("    plain comparison, 1 thread: %8.2f s on %d x %d -> %.0f s (quadratic)\n", literal, subset, subset,
@@ -115,5 +103,7 @@ int main(int argc, char** argv)
                 identical ? "yes" : "NO");
     std::printf("(b) simple, %d x %d rows: %ld missing in %.2f s (goal < 2 s)\n", simpleRows, simpleRows, simpleMissing,
                 simpleTime);
+    std::printf("(c) levels of %zu rows: top %.0f ms, /media/musik %.0f ms (goal < 300 ms), %zu folder rows\n",
+                entries.size(), top * 1000, level * 1000, folders);
     return identical ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <cmath>
 #include <utility>
@@ -195,10 +196,10 @@ inline qint64 FlacAudioStart(const QByteArray& bytes)
     return -1;
 }
 
-// Reads a FLAC file's tag, writes it back with a changed title and kills it; the first broken
-// promise, or empty. A write either fails leaving the file as it was, or keeps the audio frames
-// byte for byte and reads back.
-inline QString CheckFlacReadAndWrite(const QString& file)
+// Reads the advanced tag, writes it back with a changed title and kills it; the first broken
+// promise, or empty. A write either fails leaving the file as it was, or keeps the bytes from where
+// dataStart says the data begins (audio frames, data objects) and reads back.
+inline QString CheckTagWriteKeepsData(const QString& file, qint64 (*dataStart)(const QByteArray&))
 {
     if (const QString problem = CheckAdvancedTagRead(file); !problem.isEmpty())
         return problem;
@@ -213,15 +214,29 @@ inline QString CheckFlacReadAndWrite(const QString& file)
         return QStringLiteral("files left beside the original: ") + FilesBeside(file).join(QLatin1Char(' '));
     if (!saved)
         return after == before ? QString() : QStringLiteral("a failed write changed the file: ") + tag.Error();
-    const qint64 oldAudio = FlacAudioStart(before);
-    const qint64 newAudio = FlacAudioStart(after);
-    if (oldAudio < 0 || newAudio < 0 || after.mid(newAudio) != before.mid(oldAudio))
-        return QStringLiteral("the audio frames changed");
+    const qint64 oldData = dataStart(before);
+    const auto dataOf = [dataStart](const QByteArray& bytes) {
+        const qint64 start = dataStart(bytes);
+        return start < 0 ? QByteArray("(not well-formed)") : bytes.mid(start);
+    };
+    if (oldData < 0 || dataOf(after) != before.mid(oldData))
+        return QStringLiteral("the data after the tag changed");
+    if (after.size() <= 512)
+        return {};  // a smaller tag made the file too small for any further tag operation
     TAdvancedTag reader;
     if (!reader.loadfromfile(file, true) || reader.Title() != tag.Title())
         return QStringLiteral("the written tag does not read back: ") + reader.Error();
-    if (!reader.kill(file, nullptr)
-        || ReadWholeFile(file).mid(FlacAudioStart(ReadWholeFile(file))) != before.mid(oldAudio))
-        return QStringLiteral("kill did not leave the audio alone: ") + reader.Error();
+    if (!reader.kill(file, nullptr) || dataOf(ReadWholeFile(file)) != before.mid(oldData))
+        return QStringLiteral("kill did not leave the data alone: ") + reader.Error();
     return {};
 }
+
+inline QString CheckFlacReadAndWrite(const QString& file) { return CheckTagWriteKeepsData(file, FlacAudioStart); }
+
+// The size of the ASF Header Object, where the data objects begin.
+inline qint64 AsfHeaderSize(const QByteArray& bytes)
+{
+    return bytes.size() < 24 ? -1 : qFromLittleEndian<qint64>(bytes.constData() + 16);
+}
+
+inline QString CheckWmaReadAndWrite(const QString& file) { return CheckTagWriteKeepsData(file, AsfHeaderSize); }

@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6
+  qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6 qt6-translations-l10n
   libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libjpeg-dev zlib1g-dev libmpg123-dev libsndfile1-dev
   ffmpeg sox lame flac vorbis-tools python3-mutagen eyed3 id3v2 jdupes libchromaprint-tools kid3-cli
-  xvfb xauth xdotool imagemagick hyperfine gawk xdg-utils
+  xvfb xauth xdotool imagemagick hyperfine gawk xdg-utils openbox
   desktop-file-utils appstream dpkg-dev qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools trash-cli
 )
 

@@ -1,8 +1,7 @@
-#include "app/composition/form_catalog.h"
+#include "app/composition/desktop_windows.h"
 #include "exec/debug_log.h"
-#include "exec/gui/mca_wait_dialog.h"
-#include "exec/gui/status_frame_window.h"
 #include "platform/gui/qt_notifier.h"
+#include "platform/gui/qt_translations.h"
 #include "platform/gui_thread.h"
 #include "platform/notifier.h"
 #include "platform/processor_affinity.h"
@@ -10,7 +9,6 @@
 #include "session/gui/form_hook.h"
 #include "session/session.h"
 #include "session/startup.h"
-#include "shell/gui/main_window.h"
 #include "shell/gui/veltrasond_application.h"
 #include "shell/language_store.h"
 #include "shell/menu_actions.h"
@@ -34,8 +32,7 @@ void installTranslation(QApplication& app, QTranslator& translator, const Langua
 {
     const QString code = languages.code(languageExecutables().first());
     if (!code.isEmpty() && code != QLatin1String("DE")
-        && translator.load(QStringLiteral("veltrasond_") + code.toLower(),
-                           shell().startpfad_read + QStringLiteral("/translations")))
+        && translator.load(QStringLiteral("veltrasond_") + code.toLower(), translationsFolder(shell().startpfad_read)))
         app.installTranslator(&translator);
 }
 }  // namespace
@@ -59,6 +56,9 @@ int main(int argc, char** argv)
 
     VeltrasondApplication app(argc, argv);
     app.setApplicationName(productname);
+    // Qt's own texts speak the program's language from the first message on.
+    QtTranslations qtTexts;
+    qtTexts.load(QStringLiteral("de"));
     startGuiThreadDispatcher();
     QtNotifier notifier;
     installNotifier(&notifier);
@@ -90,14 +90,13 @@ int main(int argc, char** argv)
     LanguageStore languages;
     QTranslator translator;
     installTranslation(app, translator, languages);
+    // Qt's texts follow a chosen language where Qt has it; German otherwise.
+    const QString chosen = languages.code(languageExecutables().first()).toLower();
+    if (chosen.isEmpty() || !qtTexts.load(chosen))
+        qtTexts.load(QStringLiteral("de"));
 
-    registerAllForms();
-    TMainform window(languages);
-    Tstatusframe statusWindow(&window);
-    session.installStatusFrame(&statusWindow);
-    Tmcawaitdlg waitWindow(&window);
-    session.executor.installWaitWindow(&waitWindow);
-    window.show();
+    DesktopWindows windows(languages);
+    windows.mainWindow().show();
     const int result = app.exec();
     DebugStop(false);
     return result;

@@ -2,6 +2,7 @@
 
 #include "exec/file_helpers.h"
 #include "exec/file_identity.h"
+#include "exec/file_removal.h"
 #include "exec/move_journal.h"
 
 #include <QDir>
@@ -79,10 +80,30 @@ bool matches(const struct stat& facts, const JournalStep& step)
     return facts.st_size == step.size && modifiedMs(facts) == step.modified;
 }
 
+// A copy goes into the trash while its original is still there (never the last copy of a file).
+StepOutcome undoCopy(const JournalStep& step, bool preview, QString& line)
+{
+    if (!QFileInfo(step.from).isFile()) {
+        line = QStringLiteral("Übersprungen, Original fehlt: %1").arg(step.from);
+        return StepOutcome::LeftAlone;
+    }
+    if (!preview) {
+        FileRemover trash(false, {});
+        const RemovedFile removed = trash.remove(step.to);
+        if (!removed.removed) {
+            line =
+                QStringLiteral("Fehler beim Entfernen der Kopie: %1 %2").arg(SystemErrorText(removed.error), step.to);
+            return StepOutcome::Failed;
+        }
+    }
+    line = QStringLiteral("Kopie in den Papierkorb: %1").arg(step.to);
+    return StepOutcome::Restored;
+}
+
 StepOutcome undoStep(const JournalStep& step, bool preview, QString& line)
 {
     struct stat facts {};
-    if (fileFacts(step.from, facts) && matches(facts, step))
+    if (!step.copy && fileFacts(step.from, facts) && matches(facts, step))
         return StepOutcome::NeverHappened;  // the step failed, or was undone before
     if (!fileFacts(step.to, facts)) {
         line = QStringLiteral("Übersprungen, Datei ist nicht mehr dort: %1").arg(step.to);
@@ -92,6 +113,8 @@ StepOutcome undoStep(const JournalStep& step, bool preview, QString& line)
         line = QStringLiteral("Übersprungen, Datei wurde seitdem verändert: %1").arg(step.to);
         return StepOutcome::LeftAlone;
     }
+    if (step.copy)
+        return undoCopy(step, preview, line);
     if (taken(step.from)) {
         line = QStringLiteral("Übersprungen, alter Name ist belegt: %1").arg(step.from);
         return StepOutcome::LeftAlone;

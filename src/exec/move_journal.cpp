@@ -67,13 +67,14 @@ std::optional<QString> unescaped(const QString& text)
 QString journalLine(const JournalStep& step)
 {
     return escaped(step.from) + QLatin1Char('\t') + escaped(step.to) + QLatin1Char('\t') + QString::number(step.size)
-        + QLatin1Char('\t') + QString::number(step.modified);
+        + QLatin1Char('\t') + QString::number(step.modified) + (step.copy ? QStringLiteral("\tcopy") : QString());
 }
 
 std::optional<JournalStep> parseJournalLine(const QString& line)
 {
     const QStringList fields = line.split(QLatin1Char('\t'));
-    if (fields.size() != 4)
+    const bool copy = fields.size() == 5 && fields[4] == QLatin1String("copy");
+    if (fields.size() != 4 && !copy)
         return std::nullopt;
     const std::optional<QString> from = unescaped(fields[0]);
     const std::optional<QString> to = unescaped(fields[1]);
@@ -82,7 +83,7 @@ std::optional<JournalStep> parseJournalLine(const QString& line)
     const qint64 modified = fields[3].toLongLong(&timeOk);
     if (!from || !to || from->isEmpty() || to->isEmpty() || !sizeOk || !timeOk)
         return std::nullopt;
-    return JournalStep{*from, *to, size, modified};
+    return JournalStep{*from, *to, size, modified, copy};
 }
 
 MoveJournal::MoveJournal(QString folder, QString title) : folder_(std::move(folder)), title_(std::move(title)) {}
@@ -97,8 +98,10 @@ MoveJournal::~MoveJournal()
 
 bool MoveJournal::open()
 {
-    if (!QDir().mkpath(folder_))
+    if (folder_.isEmpty() || !QDir().mkpath(folder_)) {
+        errno = ENOENT;
         return false;
+    }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     for (int number = 1; fd_ < 0; ++number) {
         const QString name = number == 1 ? stamp : stamp + QStringLiteral("-%1").arg(number);
@@ -126,12 +129,12 @@ bool MoveJournal::writeAll(const QByteArray& bytes)
     return ::fdatasync(fd_) == 0;
 }
 
-bool MoveJournal::record(const QString& from, const QString& to)
+bool MoveJournal::record(const QString& from, const QString& to, bool copy)
 {
     if (fd_ < 0 && !open())
         return false;
     struct stat facts {};
-    JournalStep step{from, to, 0, 0};
+    JournalStep step{from, to, 0, 0, copy};
     if (::stat(QFile::encodeName(from).constData(), &facts) == 0) {
         step.size = facts.st_size;
         step.modified = qint64(facts.st_mtim.tv_sec) * 1000 + facts.st_mtim.tv_nsec / 1000000;
@@ -155,10 +158,26 @@ bool MoveJournal::folderExists(const QString& folder) const
 
 bool MoveFileJournaled(MoveJournal& journal, const QString& from, const QString& to)
 {
-    if (journal.previewing()) {
-        journal.preview_(from, to);
-        journal.claimed_.insert(to);
-        return true;
-    }
+    if (journal.previewing())
+        return journal.previewStep(from, to);
     return journal.record(from, to) && MoveFileSafe(from, to, true);
+}
+
+bool CopyFileJournaled(MoveJournal& journal, const QString& from, const QString& to)
+{
+    if (journal.previewing())
+        return journal.previewStep(QStringLiteral("Kopie: ") + from, to);
+    return journal.record(from, to, true) && CopyFileSafe(from, to, true);
+}
+
+bool MoveJournal::previewStep(const QString& from, const QString& to)
+{
+    // As the real step, a preview never takes a name that is taken.
+    if (claimed(to) || QFileInfo::exists(to) || QFileInfo(to).isSymLink()) {
+        errno = EEXIST;
+        return false;
+    }
+    preview_(from, to);
+    claimed_.insert(to);
+    return true;
 }

@@ -17,6 +17,7 @@ struct JournalStep {
     QString to;
     qint64 size = 0;
     qint64 modified = 0;  // milliseconds since the epoch
+    bool copy = false;    // a copy was made (undone by putting the copy into the trash)
 };
 
 // The line of a step and back; tabs, line breaks and backslashes in paths are escaped.
@@ -38,7 +39,7 @@ public:
 
     // Records the step about to happen. False (errno set) when it could not be written: the step
     // must not happen then, it could not be undone.
-    bool record(const QString& from, const QString& to);
+    bool record(const QString& from, const QString& to, bool copy = false);
     // The journal's file; empty before the first step.
     const QString& path() const { return path_; }
     bool previewing() const { return bool(preview_); }
@@ -50,6 +51,9 @@ public:
 
 private:
     friend bool MoveFileJournaled(MoveJournal& journal, const QString& from, const QString& to);
+    friend bool CopyFileJournaled(MoveJournal& journal, const QString& from, const QString& to);
+    // A preview's step: refused (EEXIST) when the name is taken, else shown and the name claimed.
+    bool previewStep(const QString& from, const QString& to);
     bool open();
     bool writeAll(const QByteArray& bytes);
 
@@ -62,8 +66,12 @@ private:
 };
 
 // Records the step, then moves the file without ever replacing anything (MoveFileSafe). False when
-// the journal could not be written or the move failed (errno set). A preview only shows it.
+// the journal could not be written or the move failed (errno set). A preview only shows it, and
+// refuses a name that is taken (EEXIST) as the move would.
 bool MoveFileJournaled(MoveJournal& journal, const QString& from, const QString& to);
+
+// Records the copy, then copies without ever replacing anything (CopyFileSafe); as MoveFileJournaled.
+bool CopyFileJournaled(MoveJournal& journal, const QString& from, const QString& to);
 
 // The first line of every journal file, followed by the title.
 inline constexpr char journalHeader[] = "# Veltrasond-Journal: ";

@@ -6,6 +6,14 @@
 namespace {
 constexpr int noSmoothedValue = 2147483647;
 
+// Round(0.5 * a + 0.5 * b), halves to even, in integers: this runs once per sample.
+int halfOfSumRoundedEven(int a, int b)
+{
+    const int sum = a + b;
+    const int half = sum >> 1;  // rounds down, also for negative sums
+    return (sum & 1) != 0 && (half & 1) != 0 ? half + 1 : half;
+}
+
 }  // namespace
 
 void TAfpExtraction::ResetDecoderData(bool full)
@@ -32,7 +40,7 @@ void TAfpExtraction::ProcessSample(qint16 sample, int samplespersec)
         fsamplestate = 1;
     }
     ++fsamples;
-    ftpval = ftpval == noSmoothedValue ? sample : afpRound(0.5 * ftpval + 0.5 * sample);
+    ftpval = ftpval == noSmoothedValue ? sample : halfOfSumRoundedEven(ftpval, sample);
     fspnorm += std::abs(sample);
     fspfilter += std::abs(sample) - std::abs(ftpval);
     if (fsamples < samplespersec / 4)

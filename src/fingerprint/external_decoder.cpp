@@ -11,8 +11,7 @@
 #include <memory>
 
 namespace {
-constexpr qint64 errorOutputLimit = 1 << 20;
-constexpr qint64 headerLimit = 1 << 16;  // a WAV header longer than this is not waited for
+constexpr qint64 headerLimit = 1 << 22;  // a WAV header longer than this is not waited for
 
 // Receives the decoder's standard output: keeps the first bytes until the WAV header can be read,
 // then walks the samples as they come. Refuses further output once the sink is satisfied or the
@@ -51,14 +50,15 @@ protected:
     }
 
 private:
-    // True once walking; sets the error when the header is unusable and no more bytes can help.
+    // True once walking; sets the error when the header is unusable and no more bytes can help. The
+    // pipe may have delivered the format but not yet the data chunk: then more bytes are awaited.
     bool tryHeader(bool last)
     {
         QBuffer buffer(&fhead);
         buffer.open(QIODevice::ReadOnly);
         RHeaderinf header;
         const bool read = TMediaInfoWAV::ReadFrameHeaderWAV(buffer, header) && header.FormatReadOk
-            && header.Format == HIF_WAV && header.Wave.datapos <= fhead.size();
+            && header.Format == HIF_WAV && header.Wave.datapos > 0 && header.Wave.datapos <= fhead.size();
         if (!read) {
             if (last)
                 ferror = QStringLiteral("decoderoutputstream error (read header)");

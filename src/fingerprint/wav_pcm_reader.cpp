@@ -28,6 +28,10 @@ bool readPcmWav(const QString& path, const RHeaderinf& header, SampleSink& sink,
     error = PcmWalk::checkPcmFormat(format.nChannels, format.wBitsPerSample, static_cast<int>(format.nSamplesPerSec));
     if (!error.isEmpty())
         return false;
+    if (header.Wave.datapos <= 0) {
+        error = QStringLiteral("pcm read error (no data chunk)");
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !file.seek(header.Wave.datapos)) {
         error = file.errorString();

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 void TAdvancedDatahandler::cleanup(bool keepmoretags)
@@ -61,11 +63,17 @@ QString TAdvancedDatahandler::FIO_createtmpfilename(const QString& filenamesourc
         + QStringLiteral(".tmp");
 }
 
-std::unique_ptr<QFile> OpenTaggedFile(const QString& filename)
+std::unique_ptr<QFile> OpenTagSource(const QString& filename)
 {
     auto file = std::make_unique<QFile>(filename);
     if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throwFileError(file->errorString());
+    return file;
+}
+
+std::unique_ptr<QFile> OpenTaggedFile(const QString& filename)
+{
+    auto file = OpenTagSource(filename);
     if (file->size() <= 512)
         throwFileError(filename + QStringLiteral(" < ") + QStringLiteral("512"));
     return file;
@@ -122,6 +130,38 @@ bool TAdvancedDatahandler::FIO_movefile(const QString& filenamesource, const QSt
         throwFileError(filenamedest + QLatin1Char(' ')
                        + QStringLiteral("Fehler beim entfernen/überschreiben der Datei %s !")
                              .replace(QLatin1String("%s"), filenamesource));
+    return true;
+}
+
+bool TAdvancedDatahandler::FIO_writeinplace(QFile& original, qint64 offset, QByteArrayView bytes) const
+{
+    const QString name = original.fileName();
+    // No O_TRUNC and no O_CREAT: the bytes outside the range stay exactly as they are.
+    const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    QFile target;
+    if (!target.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    struct stat opened {};
+    struct stat read {};
+    if (::fstat(fd, &opened) != 0 || ::fstat(original.handle(), &read) != 0 || !S_ISREG(opened.st_mode)
+        || opened.st_dev != read.st_dev || opened.st_ino != read.st_ino || opened.st_size != original.size()
+        || offset < 0 || offset + bytes.size() > opened.st_size)
+        return false;
+    for (qint64 done = 0; done < bytes.size();) {
+        const ssize_t written = ::pwrite(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done),
+                                         static_cast<off_t>(offset + done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            throwFileError("Fehler beim Schreiben der Datei %1: %2", name, written < 0 ? errno : EIO);
+        done += written;
+    }
+    if (::fdatasync(fd) != 0)
+        throwFileError("Fehler beim Schreiben der Datei %1: %2", name, errno);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "media/advanced_tag_records.h"
 #include "media/cover_image.h"
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 
@@ -68,6 +69,12 @@ public:
     // "Fehler beim Copy/Move", "Datei existiert nicht" or dest + " Fehler beim entfernen/überschreiben
     // der Datei <source> !".
     bool FIO_movefile(const QString& filenamesource, const QString& filenamedest);
+    // Overwrites [offset, offset + bytes) of the file `original` was opened on, in place: one
+    // positioned write of everything, then the data synced to disk. Never truncates, creates or
+    // extends the file. False, with nothing written, when the file cannot be opened for writing or
+    // is no longer the file `original` read (other inode or size); a failed write or sync raises
+    // std::runtime_error.
+    bool FIO_writeinplace(QFile& original, qint64 offset, QByteArrayView bytes) const;
 
     void ClearCovers();
     // The picture at iCoverIndex decoded (see DecodeCoverPicture); nothing for an index outside the
@@ -83,6 +90,8 @@ private:
     qint64 fbufRWUsed = 0;
 };
 
+// Opens a file for reading its tag; raises std::runtime_error.
+std::unique_ptr<QFile> OpenTagSource(const QString& filename);
 // Opens a file whose tag is read or rewritten; raises std::runtime_error, for a file of 512 bytes or
 // less with the text filename + " < 512".
 std::unique_ptr<QFile> OpenTaggedFile(const QString& filename);

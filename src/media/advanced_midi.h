@@ -2,8 +2,8 @@
 
 #include "media/tag_handler.h"
 
-// The text events at the start of MIDI files (read only). Not built yet: reading fails with its
-// error text.
+// The text meta events at the start of MIDI files (read only): those of the first track before
+// its first note.
 class TAdvancedMIDI : public TTagHandler {
 public:
     using TTagHandler::TTagHandler;

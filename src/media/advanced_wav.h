@@ -2,7 +2,7 @@
 
 #include "media/tag_handler.h"
 
-// The RIFF INFO list of WAV files (read only). Not built yet: reading fails with its error text.
+// The RIFF INFO list of WAV files (read only): the first LIST chunk, when it is an INFO list.
 class TAdvancedWav : public TTagHandler {
 public:
     using TTagHandler::TTagHandler;

@@ -77,3 +77,10 @@ QString BytesToString(QByteArrayView bytes, int codepage)
             return DecodeWithCodePage(bytes, codepage).value_or(QString());
     }
 }
+
+QString BytesToStringUtf8OrAnsi(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? DecodeWindows1252(bytes) : text;
+}

@@ -22,3 +22,7 @@ QByteArray StringToBytes(const QString& text, int codepage, bool withBOM);
 // detected and skipped, bytes without one are read as the ANSI code page. codepage > 0: that code
 // page, a mark not treated specially; an unknown code page gives empty text.
 QString BytesToString(QByteArrayView bytes, int codepage);
+
+// UTF-8 when the bytes are valid UTF-8, otherwise the ANSI code page: the texts of formats that never
+// say their encoding (RIFF INFO, MIDI).
+QString BytesToStringUtf8OrAnsi(QByteArrayView bytes);

@@ -2,11 +2,36 @@
 #include "media/device_reads.h"
 #include "media/id3v2_structure.h"
 #include "media/id3v2_tag_builder.h"
+#include "media/tag_integers.h"
 #include "storage/text_file_error.h"
 
 #include <QFile>
 
+#include <cstring>
 #include <exception>
+
+namespace {
+// A new tag that fits into the old one's place is written over it, padded to the old length, so the
+// audio keeps its offset and only the tag's bytes are written. Anything else (a file without a tag,
+// a tag that outgrows its padding, an unsynchronised or older tag, one larger than the buffer) takes
+// the copy into a temporary file.
+bool fitsInPlace(const RId3v2Header& old, qint64 oldTagLength, qint64 tagLength)
+{
+    return (old.version == 3 || old.version == 4) && !(old.flags & id3HeaderUnsynchronised) && tagLength > 0
+        && tagLength <= oldTagLength && oldTagLength <= TAdvancedDatahandler::bufRWSize
+        && oldTagLength - 10 <= 0x0FFFFFFF;
+}
+
+// Pads the tag of tagLength bytes at the start of the buffer with zero bytes to regionLength and
+// makes its header count the padding.
+void padInPlace(TAdvancedDatahandler& h, qint64 tagLength, qint64 regionLength)
+{
+    char* buffer = h.bufRW();
+    std::memset(buffer + tagLength, 0, static_cast<size_t>(regionLength - tagLength));
+    std::memcpy(buffer + 6, IntToSyncsafe(static_cast<quint32>(regionLength - 10)).constData(), 4);
+    h.markBufRWUsed(regionLength);
+}
+}  // namespace
 
 bool TAdvancedID3::savetofile(const QString& filename, RTagtyp tagtyp_, bool keintag,
                               const PcbTagUserProcess& userprocesspointer, bool writeunicode)
@@ -39,12 +64,19 @@ bool TAdvancedID3::savetofile(const QString& filename, RTagtyp tagtyp_, bool kei
             throwFileError(filename
                            + QStringLiteral(" ist eine MP4-Datei, ein ID3v2-Tag würde sie unbrauchbar machen"));
 
-        TTagReplacement replacement(h, filename);
+        qint64 tagLength = 0;
         if (!keintag) {
             report(QStringLiteral("tagcreate"));
-            const qint64 tagLength = BuildId3v23Tag(h, writeunicode, CommentLanguage());
-            replacement.write(QByteArrayView(h.bufRW(), tagLength));
+            tagLength = BuildId3v23Tag(h, writeunicode, CommentLanguage());
         }
+        if (header && fitsInPlace(*header, oldTagLength, tagLength)) {
+            padInPlace(h, tagLength, oldTagLength);
+            if (h.FIO_writeinplace(*original, 0, QByteArrayView(h.bufRW(), oldTagLength)))
+                return true;
+        }
+        TTagReplacement replacement(h, filename);
+        if (tagLength > 0)
+            replacement.write(QByteArrayView(h.bufRW(), tagLength));
         report(QStringLiteral("copydata"));
         replacement.finish(*original, oldTagLength, QStringLiteral("(copy data)"), userprocesspointer);
         return true;

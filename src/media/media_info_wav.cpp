@@ -2,6 +2,7 @@
 
 #include "media/device_reads.h"
 #include "media/media_formats.h"
+#include "media/riff_chunks.h"
 #include "media/tag_text.h"
 
 #include <QFile>
@@ -13,7 +14,7 @@
 
 namespace {
 constexpr qint64 minimumStreamSize = 100;
-constexpr qint64 chunkHeaderSize = 8;
+constexpr qint64 chunkHeaderSize = riffChunkHeaderSize;
 constexpr qint64 plainFormatSize = 16;
 constexpr qint64 extensibleFormatSize = 40;
 constexpr qint64 subFormatOffset = 24;
@@ -29,14 +30,6 @@ constexpr quint32 sizeInDs64 = 0xFFFFFFFFu;
 quint16 le16(const char* p) { return qFromLittleEndian<quint16>(p); }
 quint32 le32(const char* p) { return qFromLittleEndian<quint32>(p); }
 quint32 le31(const char* p) { return le32(p) & 0x7FFFFFFFu; }
-
-bool printableId(const char* id)
-{
-    for (int i = 0; i < 4; ++i)
-        if (static_cast<quint8>(id[i]) < 0x20 || static_cast<quint8>(id[i]) > 0x7E)
-            return false;
-    return true;
-}
 
 // Reads the fmt chunk's payload; false when it is too short to hold a format.
 bool readFormat(QIODevice& stream, qint64 payload, qint64 size, tWAVEFORMATEX& format)
@@ -57,18 +50,6 @@ bool readFormat(QIODevice& stream, qint64 payload, qint64 size, tWAVEFORMATEX& f
         && memcmp(subFormat + 4, subFormatBase, sizeof subFormatBase) == 0)
         format.wFormatTag = le16(subFormat);
     return true;
-}
-
-// The offset of the chunk after the one at `chunk`. A chunk of odd size is followed by a pad byte
-// in standard files; some writers leave it out. The padded offset counts when a chunk id stands
-// there, else the unpadded one.
-qint64 nextChunk(QIODevice& stream, qint64 base, qint64 chunk, qint64 size)
-{
-    const qint64 unpadded = chunk + chunkHeaderSize + size;
-    if (size % 2 == 0)
-        return unpadded;
-    char id[4];
-    return ReadExactlyAt(stream, base + unpadded + 1, id, 4) && printableId(id) ? unpadded + 1 : unpadded;
 }
 
 // RF64 (and BW64) keeps the sizes beyond 4 GiB in the ds64 chunk that comes first; the data
@@ -136,7 +117,7 @@ bool TMediaInfoWAV::ReadFrameHeaderWAV(QIODevice& FileStream, RHeaderinf& Header
         }
         if (Headerinf.FormatReadOk && wave.datapos > 0)
             break;
-        chunk = nextChunk(FileStream, base, chunk, size);
+        chunk = NextRiffChunk(FileStream, base, chunk, size);
     }
 
     // The samples are the data chunk's payload, as far as the file holds it; chunks after it (LIST,

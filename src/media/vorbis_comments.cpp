@@ -57,6 +57,13 @@ void appendEntry(QByteArray& out, quint32& count, QByteArrayView entry)
     out.append(entry);
     ++count;
 }
+// True when a kept ORGANIZATION entry holds the composer (read from it for want of a COMPOSER).
+bool keptOrganization(const TAdvancedDatahandler& handler, const QString& composer)
+{
+    return std::any_of(handler.fMoreTags.begin(), handler.fMoreTags.end(), [&](const RAdvancedRawTag& kept) {
+        return kept.frametype == tt_vorbis && kept.framename == organization && kept.framewertString == composer;
+    });
+}
 }  // namespace
 
 bool ParseVorbisComments(QByteArrayView body, TAdvancedDatahandler& handler)
@@ -115,15 +122,22 @@ QByteArray BuildVorbisComments(const TAdvancedDatahandler& handler)
     quint32 count = 0;
     for (const RVorbisField& entry : vorbisFields) {
         const QString& value = tags.*entry.field;
-        // A field that keeps the value read goes back as the entries it was read from (none for a
-        // composer read from ORGANIZATION, which comes back among the kept entries).
+        // A field that keeps the value read goes back as the entries it was read from (a composer
+        // read from ORGANIZATION comes back with that entry among the kept ones). Fields read from
+        // another format's tag are written anew.
+        bool kept = false;
         if (value == read.*entry.field) {
-            for (const RAdvancedRawTag& source : handler.fFieldFrames)
-                if (fieldNamed(source.framename) == entry.field)
+            for (const RAdvancedRawTag& source : handler.fFieldFrames) {
+                if (source.frametype == tt_vorbis && fieldNamed(source.framename) == entry.field) {
                     appendEntry(out, count, source.framewertraw);
-        } else if (!value.isEmpty()) {
-            appendEntry(out, count, QByteArray(entry.name) + '=' + value.toUtf8());
+                    kept = true;
+                }
+            }
+            if (entry.field == &RAdvancedTags::composer)
+                kept = kept || keptOrganization(handler, value);
         }
+        if (!kept && !value.isEmpty())
+            appendEntry(out, count, QByteArray(entry.name) + '=' + value.toUtf8());
     }
     for (const RAdvancedRawTag& kept : handler.fMoreTags)
         if (kept.frametype == tt_vorbis && !kept.framewertraw.isEmpty())

@@ -12,7 +12,15 @@
 
 namespace {
 constexpr std::chrono::milliseconds pausePoll{50};
+
+struct LastRun {
+    RunOutcome outcome = RunOutcome::None;
+};
 }  // namespace
+
+RunOutcome lastRunOutcome() { return session().state<LastRun>().outcome; }
+
+void clearLastRunOutcome() { session().state<LastRun>().outcome = RunOutcome::None; }
 
 bool FunctionRun::logReports(qint32, Rthreadrundata& threadrundata)
 {
@@ -46,7 +54,7 @@ FunctionRun::FunctionRun(Releases releases) : releases_(std::move(releases))
 FunctionRun::~FunctionRun()
 {
     if (!ended_)
-        finish();
+        finish(RunOutcome::Completed);
 }
 
 void FunctionRun::showPhase(const QString& caption, const QString& aktion, qint32 max)
@@ -136,14 +144,19 @@ void FunctionRun::end(bool aborted)
 {
     if (ended_)
         return;
-    if (aborted)
-        statusframe().setaktion(QStringLiteral("Abgebrochen"));
-    finish();
+    RunOutcome outcome = RunOutcome::Completed;
+    if (aborted) {
+        iStatusFrame& frame = statusframe();
+        frame.setaktion(QStringLiteral("Abgebrochen"));
+        outcome = frame.checkabbruch() ? RunOutcome::Aborted : RunOutcome::Failed;
+    }
+    finish(outcome);
 }
 
-void FunctionRun::finish()
+void FunctionRun::finish(RunOutcome outcome)
 {
     ended_ = true;
+    session().state<LastRun>().outcome = outcome;
     if (!releases_.atEnd.isEmpty())
         Speicherfreigabe(false, releases_.atEnd);
     SetFunctionInactive();

@@ -8,6 +8,13 @@
 #include <functional>
 #include <memory>
 
+// How the last function run ended. Only a completed run counts as done; after an abort or a failure
+// the windows say so instead of showing what was found so far as the result.
+enum class RunOutcome { None, Completed, Aborted, Failed };
+RunOutcome lastRunOutcome();
+// Forgets the outcome (a new beginning of the wizard).
+void clearLastRunOutcome();
+
 // One run of a function, from its start to its end, the same for every function: marked active
 // while it runs (the wizard and the forms start nothing else meanwhile; a second start is refused),
 // the working memory released at the start and at the end, its phases shown in the status frame and
@@ -65,13 +72,14 @@ public:
     bool step(const StatusPosition& position);
 
     // Ends the run: the action label "Abgebrochen" after an abort, the working memory released, the
-    // function no longer active. Only the first call counts.
+    // function no longer active. Only the first call counts. An unfinished run counts as aborted when
+    // the user aborted it in the status frame, else as failed.
     void end(bool aborted);
     bool ended() const { return ended_; }
 
 private:
     explicit FunctionRun(Releases releases);
-    void finish();
+    void finish(RunOutcome outcome);
 
     Releases releases_;
     bool ended_ = false;

@@ -2,7 +2,12 @@
 
 #include "session/session.h"
 
-QString journalFolder() { return shell().startpfad_write + QStringLiteral("/Journal"); }
+QString journalFolder()
+{
+    // Without a data folder there is no journal (its steps are then refused), never one at "/Journal".
+    const QString& data = shell().startpfad_write;
+    return data.isEmpty() ? QString() : data + QStringLiteral("/Journal");
+}
 
 bool previewingRuns() { return bool(session().state<RunPreview>().show); }
 

@@ -7,7 +7,8 @@
 #include <functional>
 #include <memory>
 
-// The journals of the runs that rename or move files lie in the data folder, one file per run.
+// The journals of the runs that rename or move files lie in the data folder, one file per run; empty
+// before the data folder is known.
 QString journalFolder();
 
 // While the session wants a preview (the command line's --dry-run), runs change nothing: every step

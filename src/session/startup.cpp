@@ -19,6 +19,13 @@ bool isInstalledProgram(const QString& programFolder)
     return QFileInfo(programFolder + QStringLiteral("/../share/veltrasond")).isDir();
 }
 
+QString translationsFolder(const QString& programFolder)
+{
+    return isInstalledProgram(programFolder)
+        ? QDir::cleanPath(programFolder + QStringLiteral("/../share/veltrasond/translations"))
+        : programFolder + QStringLiteral("/translations");
+}
+
 QString resolveDataFolder(const QString& programFolder)
 {
     const QString overridden = qEnvironmentVariable("VELTRASOND_DATA");

@@ -8,6 +8,9 @@
 // Whether the program was installed (cmake --install, the Debian package): its shared files lie in
 // ../share/veltrasond beside the program folder. A build folder or a copied folder is portable.
 bool isInstalledProgram(const QString& programFolder);
+// Where the program's translations (veltrasond_en.qm ...) lie: "translations" beside the program, or
+// ../share/veltrasond/translations for an installed one.
+QString translationsFolder(const QString& programFolder);
 
 // The data folder: $VELTRASOND_DATA when set; else "DATA" in the program folder when the program is
 // portable and that folder writable; else $XDG_DATA_HOME (or ~/.local/share) + "/Veltrasond_Portable/DATA".

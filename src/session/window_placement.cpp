@@ -60,3 +60,15 @@ QRect fitIntoWorkArea(QRect window, const QRect& workArea)
         window.moveTop(workArea.top());
     return window;
 }
+
+QRect besideWindow(const QRect& other, QSize size, const QRect& workArea)
+{
+    constexpr int gap = 8;
+    QRect window(QPoint(other.right() + gap, other.top()), size);
+    if (window.right() > workArea.right()) {
+        const QRect left(QPoint(other.left() - gap - size.width(), other.top()), size);
+        if (left.left() >= workArea.left())
+            window = left;
+    }
+    return fitIntoWorkArea(window, workArea);
+}

@@ -29,3 +29,7 @@ QSize restoredWindowSize(const WindowPlacement& placement, QSize defaultSize, bo
 // Moves a window fully into the work area: first so that its right and bottom edges are inside, then
 // so that its left and top edges are, which keeps the title bar reachable when it is too big.
 QRect fitIntoWorkArea(QRect window, const QRect& workArea);
+
+// Where a window of the given size opens beside another (a status window beside the main window):
+// to its right, else to its left, else over its right part; always inside the work area.
+QRect besideWindow(const QRect& other, QSize size, const QRect& workArea);

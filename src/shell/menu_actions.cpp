@@ -5,6 +5,7 @@
 #include "platform/notifier.h"
 #include "session/session.h"
 #include "shell/language_store.h"
+#include "shell/product_links.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -120,20 +121,20 @@ void resetLanguage(LanguageStore& store)
         "Die Spracheeinstellung wurde zurückgesetzt, bitte starten Sie die Anwendung neu damit die Änderung wirksam wird"));
 }
 
-void openManual(const QString& reference)
+QString localManual()
 {
-    try {
-        QString target = reference;
-        const QUrl url(reference);
-        if (url.scheme().startsWith(QLatin1String("http"))) {
-            const QString local = shell().startpfad_read + QLatin1Char('/') + url.fileName();
-            if (!url.fileName().isEmpty() && QFileInfo::exists(local))
-                target = local;
-        }
-        if (OpenWithDefaultApp(target) <= 32)
-            showInformation(QStringLiteral(
-                "Die Hilfedatei wurde auf Ihrem lokalen Rechner nicht gefunden, bitte gehen Sie auf die Webseite, dort finden Sie eine Kopie der Dokumentation!"));
-    } catch (const std::exception& e) {
-        showError(QStringLiteral("Fehler beim Starten der Hilfe!") + "\n\r" + QString::fromLocal8Bit(e.what()));
-    }
+    const QString path = shell().startpfad_read + QLatin1Char('/') + productlinks::manualFile;
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+void openManual()
+{
+    const QString manual = localManual();
+    if (manual.isEmpty())
+        showInformation(QStringLiteral("Die Hilfedatei %1 wurde im Programmverzeichnis nicht gefunden!")
+                            .arg(productlinks::manualFile));
+    else if (OpenWithDefaultApp(manual) != kShellOpenStarted)
+        showWarning(QStringLiteral("Die Hilfedatei \"%1\" konnte nicht geöffnet werden, es wurde kein Programm zum "
+                                   "Anzeigen gefunden!")
+                        .arg(manual));
 }

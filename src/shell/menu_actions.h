@@ -27,5 +27,7 @@ void chooseLanguage(LanguageStore& store, const QString& code);
 bool promptLanguage(LanguageStore& store);
 void resetLanguage(LanguageStore& store);
 
-// Opens the manual: a local copy in the program folder when there is one, else the address itself.
-void openManual(const QString& reference);
+// The manual in the program folder; empty when it is not there (its menu items are then hidden).
+QString localManual();
+// Opens the manual with the desktop's viewer; says why when it is missing or cannot be shown.
+void openManual();

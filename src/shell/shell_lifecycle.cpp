@@ -1,20 +1,26 @@
 #include "shell/shell_lifecycle.h"
 
 #include "exec/debug_log.h"
+#include "exec/processing_status.h"
 #include "platform/notifier.h"
 #include "session/memory_release.h"
 #include "session/session.h"
 #include "session/startup.h"
 
-bool mayCloseProgram()
+CloseQuery mayCloseProgram()
 {
     DebugLog(QStringLiteral("Formclose Query"));
     if (IsFunctionActive()) {
-        showInformation(QStringLiteral("Es ist derzeit eine Programmfunktion aktiv!") + "\n\r");
-        return false;
+        if (!askYesNo(QStringLiteral("Es ist derzeit eine Programmfunktion aktiv!") + "\n\r"
+                      + QStringLiteral("Soll die Funktion abgebrochen und das Programm danach beendet werden?")))
+            return CloseQuery::Refused;
+        // The user's abort, as if given in the status frame: the run stops after the current files.
+        if (auto* frame = dynamic_cast<ProcessingStatus*>(&statusframe()))
+            frame->closedByUser();
+        return CloseQuery::AfterAbort;
     }
     DebugLog(QStringLiteral("Formclose Query (zugelassen)"));
-    return true;
+    return CloseQuery::Allowed;
 }
 
 void finishSession()

@@ -1,9 +1,16 @@
 #pragma once
 
-// Closing the program: refused while a function runs; otherwise the settings are saved and the
-// working memory released.
+// Closing the program: while a function runs, the user may abort it and close once it has ended;
+// otherwise the settings are saved and the working memory released.
 
-// Logs the request; shows why when closing is refused.
-bool mayCloseProgram();
+enum class CloseQuery {
+    Allowed,
+    Refused,
+    AfterAbort,  // the running function was asked to abort; close once it has ended
+};
+
+// Logs the request. While a function runs: asks whether to abort it and close afterwards, and on
+// yes asks the status frame to abort the run.
+CloseQuery mayCloseProgram();
 // Saves the settings and frees everything; the window has stored its placement before.
 void finishSession();

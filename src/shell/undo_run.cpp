@@ -4,6 +4,8 @@
 #include "session/function_run.h"
 #include "session/run_journal.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -30,10 +32,11 @@ UndoTally undoRenamingRun(const QString& id, const UndoReport& report)
 {
     const std::optional<JournalRun> run = findRun(id);
     if (!run) {
-        showInformation(id.isEmpty()
-                            ? QStringLiteral("Es gibt keine Umbenennung oder Verschiebung, die rückgängig gemacht "
-                                             "werden kann.")
-                            : QStringLiteral("Es gibt keinen Vorgang %1.").arg(id));
+        showInformation(id.isEmpty() ? QCoreApplication::translate(
+                            "UndoRun",
+                            "Es gibt keine Umbenennung oder Verschiebung, die rückgängig gemacht "
+                            "werden kann.")
+                                     : QCoreApplication::translate("UndoRun", "Es gibt keinen Vorgang %1.").arg(id));
         return {};
     }
     const bool preview = previewingRuns();

@@ -2,6 +2,7 @@
 
 #include "collection/file_list.h"
 #include "platform/notifier.h"
+#include "session/function_run.h"
 #include "session/memory_release.h"
 #include "session/session.h"
 
@@ -35,15 +36,30 @@ WizardStates updateWizardStates(WizardStates s, const WizardInputs& in)
             s[2] = 3;
             s[3] = 1;
         } else if (!in.functionRunning && s[3] == 1) {
-            s[3] = 3;
+            s[3] = in.lastRunCompleted ? 3 : 0;
         }
     }
     if (in.contentForm == wizardforms::result) {
         if (s[4] == 0)
             s[4] = 1;
     } else if (s[4] == 1) {
-        s[4] = 2;
+        s[4] = in.lastRunCompleted ? 2 : 0;
     }
+    // Only one step is current: the running one, else the one whose form is shown.
+    int current = -1;
+    if (in.functionRunning)
+        current = 3;
+    else if (in.contentForm == wizardforms::chooser)
+        current = 0;
+    else if (in.contentForm == wizardforms::directories)
+        current = 1;
+    else if (in.contentForm == wizardforms::result)
+        current = 4;
+    else if (in.contentIsFunctionForm)
+        current = 2;
+    for (int i = 0; i < static_cast<int>(s.size()); ++i)
+        if (s[static_cast<size_t>(i)] == 1 && i != current)
+            s[static_cast<size_t>(i)] = 0;
     return s;
 }
 
@@ -104,6 +120,7 @@ bool wizardRestart(WizardStates& states, WizardNavigation& navigation)
     states.fill(0);
     navigation.closeContent();
     SetSelectedFunction(QString());
+    clearLastRunOutcome();
     shell().cwvalues.clear();
     VerzeichniswahlZuruecksetzen(session().collection);
     Speicherfreigabe(true, QStringLiteral("neustart"));

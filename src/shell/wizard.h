@@ -23,6 +23,7 @@ struct WizardInputs {
     bool fileListEmpty = true;
     QString contentForm;  // class of the form in the content panel, empty when there is none
     bool contentIsFunctionForm = false;
+    bool lastRunCompleted = true;  // false after an aborted or failed run: steps 4 and 5 are not done
 };
 
 WizardStates updateWizardStates(WizardStates states, const WizardInputs& inputs);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -328,21 +329,33 @@ bool TDbDynGrid::addLoadFile(int k, const TExportEvent& onRecord)
         }
         if (got == 0)
             break;
-        for (ssize_t i = 0; i < got && failure.isEmpty(); ++i) {
-            const char byte = chunk[i];
-            if (byte == dbRecordSeparator) {
+        // Whole runs between record separators at a time: the file is large and separators are few.
+        for (ssize_t i = 0; i < got && failure.isEmpty();) {
+            const char* start = chunk.data() + i;
+            const auto* separator = static_cast<const char*>(std::memchr(start, dbRecordSeparator, got - i));
+            const ssize_t span = separator ? separator - start : got - i;
+            if (span > 0) {
+                if (segmentPos < 0)
+                    segmentPos = filePos + i;
+                segmentLen += span;
+                const qsizetype room = dbMaxRecordSize + 1 - segment.size();
+                if (segmentNo == 0 || !std::memchr(start, 0, span)) {
+                    segment.append(start, std::clamp<qsizetype>(span, 0, room));
+                } else {
+                    for (ssize_t b = 0; b < span; ++b)
+                        if (start[b] != 0 && segment.size() <= dbMaxRecordSize)
+                            segment += start[b];
+                }
+            }
+            i += span;
+            if (separator) {
                 endSegment();
                 ++segmentNo;
-                segment.clear();
+                segment.truncate(0);
                 segmentPos = -1;
                 segmentLen = 0;
-                continue;
+                ++i;
             }
-            if (segmentPos < 0)
-                segmentPos = filePos + i;
-            ++segmentLen;
-            if ((byte != 0 || segmentNo == 0) && segment.size() <= dbMaxRecordSize)
-                segment += byte;
         }
         filePos += got;
         if (!failure.isEmpty())

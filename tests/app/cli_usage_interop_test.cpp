@@ -38,7 +38,7 @@ const HelpCase helpCases[] = {
     {"convert",
      {"--format ENDUNG", "--target VERZEICHNIS", "--bitrate WERT", "--samplerate WERT", "--channels WERT",
       "--framerate WERT", "--resolution WERT", "--offset WERT", "--limit WERT", "--extra PARAMETER", "--threads N",
-      "--kinds LISTE", "--all", "--no-recursive"},
+      "--kinds LISTE", "--all", "--no-recursive", "--dry-run"},
      {"VERZEICHNIS..."}},
     {"codec", {"--pipe"}, {"AKTION", "DATEI"}},
     {"undo", {"--list", "--dry-run"}, {"LAUF"}},

@@ -28,7 +28,8 @@ TEST_F(Installed, ProgramsDesktopEntryIconsAndMetainfoAreInPlaceAndValid)
     for (const char* file : {"bin/veltrasond", "bin/veltrasond-cli"})
         EXPECT_TRUE(QFileInfo(at(file)).isExecutable()) << file;
     QStringList expected = {"share/applications/" + appId + ".desktop", "share/metainfo/" + appId + ".metainfo.xml",
-                            "share/icons/hicolor/scalable/apps/" + appId + ".svg"};
+                            "share/icons/hicolor/scalable/apps/" + appId + ".svg",
+                            "share/veltrasond/translations/veltrasond_en.qm"};
     for (const int size : {16, 32, 48, 64, 128, 256})
         expected << QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(size) + appId + ".png";
     for (const QString& file : expected)

@@ -114,6 +114,19 @@ TEST_F(ConvertInterop, NextToTheSourceNoFileIsReplaced)
     EXPECT_TRUE(refused.err.contains("Bestätigung: Wollen die gewählte Funktion jetzt starten? -> Nein"));
 }
 
+TEST_F(ConvertInterop, ADryRunNamesEachOutputAndMakesNone)
+{
+    const QString flac = make("song.flac", 1);
+    const QString wav = make("other.wav", 2);
+    const QString out = dir.filePath("out");
+    QDir().mkpath(out);
+    const CliRun preview = cli({"convert", "--dry-run", "--target", out, "--format", "ogg", music});
+    EXPECT_EQ(preview.exitCode, 0) << preview.err.toStdString();
+    EXPECT_TRUE(preview.out.contains(flac + " -> " + out + "/song.ogg\n")) << preview.out.toStdString();
+    EXPECT_TRUE(preview.out.contains(wav + " -> " + out + "/other.ogg\n")) << preview.out.toStdString();
+    EXPECT_TRUE(QDir(out).isEmpty());
+}
+
 TEST_F(ConvertInterop, AnEncoderThatHangsIsKilledWithEverythingItStarted)
 {
     const QString pidFile = dir.filePath("pid");

@@ -122,6 +122,14 @@ const QByteArray header =
     "# \r\n";
 }  // namespace
 
+namespace {
+QString selectionDone(int files, qint64 bytes)
+{
+    return "Automatische Auswahl abgeschlossen!\n\r"
+        + QString("%1 Dateien (%2 MB) wurden zum Entfernen vorgemerkt.").arg(files).arg(megabytes(bytes));
+}
+}  // namespace
+
 TEST_F(AutoSelection, WritesTheListByteForByte)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -141,7 +149,7 @@ TEST_F(AutoSelection, WritesTheListByteForByte)
     session().state<AutoSelectionDirectories>().verz_bevorzugt = {folder("del")};
     session().state<AutoSelectionDirectories>().verz_nicht = {folder("keep")};
 
-    messages->expect(MessageKind::Information, "Automatische Auswahl abgeschlossen!");
+    messages->expect(MessageKind::Information, selectionDone(4, 7000));
     const AutoSelectionResult result = startAutoSelection();
     EXPECT_EQ(result.outcome, AutoSelectionOutcome::Completed);
     EXPECT_EQ(result.count, 4);
@@ -161,7 +169,7 @@ TEST_F(AutoSelection, AnEmptySelectionHasNoDataSizeAndAnOldListIsReplaced)
     pendingResult({{a, "10", 1}, {b, "10", 1}});
     writeFile(dataFolderFile("dp_autowahl_log.txt"), "\xEF\xBB\xBF/old/list/entry\r\n");
     session().state<AutoSelectionDirectories>().verz_nicht = {folder("keep")};
-    messages->expect(MessageKind::Information, "Automatische Auswahl abgeschlossen!");
+    messages->expect(MessageKind::Information, selectionDone(0, 0));
     EXPECT_EQ(startAutoSelection().count, 0);
     EXPECT_EQ(
         list(),
@@ -173,7 +181,7 @@ TEST_F(AutoSelection, ANameWithALineBreakIsNeitherKeptNorListed)
     // Only a lone CR survives the table file; an editor could turn it into a line of its own.
     const QString a = file("a", 10), broken = file("a\rb.mp3", 20), c = file("c.mp3", 5);
     pendingResult({{a, "10", 1}, {broken, "20", 1}, {c, "5", 1}});
-    messages->expect(MessageKind::Information, "Automatische Auswahl abgeschlossen!");
+    messages->expect(MessageKind::Information, selectionDone(1, 5));
     EXPECT_EQ(startAutoSelection().count, 1);
     EXPECT_TRUE(list().contains("\r\n" + c.toUtf8() + "\r\n# Behaltene Datei: " + a.toUtf8() + "\r\n"));
     EXPECT_FALSE(list().contains("a\rb"));

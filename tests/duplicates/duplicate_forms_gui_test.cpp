@@ -7,6 +7,7 @@
 #include "functions/duplicates/similar_search.h"
 #include "session/session.h"
 #include "support/shell_test_fixture.h"
+#include "support/test_environment.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -29,7 +30,9 @@ TEST_F(DuplicateForms, FormsAreStepThreeAndRefuseToStartWithoutFiles)
     copies.dateigroessenvergleichen_start->click();
     similar.doppeltefinden_start->click();
 
-    appendToFileList(tables().ar_Dateien, "/music/a.mp3");
+    QTemporaryDir music;
+    writeFile(music.filePath("a.mp3"), "a");
+    appendToFileList(tables().ar_Dateien, music.filePath("a.mp3"));
     messages->expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?", Reply{false, {}});
     similar.doppeltefinden_start->click();
     EXPECT_FALSE(IsFunctionActive());

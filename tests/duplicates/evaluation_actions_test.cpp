@@ -67,6 +67,7 @@ struct EvaluationActions : ::testing::Test {
     QList<int> askedIds;        // ids of the questions the dialog showed
     QStringList folderAnswers;  // what the folder dialog answers, in turn
     QStringList opened;         // what the desktop was asked to open or take
+    bool desktopWorks = true;   // whether a program or the file manager could be started
 
     void SetUp() override
     {
@@ -104,8 +105,14 @@ struct EvaluationActions : ::testing::Test {
             EXPECT_EQ(prompt, "Bitte Verzeichnis wählen");
             return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
         };
-        services.openFile = [this](const QString& p) { opened << "open " + p; };
-        services.openFolder = [this](const QString& p) { opened << "folder " + p; };
+        services.openFile = [this](const QString& p) {
+            opened << "open " + p;
+            return desktopWorks;
+        };
+        services.openFolder = [this](const QString& p) {
+            opened << "folder " + p;
+            return desktopWorks;
+        };
         services.toClipboard = [this](const QString& p) { opened << "clipboard " + p; };
         actions = std::make_unique<TEvaluationActions>(result, services);
         return *actions;
@@ -208,7 +215,7 @@ TEST_F(EvaluationActions, MissingFilesAreReportedAndLeftAloneFailuresNameTheSyst
     const QString gone = dir.filePath("gone.mp3"), other = file("other.mp3", "x");
     group(1, {gone, other});
     TEvaluationActions& act = start();
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 7; ++i)
         messages->expect(MessageKind::Warning, missingWarning(gone));
     EXPECT_FALSE(act.oeffnen(gone));
     act.verzeichnis(gone);
@@ -216,12 +223,24 @@ TEST_F(EvaluationActions, MissingFilesAreReportedAndLeftAloneFailuresNameTheSyst
     EXPECT_FALSE(act.loeschen(gone, 1));
     EXPECT_FALSE(act.verschieben(gone));
     EXPECT_FALSE(act.behalten(gone, 1));
+    EXPECT_FALSE(act.ersetzen(gone, 1, TErsetzenOption::DateiUndTag, true));  // nothing copied to its old place
+    EXPECT_FALSE(QFile::exists(gone));
     EXPECT_TRUE(opened.isEmpty());
 
     EXPECT_TRUE(act.oeffnen(other));
     act.verzeichnis(other);
     act.zwischenablage(other);
     EXPECT_EQ(opened, (QStringList{"open " + other, "folder " + dir.path(), "clipboard " + other}));
+
+    desktopWorks = false;  // no program, no file manager
+    messages
+        ->expect(MessageKind::Warning,
+                 "Datei \"" + other + "\" konnte nicht geöffnet werden, es wurde kein Programm zum Öffnen gefunden!")
+        .expect(
+            MessageKind::Warning,
+            "Verzeichnis \"" + dir.path() + "\" konnte nicht angezeigt werden, es wurde kein Dateimanager gefunden!");
+    EXPECT_FALSE(act.oeffnen(other));
+    act.verzeichnis(other);
 
     // A name the system refuses to unlink (here a folder) is reported with the system's reason.
     const QString folder = dir.filePath("folder.mp3");
@@ -296,11 +315,10 @@ TEST_F(EvaluationActions, ReplaceByAFileOfAnotherTypeBuildsTheNewFileBeforeTheOl
     EXPECT_TRUE(hiddenFiles(dir.filePath("C")).isEmpty());
 }
 
-TEST_F(EvaluationActions, ReplaceOffersTheMembersInTurnAndRestoresAMissingFile)
+TEST_F(EvaluationActions, ReplaceOffersTheMembersInTurn)
 {
-    const QString selected = dir.filePath("A/x.mp3"), first = file("B/x.mp3", "first"),
+    const QString selected = file("A/x.mp3", "old"), first = file("B/x.mp3", "first"),
                   second = file("C/x.mp3", "second");
-    QDir().mkpath(dir.filePath("A"));
     group(1, {selected, first, second});
     TEvaluationActions& act = start();
     messages->expect(MessageKind::ConfirmYesNo, replaceQuestion(selected, first), no)

@@ -75,7 +75,11 @@ TEST_F(EvaluationSession, NavigatesBackJumpsAndEndsAfterTheLastGroup)
     const QString prompt = "Bitte neue Abfrageposition eingeben:";
     messages->expect(MessageKind::TextPrompt, prompt, Reply{true, " 3 "})
         .expect(MessageKind::TextPrompt, prompt, Reply{true, "4"})
+        .expect(MessageKind::Information,
+                "Die Abfrageposition \"4\" gibt es nicht, bitte geben Sie eine Zahl von 1 bis 3 ein!")
         .expect(MessageKind::TextPrompt, prompt, Reply{true, "zwei"})
+        .expect(MessageKind::Information,
+                "Die Abfrageposition \"zwei\" gibt es nicht, bitte geben Sie eine Zahl von 1 bis 3 ein!")
         .expect(MessageKind::TextPrompt, prompt, Reply{false, "2"});
     EXPECT_EQ(session.springen(), Step::Load);
     EXPECT_EQ(session.trnr(), 3);

@@ -1,16 +1,20 @@
+#include "collection/gui/folder_chooser.h"
 #include "functions/duplicates/duplicate_table.h"
 #include "functions/duplicates/gui/auswerten_window.h"
 #include "functions/duplicates/gui/message_dialog.h"
 #include "media/advanced_tag.h"
+#include "platform/gui/qt_notifier.h"
 #include "session/session.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
 #include "support/when_modal.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -52,8 +56,14 @@ struct EvaluationWindow : ShellTest {
     {
         TEvaluationServices s;
         s.chooseFolder = [](const QString&, const QString&) { return QString(); };
-        s.openFile = [this](const QString& p) { desktop << "open " + p; };
-        s.openFolder = [this](const QString& p) { desktop << "folder " + p; };
+        s.openFile = [this](const QString& p) {
+            desktop << "open " + p;
+            return true;
+        };
+        s.openFolder = [this](const QString& p) {
+            desktop << "folder " + p;
+            return true;
+        };
         s.toClipboard = [this](const QString& p) { desktop << "clipboard " + p; };
         return s;
     }
@@ -104,7 +114,7 @@ TEST_F(EvaluationWindow, ShowsThreeRowsPerFileWithPreviewAndStoresThePosition)
     EXPECT_TRUE(grid->item(7, 1)->text().startsWith("Größe 20 x 40, Erstellt "));
 }
 
-TEST_F(EvaluationWindow, KeysActOnTheSelectedFileAndAMissingFileOnlyAllowsReplacing)
+TEST_F(EvaluationWindow, KeysActOnTheSelectedFileAndAMissingFileAllowsNoAction)
 {
     const QStringList paths = fillTable();
     auto window = openWindow();
@@ -139,7 +149,36 @@ TEST_F(EvaluationWindow, KeysActOnTheSelectedFileAndAMissingFileOnlyAllowsReplac
     grid->setCurrentCell(6, 1);
     EXPECT_FALSE(window->b_loeschen->isEnabled());
     EXPECT_FALSE(window->b_oeffnen->isEnabled());
-    EXPECT_TRUE(window->b_ersetzen->isEnabled());
+    EXPECT_FALSE(window->b_ersetzen->isEnabled());
+}
+
+TEST_F(EvaluationWindow, AfterADeletionTheNextExistingFileIsSelected)
+{
+    const QStringList paths = fillTable();
+    auto window = openWindow();
+    QTableWidget* grid = window->wahlgrid;
+    grid->setCurrentCell(3, 1);  // the second file of three
+    messages->expect(
+        MessageKind::ConfirmYesNo,
+        "Wollen Sie \"" + paths[1] + "\" wirklich in den Papierkorb verschieben?\n\r\n\r(Shortcut:ENTF-Taste)");
+    window->b_loeschen->click();
+    EXPECT_FALSE(QFile::exists(paths[1]));
+    EXPECT_EQ(grid->currentRow(), 6);
+    EXPECT_TRUE(window->b_loeschen->isEnabled());
+
+    messages->expect(
+        MessageKind::ConfirmYesNo,
+        "Wollen Sie \"" + paths[2] + "\" wirklich in den Papierkorb verschieben?\n\r\n\r(Shortcut:ENTF-Taste)");
+    window->b_loeschen->click();  // the last one: back to the nearest existing file before it
+    EXPECT_EQ(grid->currentRow(), 0);
+
+    messages->expect(MessageKind::TextPrompt, "Bitte neue Abfrageposition eingeben:", Reply{true, "7"})
+        .expect(MessageKind::Information,
+                "Die Abfrageposition \"7\" gibt es nicht, bitte geben Sie eine Zahl von 1 "
+                "bis 2 ein!");
+    window->b_springen->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return messages.get().shown().size() == 4; }, kHangLimitMs));
+    EXPECT_EQ(window->f_label->text(), "1/2");
 }
 
 TEST_F(EvaluationWindow, NavigationRequestsRunThroughTheTimerAndTheLastGroupClosesTheWindow)
@@ -192,6 +231,48 @@ TEST_F(EvaluationWindow, EntryPointAsksThroughItsOwnDialogAndReportsAChange)
     EXPECT_FALSE(QFile::exists(paths[0]));
     EXPECT_FALSE(QFile::exists(paths[1]));
     EXPECT_TRUE(QFile::exists(paths[2]));
+}
+
+TEST_F(EvaluationWindow, EveryDialogItOpensIsItsChildAndSoInFrontOfIt)
+{
+    fillTable();
+    shell().settings.dpabfragepos = 1;
+    QList<QWidget*> parents;
+    Tauswerten* shown = nullptr;
+    bool staysOnTop = true;
+    QtNotifier desktopMessages;
+    Notifier& scripted = notifier();
+    setFolderChooser([&](QWidget* parent, const QString&, const QString&) {
+        parents << parent;
+        return QString();  // cancelled
+    });
+    WhenModal<Tauswerten> inWindow(
+        [&](Tauswerten* window) {
+            shown = window;
+            staysOnTop = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            window->b_verschieben->click();
+            // "Ersetzen" confirmed in the window's own dialog, then its message box after the replacement.
+            installNotifier(&desktopMessages);
+            WhenModal<Tmessagedlgform> confirm([&](Tmessagedlgform* dialog) {
+                parents << dialog->parentWidget();
+                dialog->buttons.first()->click();
+            });
+            // Two notes: the new file keeps the old extension, then "OK !".
+            const auto answer = [&](QMessageBox* message) {
+                parents << message->parentWidget();
+                message->button(QMessageBox::Ok)->click();
+            };
+            WhenModal<QMessageBox> note(answer), done(answer);
+            window->b_ersetzen->click();
+            installNotifier(&scripted);
+            window->close();
+        },
+        groupShown);
+    Tauswerten::anzeigen(nullptr);
+    setFolderChooser({});
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(parents, (QList<QWidget*>{shown, shown, shown, shown}));
+    EXPECT_FALSE(staysOnTop);
 }
 
 TEST(MessageDialogWindow, ShowsTheBoxOnlyForQuestionsWithAnId)

@@ -2,7 +2,10 @@
 #include "collection/gui/folder_chooser.h"
 #include "exec/gui/status_dialog.h"
 #include "exec/gui/text_editor.h"
+#include "exec/processing_status.h"
 #include "functions/duplicates/auto_selection_directories.h"
+#include "functions/duplicates/duplicate_search_run.h"
+#include "functions/duplicates/duplicate_table.h"
 #include "functions/duplicates/gui/autowahl_options_dialog.h"
 #include "functions/duplicates/gui/dp_auswerten_form.h"
 #include "functions/duplicates/result_step.h"
@@ -123,7 +126,9 @@ TEST_F(ResultStep, TheSelectionIsShownThenDeletedThroughTheStatusDialog)
     pendingResult({small, large});
     TDI_dpAuswerten form;
 
-    messages->expect(MessageKind::Information, "Automatische Auswahl abgeschlossen!");
+    messages->expect(
+        MessageKind::Information,
+        "Automatische Auswahl abgeschlossen!\n\r1 Dateien (" + megabytes(10) + " MB) wurden zum Entfernen vorgemerkt.");
     QString shown;
     WhenModal<TTextEditor> closer([&](TTextEditor* editor) {  // the editor opens modally at the end of the selection
         shown = editor->fileName();
@@ -133,10 +138,11 @@ TEST_F(ResultStep, TheSelectionIsShownThenDeletedThroughTheStatusDialog)
     EXPECT_EQ(shown, dataFolderFile("dp_autowahl_log.txt"));
     EXPECT_TRUE(form.auto_loeschen->isEnabled());
 
-    messages->expect(MessageKind::ConfirmYesNo,
-                     "Diese Funktion löscht alle Dateien die als doppelt erkannt worden sind. "
-                     "(Inhalt dp_autowahl_log.txt)\n\r\n\r\n\rDie Dateien werden in den "
-                     "Papierkorb geschoben.\n\rWollen Sie jetzt diese Funktion jetzt starten?");
+    messages->expect(
+        MessageKind::ConfirmYesNo,
+        "Diese Funktion löscht alle Dateien die als doppelt erkannt worden sind. "
+        "(Inhalt dp_autowahl_log.txt)\n\r\n\r\n\rDie Dateien werden in den "
+        "Papierkorb geschoben.\n\rWollen Sie jetzt diese Funktion jetzt starten?\n\r\n\rBetroffene Dateien: 1");
     form.auto_loeschen->click();
     EXPECT_FALSE(QFile::exists(small));
     EXPECT_TRUE(QFile::exists(large));
@@ -189,4 +195,37 @@ TEST_F(ResultStep, ManualEvaluationOpensOnThePendingResult)
     });
     form.man_auswahlfortsetzen->click();
     EXPECT_EQ(opened, "Tauswerten");
+}
+
+TEST_F(ResultStep, AfterAnAbortOrAFailureTheStepSaysSoAndWhetherAPartialResultWasKept)
+{
+    ProcessingStatus frame;
+    testSession.installStatusFrame(&frame);
+    frame.showframe("Duplikatsuche");
+    frame.closedByUser();  // the user aborts; two copies were found until then
+    ar_doppelt_init();
+    ar_doppelt_add(file("a.mp3", 10), {}, {}, file("b.mp3", 10), {}, {});
+    finishDuplicateSearch(false);
+    EXPECT_EQ(lastSearchOutcome(), RunOutcome::Aborted);
+    TDI_dpAuswerten form;
+    EXPECT_EQ(form.P_Status->text(),
+              "Die Suche wurde abgebrochen!\nDie bis dahin gefundenen Duplikate wurden als "
+              "Teilergebnis behalten, wählen Sie eine der folgenden Möglichkeiten:\n1 Gruppen mit 2 Dateien, "
+              "zusammen "
+                  + megabytes(20) + " MB");
+    EXPECT_FALSE(form.imgStatusAchtung->isHidden());
+    EXPECT_TRUE(form.man_auswahlfortsetzen->isEnabled());
+
+    // A failed search without a find: nothing kept, and no "no duplicates" either.
+    ASSERT_TRUE(prepareDuplicateSearch());
+    frame.showframe("Duplikatsuche");
+    frame.pos({.akt = 0, .max = 2});  // a new run: the abort is forgotten
+    finishDuplicateSearch(false);
+    form.statusrefresh();
+    EXPECT_EQ(form.P_Status->text(),
+              "Die Suche ist fehlgeschlagen, Einzelheiten stehen im Protokoll des Statusfensters!\nBis dahin wurden "
+              "keine Duplikate gefunden, es wurde kein Teilergebnis behalten.");
+    EXPECT_FALSE(form.imgStatusAchtung->isHidden());
+    EXPECT_FALSE(form.man_auswahlfortsetzen->isEnabled());
+    testSession.installStatusFrame(nullptr);
 }

@@ -15,15 +15,31 @@
 #include <unistd.h>
 
 namespace {
-const QString deleteQuestion = QStringLiteral(
-    "Diese Funktion löscht alle Dateien die als doppelt erkannt worden sind. (Inhalt dp_autowahl_log.txt)\n\r\n\r\n\r"
-    "Die Dateien werden in den Papierkorb geschoben.\n\rWollen Sie jetzt diese Funktion jetzt starten?");
-const QString deleteForGoodQuestion = QStringLiteral(
-    "Diese Funktion löscht alle Dateien die als doppelt erkannt worden sind. (Inhalt dp_autowahl_log.txt)\n\r\n\r\n\r"
-    "ACHTUNG: Die Dateien werden NICHT in den Papierkorb geschoben!\n\rWollen Sie jetzt diese Funktion jetzt starten?");
-const QString moveQuestion = QStringLiteral(
-    "Diese Funktion verschiebt alle Dateien die als doppelt erkannt worden sind. (Inhalt dp_autowahl_log.txt)\n\r"
-    "Wollen Sie jetzt diese Funktion jetzt starten?");
+// The questions name how many files of the list they will touch.
+QString deleteQuestion(int files)
+{
+    return QStringLiteral(
+               "Diese Funktion löscht alle Dateien die als doppelt erkannt worden sind. (Inhalt "
+               "dp_autowahl_log.txt)\n\r\n\r\n\rDie Dateien werden in den Papierkorb geschoben.\n\rWollen "
+               "Sie jetzt diese Funktion jetzt starten?\n\r\n\rBetroffene Dateien: %1")
+        .arg(files);
+}
+QString deleteForGoodQuestion(int files)
+{
+    return QStringLiteral(
+               "Diese Funktion löscht alle Dateien die als doppelt erkannt worden sind. (Inhalt "
+               "dp_autowahl_log.txt)\n\r\n\r\n\rACHTUNG: Die Dateien werden NICHT in den Papierkorb "
+               "geschoben!\n\rWollen Sie jetzt diese Funktion jetzt starten?\n\r\n\rBetroffene Dateien: %1")
+        .arg(files);
+}
+QString moveQuestion(int files)
+{
+    return QStringLiteral(
+               "Diese Funktion verschiebt alle Dateien die als doppelt erkannt worden sind. (Inhalt "
+               "dp_autowahl_log.txt)\n\rWollen Sie jetzt diese Funktion jetzt starten?\n\r\n\rBetroffene "
+               "Dateien: %1")
+        .arg(files);
+}
 
 class RecordingLog : public iListRunLog {
 public:
@@ -53,19 +69,26 @@ struct ListRun : ShellTest {
         return path;
     }
     QString listPath() const { return dataFolderFile("dp_autowahl_log.txt"); }
-    void writeList(const QString& text) { writeFile(listPath(), "\xEF\xBB\xBF" + text.toUtf8()); }
+    int listed = 0;  // paths in the list last written
+    void writeList(const QString& text)
+    {
+        writeFile(listPath(), "\xEF\xBB\xBF" + text.toUtf8());
+        listed = 0;
+        for (const QString& line : text.split("\r\n"))
+            listed += !line.isEmpty() && !line.startsWith('#');
+    }
     static QString block(const QStringList& paths, const QString& kept)
     {
         return "\r\n" + paths.join("\r\n") + "\r\n# Behaltene Datei: " + kept + "\r\n";
     }
     ListRunTally deleteAfterYes()
     {
-        messages->expect(MessageKind::ConfirmYesNo, deleteQuestion);
+        messages->expect(MessageKind::ConfirmYesNo, deleteQuestion(listed));
         return deleteListedDuplicates(log);
     }
     ListRunTally moveAfterYes(const QString& target, bool keepStructure)
     {
-        messages->expect(MessageKind::ConfirmYesNo, moveQuestion);
+        messages->expect(MessageKind::ConfirmYesNo, moveQuestion(listed));
         return moveListedDuplicates(
             log, [&] { return target; }, keepStructure);
     }
@@ -107,7 +130,7 @@ TEST_F(ListRun, DeletesForGoodWhenTheSettingsSaySo)
     shell().settings.endgueltigloeschen = true;
     const QString a = file("for good.mp3"), kept = file("keep/for good.mp3");
     writeList(block({a}, kept));
-    messages->expect(MessageKind::ConfirmYesNo, deleteForGoodQuestion);
+    messages->expect(MessageKind::ConfirmYesNo, deleteForGoodQuestion(listed));
     EXPECT_EQ(deleteListedDuplicates(log).done, 1);
     EXPECT_FALSE(QFile::exists(a));
     EXPECT_FALSE(QFile::exists(trashFiles() + "/for good.mp3"));
@@ -163,6 +186,7 @@ TEST_F(ListRun, AHandEditedListIsReadAsTheUserLeftIt)
                + "\n# Behaltene Datei:" + keptLeftover + "\n" + keptErased + "\n# Behaltene Datei:\n   \n#" + added
                + "\n " + spaced + "\n" + added + "\n")
                   .toUtf8());
+    listed = 5;
 
     const ListRunTally tally = deleteAfterYes();
     EXPECT_EQ(
@@ -183,16 +207,16 @@ TEST_F(ListRun, NothingHappensWithoutListOrYesAndAStopKeepsTheList)
 
     const QString a = file("a.mp3"), b = file("b.mp3"), kept = file("kept.mp3");
     writeList(block({a, b}, kept));
-    messages->expect(MessageKind::ConfirmYesNo, deleteQuestion, Reply{false, {}});
+    messages->expect(MessageKind::ConfirmYesNo, deleteQuestion(listed), Reply{false, {}});
     deleteListedDuplicates(log);
-    messages->expect(MessageKind::ConfirmYesNo, moveQuestion);
+    messages->expect(MessageKind::ConfirmYesNo, moveQuestion(listed));
     moveListedDuplicates(
         log, [] { return QString(); }, true);
     EXPECT_TRUE(QFile::exists(a) && QFile::exists(b));
     EXPECT_TRUE(log.lines.isEmpty());
 
     log.stopAt = 1;
-    messages->expect(MessageKind::ConfirmYesNo, deleteQuestion)
+    messages->expect(MessageKind::ConfirmYesNo, deleteQuestion(listed))
         .expect(MessageKind::Warning, "Exception: Vorgang von Benutzr abgebrochen");
     const ListRunTally tally = deleteListedDuplicates(log);
     EXPECT_FALSE(tally.completed);

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -45,6 +46,7 @@ struct SimilarSearchRun : ShellTest {
     }
     QByteArray search(int threads, bool useTags = true)
     {
+        QFile::remove(shell().startpfad_write + "/dp_work.tmp");  // no earlier result to discard
         messages->expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?");
         SimilarSearchOptions options;
         options.threads = threads;

@@ -21,7 +21,9 @@ TEST(MoveJournal, LinesKeepEveryPathAndRefuseDamagedOnes)
         EXPECT_EQ(back->size, 123);
         EXPECT_EQ(back->modified, 1700000000123);
     }
-    for (const char* damaged : {"", "/a\t/b\t1", "/a\t/b\tx\t1", "/a\\q\t/b\t1\t1", "\t/b\t1\t1"})
+    EXPECT_TRUE(parseJournalLine(journalLine({"/a", "/b", 1, 2, true}))->copy);
+    EXPECT_FALSE(parseJournalLine(journalLine({"/a", "/b", 1, 2}))->copy);
+    for (const char* damaged : {"", "/a\t/b\t1", "/a\t/b\tx\t1", "/a\\q\t/b\t1\t1", "\t/b\t1\t1", "/a\t/b\t1\t1\tmove"})
         EXPECT_FALSE(parseJournalLine(damaged)) << damaged;
 }
 

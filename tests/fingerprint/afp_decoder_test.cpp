@@ -156,6 +156,22 @@ TEST_F(AfpDecoderTest, KindsWithoutFingerprintLeaveNoReason)
     EXPECT_EQ(decoder.LastError(), "img decode error");
 }
 
+TEST_F(AfpDecoderTest, PipeWaitsForTheDataChunkBehindALongHeader)
+{
+    // A chunk of 70,000 bytes between the format and the data: more than a pipe holds, so the first
+    // bytes to arrive hold the format but not yet the start of the samples.
+    const QByteArray samples = pcm16(2, 8000, 1);
+    const QString stream = write(
+        "stream.wav",
+        riff(chunk("fmt ", format(1, 1, 8000, 16)) + chunk("LIST", QByteArray(70000, 'x')) + chunk("data", samples)));
+    decoder.setDecodertype(dtExtPipe);
+    decoder.setExtDecodercmd(script("cat", "cat \"$1\"") + " %i");
+    CountingSink sink;
+    ASSERT_TRUE(decoder.DecodeSamples(stream, sink)) << decoder.LastError().toStdString();
+    ASSERT_EQ(sink.firstChannel.size(), 2u * 8000);
+    EXPECT_EQ(sink.firstChannel[1], static_cast<qint16>(qFromLittleEndian<quint16>(samples.constData() + 2)));
+}
+
 TEST_F(AfpDecoderTest, PipeStopsReadingOnceTheFingerprintIsComplete)
 {
     // 40 minutes of output: far more than a fingerprint looks at. The decoder's end by the closed

@@ -77,6 +77,14 @@ TEST(AfpExtraction, WindowValuesRoundHalfToEven)
     // negative (50 - 75): 127. Window 2: mp = (73 + 73)/2/2 = 36.5 -> 36.
     for (const qint16 s : {100, 50, 73, 73})
         extraction.ProcessSample(s, 8);
+    // The smoothing rounds halves to even, for negative values too: 73, then (73 - 70) / 2 = 1.5 -> 2,
+    // then (2 - 9) / 2 = -3.5 -> -4; the change sum 0 + (70 - 2) + (9 - 4) = 73 gives zc 73 / 3 / 2 -> 12.
+    TAfpExtraction negative;
+    negative.ResetDecoderData(true);
+    for (const qint16 s : {73, -70, -9})
+        negative.ProcessSample(s, 12);
+    ASSERT_EQ(negative.windowCount(), 1);
+    EXPECT_EQ(negative.windows()[0].zc, 12);
     ASSERT_EQ(extraction.windowCount(), 2);
     EXPECT_EQ(extraction.windows()[0].mp, 38);
     EXPECT_EQ(extraction.windows()[0].zc, 127);

@@ -2,6 +2,7 @@
 
 #include "id3v2_test_tags.h"
 #include "support/test_environment.h"
+#include "tag_file_test.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,16 +14,7 @@
 #include <stdexcept>
 
 namespace {
-struct AdvancedTagTest : ::testing::Test {
-    QTemporaryDir dir;
-    TAdvancedTag tag;
-    QString file(const QByteArray& bytes, const char* name)
-    {
-        const QString path = dir.filePath(name);
-        writeFile(path, bytes);
-        return path;
-    }
-};
+using AdvancedTagTest = TagFileTest;
 
 QByteArray encoded(const char* format)
 {
@@ -105,11 +97,10 @@ TEST_F(AdvancedTagTest, DispatchByExtension)
     EXPECT_EQ(tag.Error(), missing + " Datei wurde nicht gefunden");
     EXPECT_FALSE(tag.kill(missing, nullptr));
 
-    // The formats still to come answer with their own error.
-    EXPECT_FALSE(tag.loadfromfile(file(fakeAudio(), "a.wma"), true));
-    EXPECT_EQ(tag.Error(),
-              "WMMetadataEditor nicht initialisiert, möglicherweise steht er auf diesem System nicht zur "
-              "Verfügung (loadfromfile_wma verabeitung)");
+    // A file of a format with tags that is not what its name says.
+    const QString notAsf = file(fakeAudio(), "a.wma");
+    EXPECT_FALSE(tag.loadfromfile(notAsf, true));
+    EXPECT_EQ(tag.Error(), notAsf + " konnte nicht geöffnet werden! (loadfromfile_wma verabeitung)");
     EXPECT_EQ(tag.TagTyp(), tt_wma);
 }
 

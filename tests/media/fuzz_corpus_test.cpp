@@ -1,3 +1,5 @@
+#include "support/fuzz_corpus.h"
+
 #include "../../fuzz/media_input_check.h"
 #include "damaged_copies.h"
 #include "support/test_environment.h"
@@ -7,16 +9,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct Target {
-    const char* folder;
-    const char* extension;
-    QString (*check)(const QString&);
-};
-
 // The readers of the advanced tag other than ID3v2.
-const Target tagTargets[] = {
-    {"vorbis_flac", "flac", CheckFlacReadAndWrite},
-    {"ogg_tag", "ogg", CheckAdvancedTagRead},
+const FuzzTarget tagTargets[] = {
+    {"vorbis_flac", "flac", CheckFlacReadAndWrite}, {"ogg_tag", "ogg", CheckAdvancedTagRead},
+    {"wav_info", "wav", CheckAdvancedTagRead},      {"midi_tag", "mid", CheckAdvancedTagRead},
+    {"asf_tag", "wma", CheckWmaReadAndWrite},
 };
 
 // Every check writes and syncs the file several times: in memory when there is /dev/shm.
@@ -27,7 +24,7 @@ QString scratchTemplate()
 }
 
 // Truncated and bit-flipped copies of every seed of the target, through its check.
-void checkDamagedCopies(const Target& target, std::mt19937& random)
+void checkDamagedCopies(const FuzzTarget& target, std::mt19937& random)
 {
     QTemporaryDir scratch(scratchTemplate());
     const QString input = scratch.filePath(QStringLiteral("input.") + target.extension);
@@ -48,24 +45,16 @@ void checkDamagedCopies(const Target& target, std::mt19937& random)
 // The seed corpus of each fuzz target, replayed through the same checks the target runs.
 TEST(FuzzCorpus, SeedsKeepEveryPromise)
 {
-    QList<Target> targets = {
+    QList<FuzzTarget> targets = {
         {"mpeg_header", "mp3", CheckHeaderRead},  {"wav_header", "wav", CheckHeaderRead},
         {"flac_header", "flac", CheckHeaderRead}, {"id3v1", "mp3", CheckId3v1ReadAndWrite},
         {"id3v2", "mp3", CheckId3v2ReadAndWrite},
     };
-    for (const Target& target : tagTargets)
+    for (const FuzzTarget& target : tagTargets)
         targets.append(target);
     QTemporaryDir scratch;
-    for (const Target& target : targets) {
-        const QDir corpus(QStringLiteral(VELTRASOND_SOURCE_DIR "/fuzz/corpus/") + target.folder);
-        const QStringList seeds = corpus.entryList(QDir::Files);
-        EXPECT_FALSE(seeds.isEmpty()) << target.folder;
-        for (const QString& seed : seeds) {
-            const QString input = scratch.filePath(QStringLiteral("input.") + target.extension);
-            writeFile(input, readFile(corpus.filePath(seed)));
-            EXPECT_EQ(target.check(input), QString()) << target.folder << "/" << seed.toStdString();
-        }
-    }
+    for (const FuzzTarget& target : targets)
+        replayFuzzCorpus(target, scratch);
 }
 
 // Truncated and bit-flipped copies of the ID3v2 seeds (tags of eyeD3, mid3v2, id3lib and ours,
@@ -81,6 +70,6 @@ TEST(FuzzCorpus, DamagedId3v2SeedsKeepEveryPromise)
 TEST(FuzzCorpus, DamagedTagSeedsKeepEveryPromise)
 {
     std::mt19937 random(20261213);
-    for (const Target& target : tagTargets)
+    for (const FuzzTarget& target : tagTargets)
         checkDamagedCopies(target, random);
 }

@@ -1,6 +1,7 @@
 #include "id3v2_test_tags.h"
 #include "media/advanced_tag.h"
 #include "media/simple_tag.h"
+#include "media/tag_integers.h"
 #include "media_fixtures.h"
 
 #include <QBuffer>
@@ -77,6 +78,18 @@ QString audioMd5(const QString& file)
 {
     return toolOutput("ffmpeg", {"-v", "error", "-i", file, "-map", "0:a", "-c", "copy", "-f", "md5", "-"});
 }
+
+// Tags the file as mutagen would, version 2.3 with `padding` zero bytes and an ID3v1 tag at the end.
+const char* const mutagenTagged = R"(
+import sys
+from mutagen.id3 import APIC, COMM, ID3, TALB, TIT2, TPE1, TXXX
+tag = ID3()
+for frame in (TIT2(encoding=1, text="Alter Titel"), TPE1(encoding=1, text="Künstler"), TALB(encoding=1, text="Album"),
+              COMM(encoding=1, lang="deu", desc="", text="Kommentar"), TXXX(encoding=1, desc="Quelle", text="CD"),
+              APIC(encoding=0, mime="image/jpeg", type=3, data=open(sys.argv[2], "rb").read())):
+    tag.add(frame)
+tag.save(sys.argv[1], v1=2, v2_version=3, padding=lambda info: int(sys.argv[3]))
+)";
 
 QByteArray picture(const char* format, Qt::GlobalColor color)
 {
@@ -296,5 +309,40 @@ TEST_F(Id3v2Interop, OtherReadersReadWhatWeWrite)
         ASSERT_TRUE(reader.loadfromfile(copy, true));
         EXPECT_EQ(reader.supportedtags(), fields);
         EXPECT_EQ(reader.Covers().size(), 2);
+    }
+}
+
+TEST_F(Id3v2Interop, ATagWithRoomIsRewrittenInPlaceAndOneWithoutThroughACopy)
+{
+    struct Case {
+        int padding;
+        bool inPlace;
+    };
+    for (const Case c : {Case{1024, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.padding);
+        freshCopy();
+        toolOutput("/usr/bin/python3", {"-c", mutagenTagged, copy, jpeg, QString::number(c.padding)});
+        const auto tagLength = [](const QByteArray& bytes) { return 10 + qint64(SyncsafeToInt(bytes.mid(6, 4))); };
+        const QByteArray original = readFile(copy);
+        QJsonObject before = pythonView(mutagenView, copy);
+        const QString md5 = audioMd5(copy);
+        const ino_t inode = inodeOf(copy);
+
+        TAdvancedTag tag;
+        ASSERT_TRUE(tag.loadfromfile(copy, true)) << tag.Error().toStdString();
+        tag.setTitle("Neuer Titel");
+        ASSERT_TRUE(tag.savetofile(copy, nullptr, true)) << tag.Error().toStdString();
+
+        EXPECT_EQ(inodeOf(copy) == inode, c.inPlace);
+        const QByteArray written = readFile(copy);
+        // The audio and the ID3v1 tag behind the ID3v2 tag are the same bytes, at the same offset in place.
+        EXPECT_EQ(tagLength(written) == tagLength(original), c.inPlace);
+        EXPECT_TRUE(written.mid(tagLength(written)) == original.mid(tagLength(original)));
+        EXPECT_EQ(audioMd5(copy), md5);
+        QJsonObject after = pythonView(mutagenView, copy);
+        EXPECT_EQ(after["TIT2"].toString(), "Neuer Titel");
+        before.remove("TIT2");
+        after.remove("TIT2");
+        EXPECT_EQ(after, before);
     }
 }

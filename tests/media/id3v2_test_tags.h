@@ -5,11 +5,13 @@
 #include "media/advanced_tag_records.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QtEndian>
 
 #include <cstddef>
 #include <ostream>
+#include <sys/stat.h>
 
 inline void PrintTo(const RAdvancedTags& t, std::ostream* os)
 {
@@ -19,6 +21,13 @@ inline void PrintTo(const RAdvancedTags& t, std::ostream* os)
         << " comment=" << t.comment.toStdString() << " composer=" << t.composer.toStdString()
         << " url=" << t.url.toStdString() << " copyright=" << t.copyright.toStdString()
         << " groups=" << t.v_groups.toStdString() << " rating=" << t.v_rating << " synchpos=" << t.v_synchpos << "}";
+}
+
+// The file's inode number (0 when it cannot be read): an unchanged one shows a rewrite in place.
+inline ino_t inodeOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 inline QByteArray bigEndian32(quint32 value)

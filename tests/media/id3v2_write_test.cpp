@@ -1,5 +1,6 @@
 #include "id3v2_test_tags.h"
 #include "media/advanced_tag.h"
+#include "media/id3v2_structure.h"
 #include "media/id3v2_tag_builder.h"
 #include "support/test_environment.h"
 
@@ -219,7 +220,8 @@ TEST_F(Id3v2Write, LoadAndSaveKeepForeignFramesAndPicturesInTableOrder)
               raw("\x03"
                   "d\0v"));
     EXPECT_EQ(frames[4].body, raw("WM/x\0\x01"));
-    EXPECT_EQ(written.mid(framesLength), QByteArray(41, '\0') + audio);
+    // The new tag fits into the old one's place: padded to its length, the audio where it was.
+    EXPECT_EQ(written.mid(framesLength), QByteArray(v24.size() - framesLength, '\0') + audio);
 }
 
 TEST_F(Id3v2Write, KillRemovesTheTagAndLeavesAFileWithoutOneAlone)
@@ -292,4 +294,37 @@ TEST_F(Id3v2Write, TheReplacementKeepsOwnerModeAndLink)
     EXPECT_EQ(info.st_uid, before.st_uid);
     EXPECT_EQ(info.st_gid, before.st_gid);
     EXPECT_EQ(QDir(dir.filePath("music")).entryList(QDir::Files | QDir::Hidden), QStringList{"real.mp3"});
+}
+
+TEST_F(Id3v2Write, ATagThatFitsIsRewrittenInItsPlaceAnythingElseThroughACopy)
+{
+    struct Case {
+        const char* name;
+        QByteArray oldTag;
+        bool inPlace;
+    };
+    const QByteArray title23 = frame23("TIT2", raw("\0abc"));
+    const QByteArray withFooter = id3Tag(4, frame24("TIT2", raw("\0abc")), 100, id3HeaderFooter);
+    // The new tag is 65 bytes: header, TIT2 "Neu" and 41 bytes of padding.
+    const Case cases[] = {
+        {"2.3 with room to spare", id3Tag(3, title23, 100), true},
+        {"exactly the new tag's length", id3Tag(3, title23, 41), true},
+        {"2.4 with a footer", withFooter + "3DI" + withFooter.mid(3, 7), true},
+        {"one byte short", id3Tag(3, title23, 40), false},
+        {"unsynchronised", id3Tag(3, title23, 100, id3HeaderUnsynchronised), false},
+        {"version 2.2", id3Tag(2, frame22("TT2", raw("\0abc")), 100), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = file(c.oldTag + fakeAudio());
+        const ino_t inode = inodeOf(path);
+        ASSERT_TRUE(tag.loadfromfile(path, true)) << tag.Error().toStdString();
+        tag.setTitle("Neu");
+        ASSERT_TRUE(tag.savetofile(path, nullptr, false)) << tag.Error().toStdString();
+
+        EXPECT_EQ(inodeOf(path) == inode, c.inPlace);
+        const qint64 region = c.inPlace ? c.oldTag.size() : 65;
+        EXPECT_EQ(readFile(path), id3Tag(3, frame23("TIT2", raw("\0Neu")), int(region) - 24) + fakeAudio());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.mp3"});
+    }
 }

@@ -1,3 +1,4 @@
+#include "asf_bytes.h"
 #include "id3v2_test_tags.h"
 #include "media/advanced_tag.h"
 #include "support/test_environment.h"
@@ -32,6 +33,11 @@ const WrittenFormat writtenFormats[] = {
              + flacBlock(1, QByteArray(100, '\0'), true) + flacFrames().repeated(40);
      },
      "CopyAudioData", "savtofileid3v2: "},
+    {"a.wma",
+     [] {
+         return asfFile({asfPropertiesObject(), asfContent({"alt", "", "", "", ""})}, asfData().repeated(40));
+     },
+     "CopyAudioData", ""},
 };
 
 struct TagWriteFailure : ::testing::TestWithParam<WrittenFormat> {

@@ -2,6 +2,7 @@
 #include "media/advanced_tag.h"
 #include "media/vorbis_comments.h"
 #include "support/test_environment.h"
+#include "tag_file_test.h"
 #include "vorbis_bytes.h"
 
 #include <QBuffer>
@@ -14,15 +15,8 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 namespace {
-struct VorbisTag : ::testing::Test {
-    QTemporaryDir dir;
-    TAdvancedTag tag;
-    QString file(const QByteArray& bytes, const char* name = "a.flac")
-    {
-        const QString path = dir.filePath(name);
-        writeFile(path, bytes);
-        return path;
-    }
+struct VorbisTag : TagFileTest {
+    QString file(const QByteArray& bytes, const char* name = "a.flac") { return TagFileTest::file(bytes, name); }
 };
 
 QStringList keptNames(const RAdvancedRawTags& kept)
@@ -339,4 +333,18 @@ TEST_F(VorbisTag, OggCommentPacketsOfVorbisOpusAndFlac)
     ASSERT_TRUE(tag.loadfromfile(file(cut, "a.ogg"), false));
     EXPECT_TRUE(tag.TagPresent());
     EXPECT_EQ(tag.Title(), "");
+}
+
+TEST_F(VorbisTag, FieldsReadFromAnotherFormatAreWrittenAsComments)
+{
+    const QString mp3 = file(
+        id3Tag(3, frame23("TIT2", QByteArray("\0Titel", 6)) + frame23("TCOM", QByteArray("\0Bach", 5))) + fakeAudio(),
+        "a.mp3");
+    const QString flac =
+        file("fLaC" + flacStreamInfo() + flacBlock(1, QByteArray(600, '\0'), true) + flacFrames(), "b.flac");
+    ASSERT_TRUE(tag.loadfromfile(mp3, true));
+    ASSERT_TRUE(tag.savetofile(flac, nullptr, true)) << tag.Error().toStdString();
+    ASSERT_TRUE(tag.loadfromfile(flac, true));
+    EXPECT_EQ(tag.Title(), "Titel");
+    EXPECT_EQ(tag.Composer(), "Bach");
 }

@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 TEST(FunctionRunTest, APhaseOnTheExecutorShowsTheFileOfItsRowAsTheLastProcessed)
 {
     Session testSession;
@@ -32,5 +34,31 @@ TEST(FunctionRunTest, APhaseOnTheExecutorShowsTheFileOfItsRowAsTheLastProcessed)
     EXPECT_EQ(frame.view().aktuelledatei, "lied 3.mp3");
     EXPECT_TRUE(run->ended());
     EXPECT_FALSE(IsFunctionActive());
+    testSession.installStatusFrame(nullptr);
+}
+
+TEST(FunctionRunTest, TheOutcomeTellsACompletedRunFromAnAbortedAndAFailedOne)
+{
+    Session testSession;
+    ScriptedNotifierScope messages;
+    ProcessingStatus frame;
+    testSession.installStatusFrame(&frame);
+    EXPECT_EQ(lastRunOutcome(), RunOutcome::None);
+    const auto runAndEnd = [&](bool userAborts, std::optional<bool> aborted) {
+        std::shared_ptr<FunctionRun> run = FunctionRun::begin({.atStart = {}, .atEnd = {}});
+        run->showPhase("Test", "Lesen", 3);
+        if (userAborts)
+            frame.closedByUser();
+        if (aborted)
+            run->end(*aborted);
+        run.reset();  // a run left without end() ends as completed
+        return lastRunOutcome();
+    };
+    EXPECT_EQ(runAndEnd(false, false), RunOutcome::Completed);
+    EXPECT_EQ(runAndEnd(false, true), RunOutcome::Failed);
+    EXPECT_EQ(runAndEnd(true, true), RunOutcome::Aborted);
+    EXPECT_EQ(runAndEnd(false, std::nullopt), RunOutcome::Completed);
+    clearLastRunOutcome();
+    EXPECT_EQ(lastRunOutcome(), RunOutcome::None);
     testSession.installStatusFrame(nullptr);
 }

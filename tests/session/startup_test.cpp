@@ -38,6 +38,8 @@ TEST(StartupPaths, DataFolderChoice)
     QDir().mkpath(program.filePath("bin"));
     QDir().mkpath(program.filePath("share/veltrasond"));
     EXPECT_EQ(resolveDataFolder(program.filePath("bin")), "/xdg/data/Veltrasond_Portable/DATA");
+    EXPECT_EQ(translationsFolder(program.filePath("bin")), program.filePath("share/veltrasond/translations"));
+    EXPECT_EQ(translationsFolder(program.path()), program.filePath("translations"));
     qputenv("XDG_DATA_HOME", savedDataHome);
     qputenv("VELTRASOND_DATA", "/elsewhere/data/");
     EXPECT_EQ(resolveDataFolder(program.path()), "/elsewhere/data");

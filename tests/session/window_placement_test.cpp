@@ -24,6 +24,15 @@ TEST(WindowPlacement, FitIntoWorkArea)
     EXPECT_EQ(fitIntoWorkArea(QRect(1900, 10, 1000, 620), QRect(1920, 0, 1280, 1024)).topLeft(), QPoint(1920, 10));
 }
 
+TEST(WindowPlacement, BesideAnotherWindow)
+{
+    const QRect work(0, 0, 1920, 1040);
+    const QSize status(520, 420);
+    EXPECT_EQ(besideWindow(QRect(100, 50, 1000, 620), status, work).topLeft(), QPoint(1107, 50));    // right
+    EXPECT_EQ(besideWindow(QRect(800, 50, 1000, 620), status, work).topLeft(), QPoint(272, 50));     // left
+    EXPECT_EQ(besideWindow(QRect(300, 800, 1400, 620), status, work).topLeft(), QPoint(1400, 620));  // over it
+}
+
 TEST(WindowPlacement, StoredPlacementRoundTripAndSizes)
 {
     QTemporaryDir dir;

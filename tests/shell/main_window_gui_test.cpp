@@ -90,6 +90,7 @@ TEST_F(MainWindowTest, CaptionSizeMenuAndPanels)
           "Programmdokumentation", "Programminformationen", "Benutzerinformationen", "Speicherinformationen"})
         EXPECT_NE(window->action(item), nullptr) << item;
     EXPECT_EQ(window->action("Programmdokumentation")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_FALSE(window->action("Programmdokumentation")->isVisible()) << "no manual in the test's program folder";
     EXPECT_EQ(window->action("Speicherinformationen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
     EXPECT_EQ(window->action("Letzte Umbenennung/Verschiebung rückgängig machen")->shortcut(),
               QKeySequence(QKeySequence::Undo));
@@ -132,16 +133,22 @@ TEST_F(MainWindowTest, TheCodecSettingsOpenFromTheConfigurationMenu)
     EXPECT_EQ(opened, "Einstellungen");
 }
 
-TEST_F(MainWindowTest, ClosingIsRefusedWhileAFunctionRuns)
+TEST_F(MainWindowTest, ClosingDuringARunClosesOnceTheAbortedFunctionHasEnded)
 {
     SetFunctionActive();
     EXPECT_FALSE(window->action("Konfiguration")->isEnabled());
     EXPECT_FALSE(window->action("Sprache")->isEnabled());
-    messages->expect(MessageKind::Information, "Es ist derzeit eine Programmfunktion aktiv!\n\r");
+    const QString question =
+        "Es ist derzeit eine Programmfunktion aktiv!\n\rSoll die Funktion abgebrochen und das "
+        "Programm danach beendet werden?";
+    messages->expect(MessageKind::ConfirmYesNo, question, Reply{false, {}});
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
+    messages->expect(MessageKind::ConfirmYesNo, question);
+    EXPECT_FALSE(window->close());  // closes once the aborted function has ended
+    EXPECT_TRUE(window->isVisible());
     SetFunctionInactive();
-    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, kHangLimitMs));
     IniFile saved(settingsFilePath());
     ASSERT_TRUE(saved.load());
     EXPECT_EQ(saved.readInteger("FORM_Mainform", "TOP", -1), window->y());

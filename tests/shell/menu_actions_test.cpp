@@ -1,5 +1,6 @@
 #include "shell/menu_actions.h"
 
+#include "exec/processing_status.h"
 #include "session/session.h"
 #include "shell/language_store.h"
 #include "shell/shell_lifecycle.h"
@@ -132,11 +133,22 @@ TEST_F(MenuActions, LanguagePromptIsPresetWithTheStoredCode)
     EXPECT_EQ(messages->shown()[0].title, "Sprachcode eingeben");
 }
 
-TEST_F(MenuActions, ClosingIsRefusedWhileAFunctionRuns)
+TEST_F(MenuActions, ClosingDuringARunOffersToAbortItFirst)
 {
+    ProcessingStatus frame;
+    testSession.installStatusFrame(&frame);
+    frame.showframe("Duplikatsuche");
     SetFunctionActive();
-    messages->expect(MessageKind::Information, "Es ist derzeit eine Programmfunktion aktiv!\n\r");
-    EXPECT_FALSE(mayCloseProgram());
+    const QString question =
+        "Es ist derzeit eine Programmfunktion aktiv!\n\rSoll die Funktion abgebrochen und das "
+        "Programm danach beendet werden?";
+    messages->expect(MessageKind::ConfirmYesNo, question, Reply{false, {}});
+    EXPECT_EQ(mayCloseProgram(), CloseQuery::Refused);
+    EXPECT_FALSE(frame.checkabbruch());
+    messages->expect(MessageKind::ConfirmYesNo, question);
+    EXPECT_EQ(mayCloseProgram(), CloseQuery::AfterAbort);
+    EXPECT_TRUE(frame.checkabbruch());
     SetFunctionInactive();
-    EXPECT_TRUE(mayCloseProgram());
+    EXPECT_EQ(mayCloseProgram(), CloseQuery::Allowed);
+    testSession.installStatusFrame(nullptr);
 }

@@ -7,6 +7,7 @@
 #include "shell/gui/wizard_menu.h"
 #include "shell/language_store.h"
 #include "shell/menu_actions.h"
+#include "shell/wizard.h"
 #include "support/main_window_start.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 struct WizardWindow : ShellTest {
@@ -118,4 +120,24 @@ TEST_F(WizardWindow, TheAccessibleModeTakesEffectWithoutARestart)
     toggleAccessibility();
     EXPECT_EQ(find<QPushButton>("btn_Schritt5")->text(),
               " :5:  Ergebnis einsehen/bearbeiten. Dieser Schritt wird nur für die Duplikatsuche benötigt");
+}
+
+TEST_F(WizardWindow, ClosingAStepOrStartingAgainLeavesTheChooserNotAnEmptyPanel)
+{
+    start();
+    auto* closeImage = find<QToolButton>("closeImage");
+    ShowCW(wizardforms::directories);
+    closeImage->click();
+    ASSERT_NE(GetCW(wizardforms::chooser), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closeImage->isHidden(); }, kHangLimitMs));  // nothing to close
+    CloseCW();
+    EXPECT_NE(GetCW(wizardforms::chooser), nullptr);
+
+    SetSelectedFunction("TDI_funktion_dpkopien");
+    ShowCW("TDI_funktion_dpkopien");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !closeImage->isHidden(); }, kHangLimitMs));
+    find<QPushButton>("btn_neubeginnen")->click();
+    ASSERT_NE(GetCW(wizardforms::chooser), nullptr);
+    RefreshAllCW();
+    EXPECT_EQ(menu()->states(), (WizardStates{1, 0, 0, 0, 0}));  // one step current: the chooser's
 }

@@ -11,6 +11,11 @@ WizardInputs inputs(bool selected, bool running, bool listEmpty, const QString& 
 {
     return WizardInputs{selected, running, listEmpty, content, functionForm};
 }
+WizardInputs afterAbort(WizardInputs in)
+{
+    in.lastRunCompleted = false;
+    return in;
+}
 
 struct FakeNavigation : WizardNavigation {
     QString content;
@@ -53,11 +58,23 @@ TEST(WizardStates, UpdateTable)
          {2, 2, 3, 1, 0},
          inputs(true, false, false, function, true),
          {2, 2, 3, 3, 0}},
+        {"aborted or failed run: step 4 not done",
+         {2, 2, 3, 1, 0},
+         afterAbort(inputs(true, false, false, function, true)),
+         {2, 2, 3, 0, 0}},
+        {"result step left after an abort: not done",
+         {2, 2, 3, 0, 1},
+         afterAbort(inputs(true, false, false, chooser)),
+         {2, 2, 3, 0, 0}},
         {"result step shown", {2, 2, 3, 3, 0}, inputs(true, false, false, result), {2, 2, 3, 3, 1}},
         {"result step left", {2, 2, 3, 3, 1}, inputs(true, false, false, chooser), {2, 2, 3, 3, 2}},
         {"frozen steps stay done with nothing shown", {3, 0, 3, 3, 2}, inputs(false, false, true, ""), {3, 0, 3, 3, 2}},
         {"no content resets step 3", {2, 2, 1, 0, 0}, inputs(true, false, false, ""), {2, 2, 0, 0, 0}},
-        {"another form keeps step 3", {2, 2, 1, 0, 0}, inputs(true, false, false, dirs), {2, 2, 1, 0, 0}},
+        {"only the step of the shown form is current",
+         {2, 2, 1, 0, 0},
+         inputs(true, false, true, dirs),
+         {2, 1, 0, 0, 0}},
+        {"back at the settings form", {2, 1, 0, 0, 0}, inputs(true, false, false, function, true), {2, 2, 1, 0, 0}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(updateWizardStates(c.before, c.in), c.after) << c.what;

@@ -1,8 +1,13 @@
+#include "app/composition/form_catalog.h"
+#include "collection/file_list.h"
 #include "collection/gui/folder_chooser.h"
 #include "functions/sync/gui/autosyn_form.h"
 #include "functions/sync/inventory_files.h"
 #include "functions/sync/sync_workflow.h"
+#include "session/gui/content_host.h"
 #include "session/session.h"
+#include "shell/gui/main_window.h"
+#include "shell/language_store.h"
 #include "storage/dyn_grid.h"
 #include "support/shell_test_fixture.h"
 #include "support/test_environment.h"
@@ -14,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 struct AutosynForm : ShellTest {
@@ -107,4 +113,35 @@ TEST_F(AutosynForm, OpeningNavigatingAndCopyingAMissingList)
     EXPECT_EQ(readFile(target + "/Musik/B/y.mp3"), readFile(sources[1]));
     EXPECT_FALSE(QFileInfo::exists(target + "/Andere"));
     EXPECT_FALSE(IsFunctionActive());
+}
+
+TEST_F(AutosynForm, CreatingAnInventoryGoesThroughTheDirectoryStepAndBack)
+{
+    QTemporaryDir config;
+    LanguageStore languages{config.filePath("sprache.ini")};
+    registerAllForms();
+    auto window = std::make_unique<TMainform>(languages);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return GetCW("TDI_aktionsauswahl") != nullptr; }));
+    SetSelectedFunction(autosynForm);
+    ShowCW(autosynForm);
+    auto* form = dynamic_cast<TDI_funktion_autosyn*>(GetCW(autosynForm));
+    ASSERT_NE(form, nullptr);
+    form->bestand1_erstellen->click();
+    ASSERT_TRUE(QTest::qWaitFor([] { return GetCW("TDI_Verzeichniswahl") != nullptr; }));
+
+    // The folders chosen, step 3 again: the recreated form asks for the name and creates the inventory.
+    const QString song = files.filePath("song.mp3");
+    writeFile(song, QByteArray(5000, 'x'));
+    appendToFileList(tables().ar_Dateien, song);
+    messages->expect(MessageKind::TextPrompt, "Bitte Namen für Bestandsliste eingeben:", Reply{true, "Eins"});
+    const QString inventory = dataListPath("Eins", ".Bestand");
+    messages->expect(MessageKind::Information, "Bestandsdatei erstellt und gespeichert als Eins in " + inventory);
+    ShowCW(autosynForm);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(inventory) && !IsFunctionActive(); }));
+    form = dynamic_cast<TDI_funktion_autosyn*>(GetCW(autosynForm));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->bestand_server1->text(), inventory);
+    EXPECT_EQ(rememberedInventoryPath(1), inventory);
+    window.reset();
 }

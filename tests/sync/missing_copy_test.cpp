@@ -1,6 +1,8 @@
 #include "functions/sync/missing_copy.h"
 
+#include "exec/journal_undo.h"
 #include "exec/list_run_log.h"
+#include "exec/move_journal.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -24,6 +26,8 @@ public:
 struct MissingCopy : ::testing::Test {
     QTemporaryDir source;
     QTemporaryDir target;
+    QTemporaryDir journals;
+    MoveJournal journal{journals.path(), "Fehlbestand kopieren"};
     std::vector<MissingEntry> entries;
 
     void SetUp() override
@@ -51,7 +55,7 @@ TEST_F(MissingCopy, WithTheFolderStructureBelowTheShownLevel)
 {
     RecordingLog log;
     const MissingCopyTally tally =
-        copyMissingFiles(entries, {target.path(), {musik() + "/A", musik() + "/B"}, musik(), true}, log);
+        copyMissingFiles(entries, {target.path(), {musik() + "/A", musik() + "/B"}, musik(), true}, log, journal);
     EXPECT_TRUE(tally.completed);
     EXPECT_EQ(tally.copied, 3);
     EXPECT_EQ(readFile(target.filePath("A/x.mp3")), readFile(entries[0].path));
@@ -66,13 +70,23 @@ TEST_F(MissingCopy, WithTheFolderStructureBelowTheShownLevel)
                      entries[1].path + " (MB/s)", "Verzeichnis anlegen: " + target.path() + "/B/",
                      entries[2].path + " (MB/s)", "abgeschlossen"}));
     EXPECT_TRUE(QDir(target.path()).entryList(QDir::Hidden | QDir::Files).isEmpty());  // no temporary left
+
+    // Undone, the copies go into the trash and the originals stay.
+    const UndoTally undone =
+        undoJournalRun(journals.path(), lastUndoableRun(journals.path())->id, [](const QString&, bool) {});
+    EXPECT_EQ(undone.restored, 3);
+    EXPECT_FALSE(QFileInfo::exists(target.filePath("A/x.mp3")));
+    EXPECT_FALSE(QFileInfo::exists(target.filePath("B/z.mp3")));
+    for (const MissingEntry& entry : entries)
+        EXPECT_TRUE(QFileInfo::exists(entry.path)) << entry.path.toStdString();
 }
 
 TEST_F(MissingCopy, WithoutStructureAnExistingTargetIsKept)
 {
     writeFile(target.filePath("y.mp3"), "mine");
     RecordingLog log;
-    const MissingCopyTally tally = copyMissingFiles(entries, {target.path(), {musik()}, source.path(), false}, log);
+    const MissingCopyTally tally =
+        copyMissingFiles(entries, {target.path(), {musik()}, source.path(), false}, log, journal);
     EXPECT_EQ(tally.copied, 2);
     EXPECT_EQ(tally.problems, 1);
     EXPECT_EQ(readFile(target.filePath("y.mp3")), "mine");
@@ -84,13 +98,13 @@ TEST_F(MissingCopy, OnlyChosenFoldersAndNothingOutsideTheTarget)
 {
     RecordingLog log;
     // Only the back row chosen: nothing.
-    EXPECT_EQ(copyMissingFiles(entries, {target.path(), {".."}, musik(), true}, log).copied, 0);
+    EXPECT_EQ(copyMissingFiles(entries, {target.path(), {".."}, musik(), true}, log, journal).copied, 0);
     EXPECT_TRUE(QDir(target.path()).isEmpty());
 
     // A crafted list must not climb out of the target; a vanished source is reported.
     std::vector<MissingEntry> crafted = {{musik() + "/../../escape.mp3", 5}, {musik() + "/A/gone.mp3", 5}};
     log.lines.clear();
-    const MissingCopyTally tally = copyMissingFiles(crafted, {target.path(), {musik()}, musik(), true}, log);
+    const MissingCopyTally tally = copyMissingFiles(crafted, {target.path(), {musik()}, musik(), true}, log, journal);
     EXPECT_EQ(tally.problems, 2);
     EXPECT_TRUE(log.lines.contains("Pfad führt aus dem Zielverzeichnis heraus: " + crafted[0].path));
     EXPECT_TRUE(log.lines.contains("Quelldatei existiert nicht: " + crafted[1].path));
@@ -98,6 +112,6 @@ TEST_F(MissingCopy, OnlyChosenFoldersAndNothingOutsideTheTarget)
     // Closing the log stops the run.
     RecordingLog stopping;
     stopping.stopAfter = 1;
-    EXPECT_FALSE(copyMissingFiles(entries, {target.path(), {musik()}, musik(), false}, stopping).completed);
+    EXPECT_FALSE(copyMissingFiles(entries, {target.path(), {musik()}, musik(), false}, stopping, journal).completed);
     EXPECT_EQ(stopping.lines.last(), "abgebrochen");
 }

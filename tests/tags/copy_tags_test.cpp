@@ -166,6 +166,30 @@ TEST_F(CopyTagsRun, CopiesAWholeTagAndKillsTheOtherKeepingEveryOtherFrame)
     EXPECT_EQ(readFile(onlyYear).left(onlyYearBefore.size() - 128), onlyYearBefore.left(onlyYearBefore.size() - 128));
 }
 
+TEST_F(CopyTagsRun, LaterStepsSeeWhatEarlierOnesLeft)
+{
+    // The advanced tag copied into ID3v1 and then removed; the single field then works on what is left.
+    const QString path = listed("a.mp3", artistTitle("V2 Artist", "V2 Title"), simpleTags("V1 Title", "V1 Artist"));
+    CopyTagsOptions options;
+    options.tk_2to1 = true;
+    options.tk_2kill = true;
+    options.tk_einzeltag = true;
+    options.einzeltag = single(F::Title, Op::MoveTo, F::Comment);
+    expectRun(question);
+    ASSERT_TRUE(startCopyTags(options, {}));
+    EXPECT_EQ(frame.lines, QStringList());
+    TSimpleTag simple;
+    ASSERT_TRUE(simple.loadfromfile(path));
+    EXPECT_EQ(simple.Artist(), "V2 Artist");
+    EXPECT_EQ(simple.Title(), "");
+    EXPECT_EQ(simple.comment(), "V2 Title");
+    // Step 7 saves the advanced tag again: the one removed comes back holding only what the steps left.
+    TAdvancedTag tag;
+    ASSERT_TRUE(tag.loadfromfile(path, true));
+    EXPECT_EQ(tag.Artist(), "");
+    EXPECT_EQ(tag.Title(), "");
+}
+
 TEST_F(CopyTagsRun, ExportsTheStoredPicturesThenClearsThemAndSwapsAFieldInBothTags)
 {
     const QString path = listed("song.mp3", artistTitle("Artist", "Title"), simpleTags("T1", "A1"));

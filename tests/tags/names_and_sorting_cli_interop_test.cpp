@@ -1,5 +1,6 @@
 #include "../app/cli_run.h"
 #include "../media/media_fixtures.h"
+#include "tags/cli_refusals.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -136,27 +137,20 @@ TEST_F(TaggedTree, ADryRunShowsTheMovesOfTheRealRunAndChangesNothing)
 
 TEST_F(TaggedTree, WrongCallsAreRefusedWithTheFormsTexts)
 {
-    struct Case {
-        QStringList args;
-        const char* refusal;
-    };
-    const Case cases[] = {
-        {{"names-from-tags", "--fields", "artist,title", "--separators", ""},
-         "Einer der benötigten Separatoren wurde nicht angegeben !"},
-        {{"names-from-tags", "--only-with", "ab"},
-         "Für die Option \"Nur Dateinamensreparatur\" müssen Sie genau ein Zeichen wählen!"},
-        {{"names-from-tags", "--fields", "artist,colour"}, "Ungültiger Wert für --fields: colour"},
-        {{"sort-by-tags", "--target", "/nonexistent/folder"},
-         "Das von Ihnen angegebene Zielverzeichnis existiert nicht!"},
-        {{"sort-by-tags", "--key", "title:last"}, "Ungültiger Wert für --key: title:last"},
-        {{"sort-by-names", "--separators", ""}, "Es muss mindestens ein Trennzeichen eingegeben werden!"},
-    };
     const QMap<QString, QString> before = contents();
-    for (const Case& c : cases) {
-        const CliRun result = cli(QStringList{"--yes"} + c.args + QStringList{tree()});
-        EXPECT_EQ(result.exitCode, 2) << c.args.join(' ').toStdString();
-        EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.refusal))) << result.err.toStdString();
-    }
+    expectRefusals(
+        {
+            {{"names-from-tags", "--fields", "artist,title", "--separators", ""},
+             "Einer der benötigten Separatoren wurde nicht angegeben !"},
+            {{"names-from-tags", "--only-with", "ab"},
+             "Für die Option \"Nur Dateinamensreparatur\" müssen Sie genau ein Zeichen wählen!"},
+            {{"names-from-tags", "--fields", "artist,colour"}, "Ungültiger Wert für --fields: colour"},
+            {{"sort-by-tags", "--target", "/nonexistent/folder"},
+             "Das von Ihnen angegebene Zielverzeichnis existiert nicht!"},
+            {{"sort-by-tags", "--key", "title:last"}, "Ungültiger Wert für --key: title:last"},
+            {{"sort-by-names", "--separators", ""}, "Es muss mindestens ein Trennzeichen eingegeben werden!"},
+        },
+        tree());
     // Without --yes the question is answered No: nothing happens, and that is no success.
     EXPECT_EQ(cli({"sort-by-tags", tree()}).exitCode, 1);
     EXPECT_EQ(contents(), before);

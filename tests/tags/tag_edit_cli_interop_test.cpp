@@ -1,5 +1,6 @@
 #include "../app/cli_run.h"
 #include "../media/media_fixtures.h"
+#include "tags/cli_refusals.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -124,4 +125,29 @@ TEST_F(TaggedFiles, ASplitNameGivesWhatKid3Gives)
         };
         EXPECT_EQ(read("ours"), read("kid3")) << name.toStdString();
     }
+}
+
+TEST_F(TaggedFiles, WrongCallsAreRefusedBeforeAnyFileIsTouched)
+{
+    const QList<QJsonObject> before = dumps();
+    expectRefusals(
+        {
+            {{"tags-from-names", "--split", "title,artist", "--separators", ""},
+             "Einer der benötigten Separatoren wurde nicht angegeben !"},
+            {{"tags-from-names", "--rating", "3", "--no-id3v2"}, "--rating und --group brauchen das ID3v2-Tag"},
+            {{"tags-from-names", "--no-id3v2", "--remove-id3v2"}, "--no-id3v2 und --remove-id3v2 schließen sich aus"},
+            {{"tags-from-names", "--rating", "9"}, "Ungültiger Wert für --rating: 9"},
+            {{"copy-tags", "--v1-to-v2", "--v2-to-v1"},
+             "Fehlerhafte Einstellung: ID3v1 zu ID3v2 kopieren + ID3v2 zu ID3v1 kopieren!"},
+            {{"copy-tags", "--v1-to-v2", "--kill-v2"},
+             "Fehlerhafte Einstellung: ID3v1 zu ID3v2 kopieren + ID3v2 löschen!"},
+            {{"copy-tags", "--field", "title", "--copy-to", "title"},
+             "Einzeltag kopieren falsch ausgefüllt (quelle=ziel)!"},
+            {{"copy-tags", "--field", "title"}, "Eine dieser Optionen fehlt: --delete"},
+            {{"copy-tags", "--delete"}, "--delete braucht --field"},
+            {{"schema", "--replace-char", "first:ab:c"}, "Ungültiger Wert für --replace-char: ab"},
+            {{"schema", "--target", "name", "--always-write"}, "--always-write gilt nur für ein Tag-Feld"},
+        },
+        folder());
+    EXPECT_EQ(dumps(), before);
 }

@@ -1,8 +1,10 @@
 #include "app/composition/form_catalog.h"
+#include "exec/journal_undo.h"
 #include "functions/tags/gui/dateinamentagsbearbeiten_form.h"
 #include "functions/tags/gui/tagsausdateinamen_form.h"
 #include "functions/tags/gui/tagskopierenentfernen_form.h"
 #include "session/gui/content_host.h"
+#include "session/run_journal.h"
 #include "tags/tag_run_fixture.h"
 
 #include <QCheckBox>
@@ -137,11 +139,24 @@ TEST_F(TagEditForms, SchemaTestsTheChainOnASampleAndRenamesWithoutReplacing)
     listed("01 Intro.mp3", {});
     listed("02 Intro.mp3", {});
     listed("03 Outro.mp3", {});
+    messages->expect(MessageKind::Information,
+                     "Vorschau für die ersten 10 Dateien:\n\r" + files.filePath("01 Intro.mp3") + " -> "
+                         + files.filePath("Intro.mp3") + "\n\r" + files.filePath("03 Outro.mp3") + " -> "
+                         + files.filePath("Outro.mp3"));
     expectRun("Wollen die gewählte Funktion jetzt starten?");
     form.Dateinamenbearbeiten_start->click();
     // The second "Intro" finds its name taken and keeps its own.
     EXPECT_EQ(tree(), QStringList({"02 Intro.mp3", "Intro.mp3", "Outro.mp3"}));
     EXPECT_EQ(frame.lines, QStringList({files.filePath("02 Intro.mp3") + " | Fehler beim Umbenennen zu Intro.mp3"}));
+
+    // The run's journal takes the renames back; the refused one never happened.
+    const std::optional<JournalRun> run = lastUndoableRun(journalFolder());
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->title, "Dateinamen und Tags bearbeiten");
+    const UndoTally undone = undoJournalRun(journalFolder(), run->id, [](const QString&, bool) {});
+    EXPECT_EQ(undone.restored, 2);
+    EXPECT_EQ(undone.leftAlone, 0);
+    EXPECT_EQ(tree(), QStringList({"01 Intro.mp3", "02 Intro.mp3", "03 Outro.mp3"}));
 }
 
 TEST_F(TagEditForms, TheThreeFunctionsAreRegisteredForTheWizard)

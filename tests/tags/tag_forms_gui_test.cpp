@@ -140,7 +140,8 @@ TEST_F(TagForms, AFormReachedThroughTheWizardRunsClosesAndTheWizardShowsTheEnd)
     expectRun("Achtung: Diese Funktion benötigt etwas Zeit, wollen Sie jetzt beginnen ?");
     form->nachalbensortieren_start->click();
     EXPECT_EQ(tree(), QStringList({"In/ABBA/a.mp3", "In/ABBA/b.mp3"}));
-    ASSERT_TRUE(QTest::qWaitFor([] { return GetCW() == nullptr; }));
+    // The form closes at the end; the function chooser takes its place.
+    ASSERT_TRUE(QTest::qWaitFor([] { return GetCW("TDI_aktionsauswahl") != nullptr; }));
     auto* menu = dynamic_cast<TDI_Menue*>(GetMenuCW("TDI_Menue"));
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->states()[3] == 3; }));

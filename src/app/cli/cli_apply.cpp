@@ -60,8 +60,8 @@ int run(const CliArguments& args)
 
 const CliCommand applyCommand = {
     "apply",
-    "(--delete [--permanent] | --move ZIEL [--keep-structure])",
-    "Löscht oder verschiebt jede Datei der Liste dp_autowahl_log.txt (Rückfrage: --yes); eine Datei, die ihre Gruppe "
+    "(--delete [--permanent] | --move ZIEL [--keep-structure]) [--dry-run]",
+    "Verschiebt jede Datei der Liste dp_autowahl_log.txt in den Papierkorb (oder löscht sie endgültig) oder in ein Verzeichnis (Rückfrage: --yes); eine Datei, die ihre Gruppe "
     "behalten soll, bleibt immer. Ende 0 nur, wenn jede Datei der Liste gelöscht oder verschoben wurde.",
     {{"delete", {}, "verschiebt die Dateien der Liste in den Papierkorb (so eingestellt: löscht sie endgültig)"},
      {"permanent", {}, "mit --delete: löscht endgültig statt in den Papierkorb"},

@@ -1,13 +1,17 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_codec_settings.h"
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_dry_run.h"
 #include "app/cli/cli_file_list.h"
 #include "app/cli/cli_output.h"
 #include "app/cli/cli_shell.h"
 #include "functions/conversion/conversion_run.h"
 #include "functions/conversion/encoder_choices.h"
+#include "functions/conversion/file_conversion.h"
 #include "platform/cli_notifier.h"
 #include "session/function_run.h"
+#include "session/session.h"
+#include "storage/dyn_grid.h"
 
 #include <QFileInfo>
 
@@ -65,6 +69,23 @@ ConversionOptions conversionOptions(const ConvertCall& call, const CodecSettings
     return options;
 }
 
+// --dry-run: each file with the output it would get, or why it would be skipped.
+int printPlannedOutputs(const ConversionOptions& options)
+{
+    const ConversionJob job{.format = options.format, .outDir = options.nextToSource ? QString() : options.destpath};
+    OutputNames names;
+    const TdynGrid& list = tables().ar_Dateien;
+    for (int row = 0; row < list.rowcount(); ++row) {
+        const QString input = list.getcell(0, row);
+        if (input.isEmpty())
+            continue;
+        const FileConversion planned = plannedOutput(job, input, names);
+        printOut(input + QStringLiteral(" -> ") + (planned.output.isEmpty() ? planned.meldung : planned.output)
+                 + QLatin1Char('\n'));
+    }
+    return 0;
+}
+
 int run(const CliArguments& args)
 {
     const ConvertCall call = read(args);
@@ -73,6 +94,8 @@ int run(const CliArguments& args)
     const CodecSettings settings = cliCodecSettings(CodecPart::Encoder);
     if (!buildFileList(call.list, [](const QString& line) { printError(messageForDisplay(line) + QLatin1Char('\n')); }))
         return 1;
+    if (args.isSet(dryRunOption().name))
+        return printPlannedOutputs(conversionOptions(call, settings));
     const std::shared_ptr<ConversionOutcome> outcome = beginConversion(settings, conversionOptions(call, settings));
     if (!outcome)
         return 1;
@@ -90,7 +113,7 @@ const CliCommand convertCommand = {
     "convert",
     "[--format ENDUNG] [--target VERZEICHNIS] [--bitrate WERT] [--samplerate WERT] [--channels WERT] "
     "[--framerate WERT] [--resolution WERT] [--offset WERT] [--limit WERT] [--extra \"PARAMETER\"] [--threads N] "
-    "[--kinds ...|--all] [--no-recursive] VERZEICHNIS...",
+    "[--kinds ...|--all] [--no-recursive] [--dry-run] VERZEICHNIS...",
     "Wandelt jede Datei der Dateiliste mit dem eingestellten Encoder um (ohne eingestellten Encoder: FFmpeg), wie die "
     "Funktion \"Dateien umwandeln\"; fragt vor dem Start (--yes), gibt die erzeugten Dateien aus. Vorhandene Dateien "
     "werden nie ersetzt.",
@@ -106,6 +129,6 @@ const CliCommand convertCommand = {
         {"limit", "WERT", "schaltet den Endpunkt ein, mit diesem Wert"},
         {"extra", "PARAMETER", "Frei-Parameter, an den Encoder angehängt"},
         {"threads", "N", "Encoder gleichzeitig, 0..128 (Vorgabe 0: einer je Prozessor)"}}
-        + cliFileListOptions(),
+        + cliFileListOptions() + QList<CliOption>{dryRunOption()},
     {{"VERZEICHNIS", "die Verzeichnisse, aus denen die Dateiliste entsteht", true}},
     run};

@@ -72,7 +72,7 @@ int run(const CliArguments& args)
 
 const CliCommand id3v1Command = {
     "id3v1",
-    "DATEI --set FELD=WERT... | --kill",
+    "DATEI (--set FELD=WERT... | --kill) [--dry-run]",
     QStringLiteral("Schreibt das ID3v1-Tag (Felder %1; die übrigen bleiben) oder ersetzt es durch ein leeres.")
         .arg(fieldNames),
     {{"set", "FELD=WERT", QStringLiteral("setzt ein Feld; FELD: %1").arg(fieldNames), true},

@@ -7,6 +7,7 @@
 #include "functions/sync/inventory_files.h"
 #include "functions/sync/missing_copy.h"
 #include "platform/notifier.h"
+#include "session/run_journal.h"
 
 #include <QFileInfo>
 #include <QMap>
@@ -74,7 +75,8 @@ int run(const CliArguments& args)
     bool clean = true;
     for (auto level = foldersByLevel.cbegin(); level != foldersByLevel.cend(); ++level) {
         const MissingCopyTally tally =
-            copyMissingFiles(*entries, {options.target, level.value(), level.key(), options.keepStructure}, log);
+            copyMissingFiles(*entries, {options.target, level.value(), level.key(), options.keepStructure}, log,
+                             *runJournal(QStringLiteral("Fehlbestand kopieren")));
         clean = clean && tally.completed && tally.problems == 0;
     }
     return clean ? 0 : 1;

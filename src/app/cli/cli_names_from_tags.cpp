@@ -39,7 +39,7 @@ int run(const CliArguments& args)
 const CliCommand namesFromTagsCommand = {
     "names-from-tags",
     "[--fields F1,F2,..] [--separators S1S2S3] [--spaced] [--incomplete] [--only-with ZEICHEN] [--prefix TEXT] "
-    "[--suffix TEXT] [--kinds ...|--all] [--no-recursive] VERZEICHNIS...",
+    "[--suffix TEXT] [--kinds ...|--all] [--no-recursive] [--dry-run] VERZEICHNIS...",
     "Benennt jede Datei der Dateiliste nach ihren Tags um (Rückfrage: --yes); nichts wird ersetzt, ein belegter Name "
     "bekommt (1), (2) ... angehängt. Ende 0 nur, wenn kein Fehler protokolliert wurde.",
     QList<CliOption>{

@@ -1,5 +1,6 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_dry_run.h"
 #include "app/cli/cli_output.h"
 #include "app/cli/cli_tag_function.h"
 #include "functions/tags/schema_run.h"
@@ -164,6 +165,7 @@ int run(const CliArguments& args)
     }
     if (args.positionals().isEmpty())
         CliArguments::refuse(QStringLiteral("Argument fehlt: VERZEICHNIS"));
+    takeDryRun(args);
     return runOnFileList(readFileListOptions(args), [&] { return startSchema(options, {}); });
 }
 }  // namespace
@@ -171,7 +173,7 @@ int run(const CliArguments& args)
 const CliCommand schemaCommand = {
     "schema",
     "[--target name|title|artist|album|comment] [--always-write] OPERATIONEN (--test TEXT | [--kinds ...|--all] "
-    "[--no-recursive] VERZEICHNIS...)",
+    "[--no-recursive] [--dry-run] VERZEICHNIS...)",
     "Bearbeitet Dateinamen oder ein Tag-Feld jeder Datei der Dateiliste mit der Kette der gewählten Operationen "
     "(Rückfrage: --yes); --test zeigt nur das Ergebnis für TEXT. Ende 0 nur, wenn kein Fehler protokolliert wurde.",
     QList<CliOption>{
@@ -203,6 +205,6 @@ const CliCommand schemaCommand = {
         {"insert-after", "N:TEXT", "fügt TEXT nach Zeichen Nr. N ein (0: vorn)"},
         {"swap-first-last", {}, "tauscht das erste und das letzte Element zwischen Trennern"},
         {"remove-links", {}, "entfernt Weblinks (www. / http bis zum nächsten Leerzeichen)"}}
-        + cliFileListOptions(),
+        + cliFileListOptions() + QList<CliOption>{dryRunOption()},
     {{"VERZEICHNIS", "die Verzeichnisse, aus denen die Dateiliste entsteht (nicht mit --test)", true, true}},
     run};

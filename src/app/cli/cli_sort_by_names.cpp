@@ -30,7 +30,7 @@ int run(const CliArguments& args)
 const CliCommand sortByNamesCommand = {
     "sort-by-names",
     "[--separators ZEICHEN] [--min N] [--spaced] [--target VERZEICHNIS] [--single] [--kinds ...|--all] "
-    "[--no-recursive] VERZEICHNIS...",
+    "[--no-recursive] [--dry-run] VERZEICHNIS...",
     "Verschiebt die Dateien der Dateiliste in Ordner nach dem Anfang ihres Namens bis zu einem Trennzeichen "
     "(Rückfrage: --yes); ein Ordner entsteht erst für die zweite Datei, nichts wird ersetzt. Ende 0 nur, wenn kein "
     "Fehler protokolliert wurde.",

@@ -43,7 +43,7 @@ int run(const CliArguments& args)
 const CliCommand sortByTagsCommand = {
     "sort-by-tags",
     "[--key F1[:first]] [--key2 F2[:first]] [--subfolder F[:first]] [--target VERZEICHNIS] [--single] "
-    "[--kinds ...|--all] [--no-recursive] VERZEICHNIS...",
+    "[--kinds ...|--all] [--no-recursive] [--dry-run] VERZEICHNIS...",
     "Verschiebt die Dateien der Dateiliste in Ordner nach ihren Tags (Rückfrage: --yes); ein Ordner entsteht erst für "
     "die zweite Datei, nichts wird ersetzt. Ende 0 nur, wenn kein Fehler protokolliert wurde.",
     QList<CliOption>{{"key", "F[:first]",

@@ -153,7 +153,7 @@ int run(const CliArguments& args)
 
 const CliCommand tagCommand = {
     "tag",
-    "DATEI [--set FELD=WERT]... [--cover-add TYP:BILD]... [--covers-clear] [--no-unicode] | --kill",
+    "DATEI ([--set FELD=WERT]... [--cover-add TYP:BILD]... [--covers-clear] [--no-unicode] | --kill) [--dry-run]",
     "Liest das erweiterte Tag (ID3v2 ...) mit Bildern, ändert Felder (Namen wie in info) und Bilder und "
     "schreibt es zurück; --kill entfernt es. Unicode nach der Einstellung, --no-unicode schreibt ANSI.",
     {{"set", "FELD=WERT", QStringLiteral("setzt ein Feld; FELD: %1").arg(fieldNames()), true},

@@ -28,7 +28,7 @@ int run(const CliArguments& args)
 
 const CliCommand undoCommand = {
     "undo",
-    "[--list | LAUF]",
+    "[--list | [--dry-run] [LAUF]]",
     "Macht die letzte Umbenennung oder Verschiebung (oder den Lauf LAUF) Datei für Datei rückgängig (Rückfrage: "
     "--yes); eine Datei, die seitdem verändert oder verschoben wurde oder deren alter Name belegt ist, bleibt. Ende 0 "
     "nur, wenn jede Datei zurückbenannt wurde.",

@@ -2,6 +2,7 @@
 
 #include "session/gui/form_hook.h"
 #include "session/session.h"
+#include "session/window_placement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -145,6 +147,7 @@ void Tstatusframe::viewChanged(unsigned parts)
     }
     if ((parts & VisibilityPart) && isVisible() != v.visible) {
         if (v.visible) {
+            placeBesideMainWindow();
             show();
             raise();
         } else {
@@ -175,6 +178,15 @@ void Tstatusframe::flushLog()
         return;
     log_memo_->appendPlainText(pendingLog_);
     pendingLog_.clear();
+}
+
+void Tstatusframe::placeBesideMainWindow()
+{
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    if (placed_ || main == nullptr || !main->isVisible() || main->screen() == nullptr)
+        return;
+    placed_ = true;
+    move(besideWindow(main->frameGeometry(), frameGeometry().size(), main->screen()->availableGeometry()).topLeft());
 }
 
 void Tstatusframe::bringToFront()

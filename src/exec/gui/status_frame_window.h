@@ -32,6 +32,8 @@ protected:
 private:
     QLabel* addValueRow(const QString& caption, const QString& name, const QString& prefix = {});
     void flushLog();
+    // The first time it opens: beside the main window rather than where the window manager puts it.
+    void placeBesideMainWindow();
 
     QLabel* zahl_ges_ = nullptr;
     QLabel* zahl_verarbeitet_ = nullptr;
@@ -48,4 +50,5 @@ private:
     QPushButton* btnAbbruchSchliessen_ = nullptr;
     QWidget* labels_ = nullptr;
     QString pendingLog_;  // entries not yet in log_memo: appending them one by one is slow
+    bool placed_ = false;
 };

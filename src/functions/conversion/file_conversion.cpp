@@ -47,7 +47,7 @@ QString encode(const ConversionJob& job, const QString& input, const QString& ou
 }
 }  // namespace
 
-FileConversion convertFile(const ConversionJob& job, const QString& input, OutputNames& names)
+FileConversion plannedOutput(const ConversionJob& job, const QString& input, OutputNames& names)
 {
     const QString wanted = conversionOutputPath(input, job.format, job.outDir);
     if (wanted == input || SameFile(input, wanted))
@@ -55,12 +55,20 @@ FileConversion convertFile(const ConversionJob& job, const QString& input, Outpu
     const auto [outcome, output] = names.reserve(wanted);
     if (outcome == OutputNames::Outcome::Taken)
         return {QString(), takenText};
-    const QString reason = encode(job, input, output);
-    if (!reason.isEmpty()) {
-        names.release(output);
-        return {QString(), reason};
-    }
     if (outcome == OutputNames::Outcome::Renamed)
         return {output, QStringLiteral("Gleichnamige Ausgabedatei, gespeichert als: ") + output};
     return {output, QString()};
+}
+
+FileConversion convertFile(const ConversionJob& job, const QString& input, OutputNames& names)
+{
+    const FileConversion planned = plannedOutput(job, input, names);
+    if (planned.output.isEmpty())
+        return planned;
+    const QString reason = encode(job, input, planned.output);
+    if (!reason.isEmpty()) {
+        names.release(planned.output);
+        return {QString(), reason};
+    }
+    return planned;
 }

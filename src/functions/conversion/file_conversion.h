@@ -20,6 +20,9 @@ struct FileConversion {
     QString meldung;  // for the log; empty when nothing needs saying
 };
 
+// Where the input's output goes: its name reserved in names, or a reason to skip it (meldung, no output).
+FileConversion plannedOutput(const ConversionJob& job, const QString& input, OutputNames& names);
+
 // Runs the encoder once for the input. The template is split into arguments, then "%i" becomes the
 // input and "%o" a new name in a private folder beside the output, so the encoder can neither
 // overwrite a file nor leave a part of one: only a complete output is renamed into place, and never

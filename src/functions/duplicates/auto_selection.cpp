@@ -136,12 +136,13 @@ std::vector<SelectionCandidate> candidatesOf(TdynGrid& table, const std::vector<
     return members;
 }
 
+}  // namespace
+
 QString megabytes(qint64 bytes)
 {
     QString text = QString::number(static_cast<double>(bytes) / 1024.0 / 1024.0, 'f', 2);
     return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
-}  // namespace
 
 GroupSelection selectInGroup(const std::vector<SelectionCandidate>& members)
 {
@@ -262,6 +263,9 @@ AutoSelectionResult autowahl_starten(FunctionRun& run, int maxgruppe)
         return result;
     }
     result.outcome = AutoSelectionOutcome::Completed;
-    showInformation(QStringLiteral("Automatische Auswahl abgeschlossen!"));
+    showInformation(QStringLiteral("Automatische Auswahl abgeschlossen!") + "\n\r"
+                    + QStringLiteral("%1 Dateien (%2 MB) wurden zum Entfernen vorgemerkt.")
+                          .arg(result.count)
+                          .arg(megabytes(result.total)));
     return result;
 }

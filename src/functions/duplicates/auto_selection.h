@@ -48,6 +48,9 @@ struct AutoSelectionResult {
     qint64 total = 0;  // their bytes
 };
 
+// Bytes as megabytes with two decimals, in the manner of the list's summary ("12,50").
+QString megabytes(qint64 bytes);
+
 // Runs the selection in the function's run over groups 1..maxgruppe of the duplicate table (loaded,
 // without its trailing empty row), with the status frame showing progress and offering pause and
 // abort.

@@ -121,8 +121,10 @@ bool startWithoutTags(const std::shared_ptr<CopySearchRun>& run)
     return run->function->runPhase(
         fileListPhase(run->options.threads, work), RemainingTime::Linear,
         [run](bool finished, bool failed) {
-            if (!finished || failed)
+            if (!finished || failed) {
+                finishDuplicateSearch(false);  // the result step tells of the abort or failure
                 return;
+            }
             run->function->showPhase(QStringLiteral("Suche Kopien gleicher Dateien (2/2 - Datenvergleich)"),
                                      QStringLiteral("Daten vergleichen"));
             if (!startComparison(run))

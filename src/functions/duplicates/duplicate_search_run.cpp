@@ -1,5 +1,6 @@
 #include "functions/duplicates/duplicate_search_run.h"
 
+#include "collection/missing_input.h"
 #include "exec/debug_log.h"
 #include "functions/duplicates/duplicate_table.h"
 #include "platform/notifier.h"
@@ -9,6 +10,18 @@
 #include <QFile>
 
 #include <exception>
+
+namespace {
+struct LastSearch {
+    RunOutcome outcome = RunOutcome::None;
+};
+
+void setLastSearchOutcome(RunOutcome outcome) { session().state<LastSearch>().outcome = outcome; }
+}  // namespace
+
+RunOutcome lastSearchOutcome() { return session().state<LastSearch>().outcome; }
+
+void clearLastSearchOutcome() { setLastSearchOutcome(RunOutcome::None); }
 
 bool beginDuplicateSearch(bool optionsComplete, const DuplicateSearchStart& start)
 {
@@ -20,6 +33,12 @@ bool beginDuplicateSearch(bool optionsComplete, const DuplicateSearchStart& star
         showInformation(QStringLiteral("Bitte Eingabe (Zusatzoptionen) vervollständigen"));
         return false;
     }
+    if (!confirmMissingInput(tables().ar_Dateien))
+        return false;
+    if (QFile::exists(shell().startpfad_write + QLatin1Char('/') + pendingResultFile)
+        && !askYesNo(QStringLiteral("Das Ergebnis der vorherigen Duplikatsuche wurde noch nicht ausgewertet und wird "
+                                    "beim Start verworfen, trotzdem fortfahren?")))
+        return false;
     if (!askYesNo(QStringLiteral("Wollen die gewählte Funktion jetzt starten?")))
         return false;
     const std::shared_ptr<FunctionRun> run = FunctionRun::begin();
@@ -33,7 +52,10 @@ bool beginDuplicateSearch(bool optionsComplete, const DuplicateSearchStart& star
         if (mca_runactive())  // a phase started before the failure ends the run itself
             return false;
     }
+    // Ended before a phase ran on the executor: aborted in a phase in the GUI thread, or failed.
     run->end(true);
+    setLastSearchOutcome(lastRunOutcome());
+    ShowStepForm(resultStepForm);
     return false;
 }
 
@@ -48,6 +70,7 @@ bool prepareDuplicateSearch()
     }
     shell().settings.dpabfragepos = 1;
     ar_doppelt_clear();
+    clearLastSearchOutcome();
     return true;
 }
 
@@ -65,7 +88,10 @@ QString fileListPathOfRow(qint32 row) { return tables().ar_Dateien.getcell(0, ro
 
 void finishDuplicateSearch(bool finished)
 {
-    statusframe().setaktion(finished ? QStringLiteral("Abgeschlossen") : QStringLiteral("Abgebrochen"));
+    iStatusFrame& frame = statusframe();
+    frame.setaktion(finished ? QStringLiteral("Abgeschlossen") : QStringLiteral("Abgebrochen"));
+    setLastSearchOutcome(finished ? RunOutcome::Completed
+                                  : (frame.checkabbruch() ? RunOutcome::Aborted : RunOutcome::Failed));
     DebugLog(QStringLiteral("doppelte suchen (fertig) "));
     TdynGrid& table = tables().ar_doppelt;
     if (table.rowcount() > 0)
@@ -73,6 +99,5 @@ void finishDuplicateSearch(bool finished)
     if (table.rowcount() > 0
         && !table.savetofile(shell().startpfad_write + QLatin1Char('/') + pendingResultFile, duplicateResultIdentifier))
         showWarning(QStringLiteral("Prozess konnte nicht gespeichert werden!"));
-    if (finished)
-        ShowStepForm(resultStepForm);
+    ShowStepForm(resultStepForm);
 }

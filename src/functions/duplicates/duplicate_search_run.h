@@ -1,13 +1,12 @@
 #pragma once
 
 #include "exec/executor.h"
+#include "session/function_run.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
-
-class FunctionRun;
 
 // What every duplicate search does before and after its phases.
 
@@ -37,6 +36,11 @@ McaRun fileListPhase(int threads, PcbExec work);
 QString fileListPathOfRow(qint32 row);
 
 // The end of a search once its pairs are in the duplicate table: the action label, the groups saved
-// (without the trailing empty row) as the pending result, a warning when that fails. After a finished
-// search the result step is shown.
+// (without the trailing empty row) as the pending result (after an abort or a failure, what was found
+// so far), a warning when that fails, and the result step, which tells how the search ended.
 void finishDuplicateSearch(bool finished);
+
+// How the last duplicate search of this session ended; None before the first one and once its result
+// was finished.
+RunOutcome lastSearchOutcome();
+void clearLastSearchOutcome();

@@ -8,7 +8,7 @@
 #include <mutex>
 
 namespace {
-constexpr int columns = 6;
+constexpr int columns = duplicateTableColumns;
 const QString searchPriority = QStringLiteral("9999");
 
 // The groups already known, so that an add does not scan the whole table. Rebuilt from the table

@@ -7,6 +7,8 @@
 // info. It always ends with one empty row; group numbers are never reused or merged; a file is in it
 // at most once.
 
+inline constexpr int duplicateTableColumns = 6;
+
 void ar_doppelt_init();
 void ar_doppelt_clear();
 // Adds a pair (or a single file when datei2 is empty): both unknown -> a new group; one known -> the

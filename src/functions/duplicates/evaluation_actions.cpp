@@ -71,15 +71,22 @@ bool TEvaluationActions::oeffnen(const QString& path)
     logAction("E_abspielen", path);
     if (!present(path))
         return false;
-    services_.openFile(path);
+    if (!services_.openFile(path)) {
+        showWarning(
+            QStringLiteral("Datei \"%1\" konnte nicht geöffnet werden, es wurde kein Programm zum Öffnen gefunden!")
+                .arg(path));
+        return false;
+    }
     return true;
 }
 
 void TEvaluationActions::verzeichnis(const QString& path)
 {
     logAction("E_verzeichnis", path);
-    if (present(path))
-        services_.openFolder(FolderOf(path));
+    if (present(path) && !services_.openFolder(FolderOf(path)))
+        showWarning(QStringLiteral("Verzeichnis \"%1\" konnte nicht angezeigt werden, es wurde kein Dateimanager "
+                                   "gefunden!")
+                        .arg(FolderOf(path)));
 }
 
 void TEvaluationActions::zwischenablage(const QString& path)
@@ -170,6 +177,8 @@ bool TEvaluationActions::behalten(const QString& path, int group)
 bool TEvaluationActions::ersetzen(const QString& path, int group, TErsetzenOption option, bool writeunicode)
 {
     logAction("E_ersetzen", path);
+    if (!present(path))
+        return false;
     const QList<REvaluationFile> members = result_.group(group);
     const int id = members.size() == 2 ? idErsetzenZweiDateien : 0;
     QString source;
@@ -184,9 +193,7 @@ bool TEvaluationActions::ersetzen(const QString& path, int group, TErsetzenOptio
             break;
         }
     }
-    if (source.isEmpty())
-        return false;
-    if (option == TErsetzenOption::NurTag && !present(path))
+    if (source.isEmpty() || !present(path))  // gone while the user was asked
         return false;
     try {
         const RReplaceOutcome outcome = ReplaceEvaluationFile(path, source, option, writeunicode);

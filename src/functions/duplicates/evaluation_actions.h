@@ -12,15 +12,16 @@ struct TEvaluationServices {
     TMessageDlgPresenter messageDialog = askThroughNotifier;
     // The chosen folder, empty when the user cancelled.
     std::function<QString(const QString& prompt, const QString& startFolder)> chooseFolder;
-    std::function<void(const QString& path)> openFile;
-    std::function<void(const QString& folder)> openFolder;
+    // Whether a program could be started for the file, the file manager for the folder.
+    std::function<bool(const QString& path)> openFile;
+    std::function<bool(const QString& folder)> openFolder;
     std::function<void(const QString& path)> toClipboard;
 };
 
 // The actions of the evaluation on the file the user selected. Each acts on the path shown and
-// checks it at the moment it acts: a file that no longer exists is reported and left alone (only
-// "Ersetzen" can bring it back from another member of its group). A file is never removed in
-// favour of another name of itself, and the last copy of a group is never deleted unasked.
+// checks it at the moment it acts: a file that no longer exists is reported and left alone, and no
+// other member is copied to its old place. A file is never removed in favour of another name of
+// itself, and the last copy of a group is never deleted unasked. Every failure says why.
 class TEvaluationActions {
 public:
     TEvaluationActions(const TEvaluationResult& result, TEvaluationServices services);

@@ -5,6 +5,10 @@
 #include "session/memory_release.h"
 #include "session/session.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
+
 namespace {
 QString loadLine(int n, int max, int stage)
 {
@@ -59,10 +63,17 @@ TEvaluationSession::Step TEvaluationSession::springen()
     const std::optional<QString> answer =
         askText(QStringLiteral("Springe zu anderer Abfrageposition"),
                 QStringLiteral("Bitte neue Abfrageposition eingeben:"), QString::number(ftrnr_));
-    bool number = false;
-    const int position = answer ? answer->trimmed().toInt(&number) : 0;
-    if (!number || position < 1 || position > fmaxtrnr_)
+    if (!answer)
         return Step::Stay;
+    bool number = false;
+    const int position = answer->trimmed().toInt(&number);
+    if (!number || position < 1 || position > fmaxtrnr_) {
+        showInformation(QStringLiteral("Die Abfrageposition \"%1\" gibt es nicht, bitte geben Sie eine Zahl von 1 bis "
+                                       "%2 ein!")
+                            .arg(answer->trimmed())
+                            .arg(fmaxtrnr_));
+        return Step::Stay;
+    }
     ftrnr_ = position;
     return Step::Load;
 }
@@ -77,4 +88,16 @@ TEvaluationSession::Step TEvaluationSession::naechstes()
     DebugLog(QStringLiteral("Spezialfunktionenmenü neu aufbauen nach man. Auswahl"));
     Speicherfreigabe(false, QStringLiteral("speicherfreigabe nach man.dpAuswahl"));
     return Step::Close;
+}
+
+int TEvaluationSession::fileAfterAction(const QStringList& paths, int acted)
+{
+    const auto exists = [&](int i) { return QFileInfo::exists(paths[i]); };
+    for (int i = acted; i < paths.size(); ++i)
+        if (i >= 0 && exists(i))
+            return i;
+    for (int i = std::min(acted, static_cast<int>(paths.size())) - 1; i >= 0; --i)
+        if (exists(i))
+            return i;
+    return -1;
 }

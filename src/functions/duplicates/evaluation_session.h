@@ -26,11 +26,15 @@ public:
     // What the window does after a navigation request.
     enum class Step { Stay, Load, Close };
     Step zurueck();
-    // Asks for the group to go to.
+    // Asks for the group to go to; a position outside the result is refused with a note.
     Step springen();
     // The next group; after the last one: "Keine weiteren Dateien!", the memory is released and
     // the window closes.
     Step naechstes();
+
+    // The file to select after an action on file `acted` of a group: itself while it exists, else the
+    // next one that exists, else the nearest existing one before it; -1 when none exists.
+    static int fileAfterAction(const QStringList& paths, int acted);
 
 private:
     TEvaluationResult result_;

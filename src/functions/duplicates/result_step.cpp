@@ -8,9 +8,12 @@
 #include "session/function_run.h"
 #include "session/memory_release.h"
 #include "session/session.h"
+#include "storage/dyn_grid.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <exception>
@@ -32,9 +35,92 @@ AutoSelectionResult selectOverLoadedResult(FunctionRun& run)
 
 QString dataFolderFile(const QString& name) { return shell().startpfad_write + QLatin1Char('/') + name; }
 
+ResultCounts countResult(const TdynGrid& table)
+{
+    ResultCounts counts;
+    QSet<QString> groups;
+    for (int r = 0; r < table.rowcount(); ++r) {
+        const QString path = table.getcell(0, r);
+        if (path.isEmpty())
+            continue;
+        ++counts.files;
+        groups.insert(table.getcell(3, r).trimmed());
+        bool noted = false;
+        const qint64 size = table.getcell(2, r).toLongLong(&noted);
+        counts.bytes += noted && size > 0 ? size : std::max<qint64>(QFileInfo(path).size(), 0);
+    }
+    counts.groups = static_cast<int>(groups.size());
+    return counts;
+}
+
+namespace {
+// The counts of the pending result, kept while its file is unchanged.
+struct PendingResultCounts {
+    QDateTime modified;
+    qint64 fileSize = -1;
+    ResultCounts counts;
+};
+
+ResultCounts pendingResultCounts()
+{
+    const QFileInfo file(dataFolderFile(pendingResultFile));
+    PendingResultCounts& cached = session().state<PendingResultCounts>();
+    if (cached.modified != file.lastModified() || cached.fileSize != file.size()) {
+        cached.counts = {};
+        // Only a file that is a result is read: the table would warn about anything else, and the
+        // step reports what it cannot read when it is used.
+        QFile head(file.filePath());
+        const QByteArray expected = QByteArray("\xEF\xBB\xBF") + duplicateResultIdentifier.toUtf8();
+        TdynGrid table;
+        table.setcolcount(duplicateTableColumns);
+        if (head.open(QIODevice::ReadOnly) && head.read(expected.size()) == expected
+            && table.loadfromfile(file.filePath(), duplicateResultIdentifier))
+            cached.counts = countResult(table);
+        cached.modified = file.lastModified();
+        cached.fileSize = file.size();
+    }
+    return cached.counts;
+}
+}  // namespace
+
 ResultStepState resultStepState()
 {
-    return {QFile::exists(dataFolderFile(pendingResultFile)), QFile::exists(dataFolderFile(autoSelectionListFile))};
+    ResultStepState state{QFile::exists(dataFolderFile(pendingResultFile)),
+                          QFile::exists(dataFolderFile(autoSelectionListFile)),
+                          lastSearchOutcome(),
+                          {}};
+    if (state.resultPending)
+        state.counts = pendingResultCounts();
+    return state;
+}
+
+ResultStepStatus resultStepStatus(const ResultStepState& state)
+{
+    const QString choose = QStringLiteral("wählen Sie eine der folgenden Möglichkeiten:");
+    QString ending;
+    if (state.search == RunOutcome::Aborted)
+        ending = QStringLiteral("Die Suche wurde abgebrochen!");
+    else if (state.search == RunOutcome::Failed)
+        ending = QStringLiteral("Die Suche ist fehlgeschlagen, Einzelheiten stehen im Protokoll des Statusfensters!");
+    ResultStepStatus status;
+    if (ending.isEmpty())
+        status = state.resultPending ? ResultStepStatus{QStringLiteral("Duplikate gefunden, ") + choose, true}
+                                     : ResultStepStatus{QStringLiteral("Es wurden keine Duplikate gefunden!"), false};
+    else
+        status = {ending + QLatin1Char('\n')
+                      + (state.resultPending
+                             ? QStringLiteral("Die bis dahin gefundenen Duplikate wurden als Teilergebnis behalten, ")
+                                 + choose
+                             : QStringLiteral("Bis dahin wurden keine Duplikate gefunden, es wurde kein Teilergebnis "
+                                              "behalten.")),
+                  true};
+    if (state.resultPending && state.counts.files > 0)
+        status.text += QLatin1Char('\n')
+            + QStringLiteral("%1 Gruppen mit %2 Dateien, zusammen %3 MB")
+                  .arg(state.counts.groups)
+                  .arg(state.counts.files)
+                  .arg(megabytes(state.counts.bytes));
+    return status;
 }
 
 int highestGroupNumber(const TdynGrid& table)
@@ -102,5 +188,6 @@ bool finishEvaluation(const QDateTime& now)
             showWarning(QStringLiteral("Fehler beim Verschieben/Umbenennen") + "\r" + name + " !");
     }
     Speicherfreigabe(false, QStringLiteral("Auswertung abschließen"));
+    clearLastSearchOutcome();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "functions/duplicates/auto_selection.h"
+#include "session/function_run.h"
 
 #include <QDateTime>
 #include <QString>
@@ -16,11 +17,30 @@ inline const QString missingResultText = QStringLiteral(
 
 QString dataFolderFile(const QString& name);
 
+// How much a result holds.
+struct ResultCounts {
+    int groups = 0;
+    int files = 0;
+    qint64 bytes = 0;  // the sizes the search noted, else those on disk
+};
+ResultCounts countResult(const TdynGrid& table);
+
 struct ResultStepState {
-    bool resultPending = false;  // "dp_work.tmp": the groups can be evaluated
-    bool listPresent = false;    // the list of the automatic selection can be viewed and applied
+    bool resultPending = false;            // "dp_work.tmp": the groups can be evaluated
+    bool listPresent = false;              // the list of the automatic selection can be viewed and applied
+    RunOutcome search = RunOutcome::None;  // how the last search of this session ended
+    ResultCounts counts;                   // of the pending result (read again only when its file changed)
 };
 ResultStepState resultStepState();
+
+// The line above the step's choices and whether it calls for the user's attention. After an aborted
+// or failed search it says so, and whether what was found until then was kept; a pending result's
+// counts follow on a line of their own.
+struct ResultStepStatus {
+    QString text;
+    bool attention = false;
+};
+ResultStepStatus resultStepStatus(const ResultStepState& state);
 
 // The largest group number of the table (cells that are no number count as 0).
 int highestGroupNumber(const TdynGrid& table);

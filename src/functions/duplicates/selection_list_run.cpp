@@ -202,15 +202,7 @@ ListRunTally applyList(iListRunLog& log, const QString& debugText, const QString
         showInformation(missingResultText);
         return {};
     }
-    if (!askYesNo(question))
-        return {};
-    const QString target = chooseTarget ? chooseTarget() : QString();
-    if (chooseTarget && target.isEmpty())
-        return {};
-    const std::shared_ptr<FunctionRun> active =
-        FunctionRun::begin({.atStart = {}, .atEnd = QStringLiteral("dpauswertung abgeschlossen")});
-    if (!active)
-        return {};
+    // Read first, so that the question can say how many files it is about.
     QString error;
     const std::optional<std::vector<SelectionListBlock>> blocks = readSelectionList(listPath, &error);
     if (!blocks) {
@@ -220,6 +212,15 @@ ListRunTally applyList(iListRunLog& log, const QString& debugText, const QString
     int paths = 0;
     for (const SelectionListBlock& block : *blocks)
         paths += static_cast<int>(block.paths.size());
+    if (!askYesNo(question + "\n\r\n\r" + QStringLiteral("Betroffene Dateien: %1").arg(paths)))
+        return {};
+    const QString target = chooseTarget ? chooseTarget() : QString();
+    if (chooseTarget && target.isEmpty())
+        return {};
+    const std::shared_ptr<FunctionRun> active =
+        FunctionRun::begin({.atStart = {}, .atEnd = QStringLiteral("dpauswertung abgeschlossen")});
+    if (!active)
+        return {};
     log.begin(paths);
     log.AddLog(QStringLiteral("Vorgang läuft ..."));
     FileRemover remover = settingsFileRemover();

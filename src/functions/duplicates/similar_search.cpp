@@ -83,8 +83,10 @@ bool startPhase2(const std::shared_ptr<SimilarSearchRun>& run)
         run->tooSmall[static_cast<size_t>(row)] = ok && size >= 0 && size <= limit;
     });
     return runPhase(run, RemainingTime::Linear, work, [run](bool finished, bool failed) {
-        if (!finished || failed)
+        if (!finished || failed) {
+            finishDuplicateSearch(false);  // the result step tells of the abort or failure
             return;
+        }
         // The files too small open their groups in the order of the list, whatever the threads did.
         TdynGrid& list = tables().ar_Dateien;
         for (int r = 0; r < run->rows; ++r)
@@ -124,5 +126,7 @@ bool startSimilarSearch(const std::shared_ptr<FunctionRun>& function, const Simi
     return runPhase(run, RemainingTime::Linear, work, [run](bool finished, bool failed) {
         if (finished && !failed)
             startPhase2(run);
+        else
+            finishDuplicateSearch(false);  // the result step tells of the abort or failure
     });
 }

@@ -3,6 +3,7 @@
 #include "exec/debug_log.h"
 #include "exec/file_helpers.h"
 #include "exec/list_run_log.h"
+#include "exec/move_journal.h"
 #include "exec/path_helpers.h"
 #include "exec/text_helpers.h"
 #include "platform/notifier.h"
@@ -39,15 +40,15 @@ bool sameFile(const QString& source, const QString& target)
         && ::stat(QFile::encodeName(target).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-QString speedText(qint64 bytes, qint64 milliseconds)
+QString speedText(qint64 bytes, qint64 nanoseconds)
 {
-    if (milliseconds <= 0)
+    if (nanoseconds <= 0)
         return QStringLiteral("--");
-    return QString::asprintf("%.2f", megabytesOf(bytes) / (static_cast<double>(milliseconds) / 1000.0));
+    return QString::asprintf("%.2f", megabytesOf(bytes) / (static_cast<double>(nanoseconds) / 1e9));
 }
 
 // Copies one chosen file; true when it was copied.
-bool copyOne(const MissingEntry& entry, const MissingCopyRequest& request, iListRunLog& log)
+bool copyOne(const MissingEntry& entry, const MissingCopyRequest& request, MoveJournal& journal, iListRunLog& log)
 {
     const QString& source = entry.path;
     const QString folder = copyTargetFolder(source, request);
@@ -55,13 +56,13 @@ bool copyOne(const MissingEntry& entry, const MissingCopyRequest& request, iList
         log.AddLog(QStringLiteral("Pfad führt aus dem Zielverzeichnis heraus: %1").arg(source));
         return false;
     }
-    if (!QFileInfo(folder).isDir()) {
+    if (!journal.folderExists(folder)) {
         log.AddLog(QStringLiteral("Verzeichnis anlegen: %1").arg(folder));
-        if (!QDir().mkpath(folder))
+        if (!journal.makeFolder(folder, true))
             log.AddLog(QStringLiteral("Fehler beim Verzeichnis anlegen: %1").arg(folder));
     }
     const QString target = folder + FileNameOf(source);
-    if (!QFileInfo(folder).isDir()) {
+    if (!journal.folderExists(folder)) {
         log.AddLog(QStringLiteral("Zielverzeichnis existiert nicht: %1").arg(folder));
         return false;
     }
@@ -79,11 +80,11 @@ bool copyOne(const MissingEntry& entry, const MissingCopyRequest& request, iList
     }
     QElapsedTimer clock;
     clock.start();
-    if (!CopyFileSafe(source, target, true)) {
+    if (!CopyFileJournaled(journal, source, target)) {
         log.AddLog(QStringLiteral("Fehler beim kopieren der Datei %1 => %2").arg(source, target));
         return false;
     }
-    log.AddLog(source + QStringLiteral(" (") + speedText(GetFileSize64(target), clock.elapsed())
+    log.AddLog(source + QStringLiteral(" (") + speedText(GetFileSize64(target), clock.nsecsElapsed())
                + QStringLiteral("MB/s)"));
     return true;
 }
@@ -111,7 +112,7 @@ QString copyTargetFolder(const QString& source, const MissingCopyRequest& reques
 }
 
 MissingCopyTally copyMissingFiles(const std::vector<MissingEntry>& entries, const MissingCopyRequest& request,
-                                  iListRunLog& log)
+                                  iListRunLog& log, MoveJournal& journal)
 {
     MissingCopyTally tally;
     DebugLog(QStringLiteral("Fehlbestand kopieren start"));
@@ -127,7 +128,7 @@ MissingCopyTally copyMissingFiles(const std::vector<MissingEntry>& entries, cons
     for (const MissingEntry& entry : entries) {
         if (!entry.path.isEmpty() && isChosen(entry.path, request.folders)) {
             try {
-                if (copyOne(entry, request, log))
+                if (copyOne(entry, request, journal, log))
                     ++tally.copied;
                 else
                     ++tally.problems;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class iListRunLog;
+class MoveJournal;
 
 // Copies the files of a missing list that lie below the chosen folders into a target folder, with
 // their folder path below the shown level recreated or all into the target itself. Nothing is ever
@@ -25,8 +26,9 @@ struct MissingCopyTally {
     int problems = 0;  // files reported and not copied
 };
 
+// Every copy is recorded in the journal first (undo puts the copies into the trash).
 MissingCopyTally copyMissingFiles(const std::vector<MissingEntry>& entries, const MissingCopyRequest& request,
-                                  iListRunLog& log);
+                                  iListRunLog& log, MoveJournal& journal);
 
 // The folder a file goes into (with trailing "/"), empty when its path would leave the target.
 QString copyTargetFolder(const QString& source, const MissingCopyRequest& request);

@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,24 +47,36 @@ bool warnIfEmptyMissingList(const std::vector<MissingEntry>& entries)
     return true;
 }
 
+namespace {
+// Where the folder of the next level ends in a path below the level: its length, 0 for a file
+// directly in the level, -1 for a path not below it. "/media/us" is no level of "/media/usb/x.mp3":
+// the level must end where a folder name ends.
+qsizetype nextFolderEnd(const QString& pfad, const QString& ebene)
+{
+    if (ebene.size() >= pfad.size() || !pfad.startsWith(ebene) || pfad.at(ebene.size()) != delimiter)
+        return -1;
+    return std::max<qsizetype>(pfad.indexOf(delimiter, ebene.size() + 1), 0);
+}
+
+QString folderName(const QString& pfad, const QString& ebene, qsizetype end)
+{
+    const qsizetype start = ebene.size() + 1;
+    return QLatin1Char('[') + pfad.mid(start, end - start).trimmed() + QLatin1Char(']');
+}
+}  // namespace
+
 bool ebene_ermitteln(const QString& pfad, const QString& ebene, QString& ordnerpfad, QString& ordnername,
                      bool auflisten)
 {
     ordnerpfad.clear();
     ordnername.clear();
-    if (ebene.size() >= pfad.size())
-        return false;
-    // "/media/us" is no level of "/media/usb/x.mp3": the level must end where a folder name ends.
-    const qsizetype start = ebene.size() + 1;
-    if (!pfad.startsWith(ebene) || pfad.at(ebene.size()) != delimiter)
-        return false;
-    if (!auflisten)
-        return true;
-    const qsizetype end = pfad.indexOf(delimiter, start);
+    const qsizetype end = nextFolderEnd(pfad, ebene);
     if (end < 0)
-        return true;  // the file lies directly in the level
-    ordnerpfad = pfad.left(end);
-    ordnername = QLatin1Char('[') + pfad.mid(start, end - start).trimmed() + QLatin1Char(']');
+        return false;
+    if (auflisten && end > 0) {
+        ordnerpfad = pfad.left(end);
+        ordnername = folderName(pfad, ebene, end);
+    }
     return true;
 }
 
@@ -73,15 +86,17 @@ std::vector<LevelRow> levelRows(const std::vector<MissingEntry>& entries, const 
     std::vector<LevelRow> rows;
     if (!level.isEmpty())
         rows.push_back({QStringLiteral("<--"), QStringLiteral(".."), 0, 0});
-    QHash<QString, size_t> rowOfFolder;
-    QString folder, name;
+    // Keyed by views into the paths: a folder's texts are made once, when it first appears.
+    QHash<QStringView, size_t> rowOfFolder;
     for (const MissingEntry& entry : entries) {
-        if (!ebene_ermitteln(entry.path, level, folder, name, true) || folder.isEmpty() || name.isEmpty())
+        const qsizetype end = nextFolderEnd(entry.path, level);
+        if (end <= 0)
             continue;
+        const QStringView folder = QStringView(entry.path).left(end);
         const auto found = rowOfFolder.constFind(folder);
         if (found == rowOfFolder.constEnd()) {
             rowOfFolder.insert(folder, rows.size());
-            rows.push_back({name, folder, megabytesOf(entry.size), 1});
+            rows.push_back({folderName(entry.path, level, end), folder.toString(), megabytesOf(entry.size), 1});
             continue;
         }
         LevelRow& row = rows[found.value()];

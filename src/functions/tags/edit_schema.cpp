@@ -2,8 +2,8 @@
 
 #include "exec/text_helpers.h"
 
-#include <QList>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <string_view>
@@ -13,16 +13,35 @@ bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 bool isSeparator(QChar c) { return c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char('~'); }
 
+// UpperDE and LowerDE of one character, without a string for it (the chain runs over millions of names).
+QChar upperChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z')
+        return QChar(u - u'a' + u'A');
+    return u == u'ä' ? QChar(u'Ä') : u == u'ö' ? QChar(u'Ö') : u == u'ü' ? QChar(u'Ü') : c;
+}
+
+QChar lowerChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'A' && u <= u'Z')
+        return QChar(u - u'A' + u'a');
+    return u == u'Ä' ? QChar(u'ä') : u == u'Ö' ? QChar(u'ö') : u == u'Ü' ? QChar(u'ü') : c;
+}
+
 struct Run {
     qsizetype start;
     qsizetype length;
 };
 
+using Runs = QVarLengthArray<Run, 16>;
+
 // The runs of digits the choice takes, last first, so that editing one keeps the positions of the
 // others.
-QList<Run> numberRuns(const QString& s, Which which)
+Runs numberRuns(const QString& s, Which which)
 {
-    QList<Run> runs;
+    Runs runs;
     for (qsizetype i = 0; i < s.size();) {
         if (!isDigit(s[i])) {
             ++i;
@@ -38,7 +57,10 @@ QList<Run> numberRuns(const QString& s, Which which)
         std::reverse(runs.begin(), runs.end());
         return runs;
     }
-    return {which == Which::First ? runs.first() : runs.last()};
+    const Run taken = which == Which::First ? runs.front() : runs.back();
+    runs.clear();
+    runs.append(taken);
+    return runs;
 }
 
 template <typename Edit>
@@ -52,21 +74,28 @@ void replaceCharacter(QString& s, const EditSchema& e)
 {
     if (e.DUE_1b.isEmpty() || e.DUE_1c.isEmpty())
         return;
-    const QString compared = e.DUE_1d ? UpperDE(s) : s;
-    const QChar find = e.DUE_1d ? UpperDE(e.DUE_1b.left(1))[0] : e.DUE_1b[0];
+    const auto comparable = [&e](QChar c) { return e.DUE_1d ? upperChar(c) : c; };
+    const QChar find = comparable(e.DUE_1b[0]);
     const QChar replacement = e.DUE_1c[0];
+    const qsizetype n = s.size();
     switch (e.DUE_1a) {
         case Which::First:
-            if (const qsizetype at = compared.indexOf(find); at >= 0)
-                s[at] = replacement;
+            for (qsizetype at = 0; at < n; ++at)
+                if (comparable(s[at]) == find) {
+                    s[at] = replacement;
+                    return;
+                }
             return;
         case Which::Last:
-            if (const qsizetype at = compared.lastIndexOf(find); at >= 0)
-                s[at] = replacement;
+            for (qsizetype at = n - 1; at >= 0; --at)
+                if (comparable(s[at]) == find) {
+                    s[at] = replacement;
+                    return;
+                }
             return;
         case Which::Each:
-            for (qsizetype at = 0; at < compared.size(); ++at)
-                if (compared[at] == find)
+            for (qsizetype at = 0; at < n; ++at)
+                if (comparable(s[at]) == find)
                     s[at] = replacement;
             return;
     }
@@ -80,6 +109,14 @@ void replaceText(QString& s, const EditSchema& e)
 
 void replaceSeparators(QString& s, const EditSchema& e)
 {
+    if (std::none_of(s.cbegin(), s.cend(), isSeparator))
+        return;
+    if (e.DUE_3a.size() == 1) {
+        for (QChar& c : s)
+            if (isSeparator(c))
+                c = e.DUE_3a[0];
+        return;
+    }
     for (const char* separator : {"-", "_", "~"})
         s.replace(QLatin1String(separator), e.DUE_3a);
 }
@@ -141,7 +178,7 @@ void removeBrackets(QString& s, const EditSchema& e)
 {
     const auto opens = [](QChar c) { return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'); };
     const auto closes = [](QChar c) { return c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}'); };
-    QList<qsizetype> removed;  // bracket positions, ascending
+    QVarLengthArray<qsizetype, 16> removed;  // bracket positions, ascending
     for (qsizetype open = 0; open < s.size(); ++open) {
         if (!opens(s[open]))
             continue;
@@ -164,6 +201,8 @@ void removeBrackets(QString& s, const EditSchema& e)
 
 void collapseSpaces(QString& s)
 {
+    if (!s.contains(QLatin1String("  ")))
+        return;
     QString out;
     out.reserve(s.size());
     for (const QChar c : s)
@@ -210,17 +249,18 @@ void changeCase(QString& s, const EditSchema& e)
         case LetterCase::EachWord:
             break;
     }
-    s = LowerDE(s);
+    // All lower case, then the first letter of a word (of the first word only) upper case.
     bool inWord = false;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const bool letter = isWordLetter(s[i]);
-        if (!inWord && letter) {
-            s[i] = UpperDE(QString(s[i]))[0];
+    bool capitalise = true;
+    for (QChar& c : s) {
+        c = lowerChar(c);
+        const bool letter = isWordLetter(c);
+        if (capitalise && !inWord && letter) {
+            c = upperChar(c);
             inWord = true;
         } else if (inWord && !letter) {
-            if (e.DUE_10a == LetterCase::FirstWord)
-                return;
             inWord = false;
+            capitalise = e.DUE_10a == LetterCase::EachWord;
         }
     }
 }
@@ -251,24 +291,24 @@ void insertText(QString& s, const EditSchema& e)
 
 void swapFirstAndLast(QString& s)
 {
-    QStringList elements;
-    QString current;
-    for (const QChar c : s) {
-        if (!isSeparator(c)) {
-            current += c;
-        } else if (!current.isEmpty()) {
-            elements << current;
-            current.clear();
-        }
+    QVarLengthArray<QStringView, 16> elements;
+    qsizetype start = 0;  // of the current element
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (!isSeparator(s[i]))
+            continue;
+        if (i > start)
+            elements.append(QStringView(s).mid(start, i - start));
+        start = i + 1;
     }
-    elements << current;
-    for (QString& element : elements)
+    elements.append(QStringView(s).mid(start));
+    for (QStringView& element : elements)
         element = element.trimmed();
-    std::swap(elements.first(), elements.last());
+    std::swap(elements.front(), elements.back());
     QString joined;
-    for (const QString& element : elements) {
+    joined.reserve(s.size() + 3 * elements.size());
+    for (const QStringView element : elements) {
         if (!joined.isEmpty())
-            joined += QStringLiteral(" - ");
+            joined += QLatin1String(" - ");
         joined += element;
     }
     s = joined;
@@ -278,25 +318,37 @@ void swapFirstAndLast(QString& s)
 // taken back and everything up to and including the next blank is dropped.
 void removeLinks(QString& s)
 {
-    const QString upper = UpperDE(s);
     QString out;
-    out.reserve(s.size());
+    bool found = false;
     bool inLink = false;
+    char16_t last4[4] = {};
     for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        last4[0] = last4[1];
+        last4[1] = last4[2];
+        last4[2] = last4[3];
+        last4[3] = upperChar(c).unicode();
         if (inLink) {
-            inLink = s[i] != QLatin1Char(' ');
+            inLink = c != QLatin1Char(' ');
             continue;
         }
-        out += s[i];
-        if (i >= 3) {
-            const QStringView last4 = QStringView(upper).mid(i - 3, 4);
-            if (last4 == u"WWW." || last4 == u"HTTP") {
-                out.chop(4);
-                inLink = true;
-            }
+        const std::u16string_view read(last4, 4);
+        if (i < 3 || (read != u"WWW." && read != u"HTTP")) {
+            if (found)
+                out += c;
+            continue;
         }
+        if (!found) {
+            found = true;
+            out = s.left(i + 1);
+        } else {
+            out += c;
+        }
+        out.chop(4);
+        inLink = true;
     }
-    s = out;
+    if (found)
+        s = out;
 }
 }  // namespace
 

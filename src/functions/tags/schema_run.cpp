@@ -1,11 +1,12 @@
 #include "functions/tags/schema_run.h"
 
-#include "exec/file_helpers.h"
+#include "exec/move_journal.h"
 #include "exec/path_helpers.h"
 #include "functions/tags/file_name_text.h"
 #include "functions/tags/tag_values.h"
 #include "functions/tags/tag_writing.h"
 #include "media/advanced_tag.h"
+#include "session/run_journal.h"
 #include "session/session.h"
 
 #include <QStringList>
@@ -22,7 +23,7 @@ QString failure(const QString& kind, const QString& error)
         + QStringLiteral(" (") + error + QStringLiteral(")");
 }
 
-void renameFile(const QString& path, const EditSchema& schema, QChar replacement, TagRunLog& log)
+void renameFile(const QString& path, const EditSchema& schema, QChar replacement, MoveJournal& journal, TagRunLog& log)
 {
     const QString name = NameWithoutExt(path).trimmed();
     if (name.isEmpty())
@@ -34,7 +35,7 @@ void renameFile(const QString& path, const EditSchema& schema, QChar replacement
     const QString target = SiblingPath(path, fileName);
     if (target == path)
         return;
-    if (!MoveFileSafe(path, target, true))
+    if (!MoveFileJournaled(journal, path, target))
         log.add(path, QStringLiteral("Fehler beim Umbenennen zu %1").arg(fileName));
 }
 
@@ -82,13 +83,14 @@ TagRunTally applySchemaToFiles(FunctionRun& run, const SchemaRunOptions& options
     TAdvancedTag& advanced = w.advanced;
     iStatusFrame& frame = statusframe();
     const SchemaTarget target = options.DUE_auswahl.value_or(SchemaTarget{});
+    const std::unique_ptr<MoveJournal> journal = runJournal(QStringLiteral("Dateinamen und Tags bearbeiten"));
     const FileByFile loop{.caption = QStringLiteral("Lese Dateien - Bitte warten"),
                           .aktion = QStringLiteral("Verarbeitung"),
                           .debugPrefix = QStringLiteral("Dateinamen bearbeiten: "),
                           .onFailure = RowFailure::LogAndContinue};
     return runFileByFile(run, loop, [&](const QString& path, TagRunLog& log) {
         if (target.fileName) {
-            renameFile(path, options.schema, w.replacement, log);
+            renameFile(path, options.schema, w.replacement, *journal, log);
             return;
         }
         w.cleanup();
@@ -101,6 +103,16 @@ TagRunTally applySchemaToFiles(FunctionRun& run, const SchemaRunOptions& options
         const QString oldAdvanced = fieldOfTag(advanced, target.field).trimmed();
         const QString newSimple = edited(oldSimple, options.schema);
         const QString newAdvanced = edited(oldAdvanced, options.schema);
+        if (previewingRuns()) {
+            const QString field = tagFieldName(target.field) + QStringLiteral(": ");
+            if (newSimple != oldSimple)
+                showPreviewLine(path + QStringLiteral(" (V1) ") + field + oldSimple + QStringLiteral(" -> ")
+                                + newSimple);
+            if (newAdvanced != oldAdvanced)
+                showPreviewLine(path + QStringLiteral(" (V2) ") + field + oldAdvanced + QStringLiteral(" -> ")
+                                + newAdvanced);
+            return;
+        }
         setFieldOfTag(simple, target.field, newSimple);
         setFieldOfTag(advanced, target.field, newAdvanced);
         if (!oldSimple.isEmpty() && (newSimple != oldSimple || options.c_immerrueckschreiben)) {
@@ -116,10 +128,12 @@ TagRunTally applySchemaToFiles(FunctionRun& run, const SchemaRunOptions& options
     });
 }
 
-std::optional<TagRunTally> startSchema(const SchemaRunOptions& options, const std::function<void()>& closeForm)
+std::optional<TagRunTally> startSchema(const SchemaRunOptions& options, const std::function<void()>& closeForm,
+                                       int previewFiles)
 {
     return startTagFunction({.check = [&] { return schemaRefusal(options); },
                              .question = QStringLiteral("Wollen die gewählte Funktion jetzt starten?"),
                              .run = [&](FunctionRun& run) { return applySchemaToFiles(run, options); },
-                             .closeForm = closeForm});
+                             .closeForm = closeForm,
+                             .previewFiles = previewFiles});
 }

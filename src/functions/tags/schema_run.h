@@ -42,5 +42,7 @@ inline const QString schemaTestSample = QStringLiteral("(01) - [Testartist] _ (0
 // The run over the file list. A new name never replaces an existing file; the file list keeps the
 // old paths.
 TagRunTally applySchemaToFiles(FunctionRun& run, const SchemaRunOptions& options);
-// The start button: checks, question "Wollen die gewählte Funktion jetzt starten?", run, end.
-std::optional<TagRunTally> startSchema(const SchemaRunOptions& options, const std::function<void()>& closeForm);
+// The start button: checks, the preview of the first previewFiles files, question "Wollen die gewählte
+// Funktion jetzt starten?", run, end.
+std::optional<TagRunTally> startSchema(const SchemaRunOptions& options, const std::function<void()>& closeForm,
+                                       int previewFiles = 0);

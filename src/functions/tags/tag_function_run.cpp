@@ -20,7 +20,8 @@ struct FrameCloser {
 
 void TagRunLog::add(const QString& datei, const QString& meldung)
 {
-    statusframe().addlog(datei, meldung);
+    if (!previewingRuns())  // a preview's failures are the real run's to report
+        statusframe().addlog(datei, meldung);
     ++count_;
 }
 

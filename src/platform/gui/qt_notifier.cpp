@@ -1,6 +1,7 @@
 #include "platform/gui/qt_notifier.h"
 
 #include "platform/cli_notifier.h"
+#include "platform/gui/dialog_parent.h"
 #include "platform/gui_thread.h"
 
 #include <QApplication>
@@ -8,8 +9,6 @@
 #include <QMessageBox>
 
 namespace {
-QWidget* dialogParent() { return QApplication::activeWindow(); }
-
 Reply showInGuiThread(const Message& message)
 {
     const QString caption = QCoreApplication::applicationName();

@@ -15,6 +15,7 @@ namespace {
 struct FormHost {
     QMap<QString, FormFactory> factories;
     iMainInterface* main = nullptr;
+    QString fallback;
 };
 
 QMap<QString, FormFactory>& factories() { return session().state<FormHost>().factories; }
@@ -125,9 +126,23 @@ void CloseCW()
     iMainInterface* main = mainInterface();
     if (main == nullptr)
         return;
-    if (QWidget* form = hostedForm(main->contentPanel()); form && form->close()) {
-        form->setParent(nullptr);
-        form->deleteLater();
-        main->refreshMain();
-    }
+    QWidget* form = hostedForm(main->contentPanel());
+    if (form == nullptr || isFallbackContentForm(QString::fromLatin1(form->metaObject()->className())))
+        return;
+    if (!form->close())
+        return;
+    form->setParent(nullptr);
+    form->deleteLater();
+    const QString& fallback = session().state<FormHost>().fallback;
+    if (isFormRegistered(fallback))
+        CreateCW(main->contentPanel(), fallback);
+    main->refreshMain();
+}
+
+void setFallbackContentForm(const QString& formClass) { session().state<FormHost>().fallback = formClass; }
+
+bool isFallbackContentForm(const QString& formClass)
+{
+    const QString& fallback = session().state<FormHost>().fallback;
+    return !fallback.isEmpty() && formClass == fallback;
 }

@@ -29,4 +29,9 @@ void ShowCW(const QString& formClass);
 iCWInterface* GetCW(const QString& formClass = QString());
 iCWInterface* GetMenuCW(const QString& formClass = QString());
 iCWDragDropInterface* GetCWDragDrop(const QString& formClass = QString());
+// Closes the form of the content panel and shows the fallback form in its place, so that the panel
+// never stays empty. The fallback form itself is not closed.
 void CloseCW();
+// The form that takes the place of a closed one (the function chooser of the wizard); empty for none.
+void setFallbackContentForm(const QString& formClass);
+bool isFallbackContentForm(const QString& formClass);

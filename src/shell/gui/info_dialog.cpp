@@ -34,16 +34,25 @@ TInfoDialog::TInfoDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(name);
     layout->addWidget(new QLabel(QStringLiteral("(") + shell().programdate + QStringLiteral(")"), this));
     layout->addSpacing(8);
-    layout->addWidget(link(QStringLiteral("Webseite"), productlinks::website, this));
-    layout->addWidget(link(QStringLiteral("Spenden"), productlinks::donation, this));
-    layout->addWidget(link(QStringLiteral("Datenschutzerklärung"), productlinks::privacy, this));
-    layout->addWidget(link(QStringLiteral("Support: ") + productlinks::supportMail,
-                           QStringLiteral("mailto:") + productlinks::supportMail, this));
+    const QList<std::pair<QString, QString>> links = {
+        {QStringLiteral("Webseite"), productlinks::website},
+        {QStringLiteral("Spenden"), productlinks::donation},
+        {QStringLiteral("Datenschutzerklärung"), productlinks::privacy},
+        {QStringLiteral("Support: ") + productlinks::supportMail,
+         QStringLiteral("mailto:") + productlinks::supportMail},
+    };
+    for (const auto& [text, address] : links)
+        if (!productlinks::isPlaceholder(address))
+            layout->addWidget(link(text, address, this));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* help = buttons->addButton(QStringLiteral("Hilfe"), QDialogButtonBox::HelpRole);
     QPushButton* update = buttons->addButton(QStringLiteral("auf Update prüfen"), QDialogButtonBox::ActionRole);
-    connect(help, &QPushButton::clicked, this, [] { openManual(productlinks::manual); });
+    help->setObjectName(QStringLiteral("help"));
+    update->setObjectName(QStringLiteral("update"));
+    help->setVisible(!localManual().isEmpty());
+    update->setVisible(!productlinks::isPlaceholder(updateCheckUrl()));
+    connect(help, &QPushButton::clicked, this, [] { openManual(); });
     connect(update, &QPushButton::clicked, this, [] { OpenWithDefaultApp(updateCheckUrl()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -18,6 +18,7 @@
 #include "shell/product_links.h"
 #include "shell/shell_lifecycle.h"
 #include "shell/undo_run.h"
+#include "shell/wizard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,6 +37,7 @@
 namespace {
 constexpr int windowWidth = 1000;
 constexpr int windowHeight = 620;
+constexpr int closePollMilliseconds = 50;
 const QString placementName = QStringLiteral("Mainform");
 }  // namespace
 
@@ -53,6 +55,7 @@ TMainform::TMainform(LanguageStore& languages, QWidget* parent) : QMainWindow(pa
 
     shell().host = this;
     setMainInterface(this);
+    setFallbackContentForm(wizardforms::chooser);
     QTimer::singleShot(100, this, &TMainform::startTimerElapsed);
 }
 
@@ -115,51 +118,50 @@ void TMainform::buildMenu()
     };
     const AppSettings& s = shell().settings;
 
-    QMenu* program = menuBar()->addMenu(QStringLiteral("Programm"));
-    QAction* undo = add(program, QStringLiteral("Letzte Umbenennung/Verschiebung rückgängig machen"),
+    QMenu* program = menuBar()->addMenu(tr("Programm"));
+    QAction* undo = add(program, tr("Letzte Umbenennung/Verschiebung rückgängig machen"),
                         [] { undoRenamingRun({}, [](const QString&, bool) {}); });
     undo->setShortcut(QKeySequence::Undo);
     program->addSeparator();
-    add(program, QStringLiteral("Beenden"), [this] { close(); });
+    add(program, tr("Beenden"), [this] { close(); });
 
-    QMenu* config = menuBar()->addMenu(QStringLiteral("Konfiguration"));
-    QAction* unicode = addToggle(config, QStringLiteral("Unicode Tags erzeugen"), s.unicodetags);
+    QMenu* config = menuBar()->addMenu(tr("Konfiguration"));
+    QAction* unicode = addToggle(config, tr("Unicode Tags erzeugen"), s.unicodetags);
     connect(unicode, &QAction::triggered, this, [unicode] { unicode->setChecked(toggleUnicodeTags()); });
-    QAction* underscore =
-        addToggle(config, QStringLiteral("Nicht zulässige Zeichen für Dateinamen durch Unterstrich ersetzen"),
-                  s.replacefilechar == QLatin1Char('_'));
+    QAction* underscore = addToggle(config, tr("Nicht zulässige Zeichen für Dateinamen durch Unterstrich ersetzen"),
+                                    s.replacefilechar == QLatin1Char('_'));
     connect(underscore, &QAction::triggered, this, [](bool on) { setReplaceWithUnderscore(on); });
     QAction* access =
-        addToggle(config, QStringLiteral("Zusätzliche Bedienelemente für Barrierefreiheit aktivieren"), s.barrierefrei);
+        addToggle(config, tr("Zusätzliche Bedienelemente für Barrierefreiheit aktivieren"), s.barrierefrei);
     connect(access, &QAction::triggered, this, [access] { access->setChecked(toggleAccessibility()); });
-    QAction* dpi = addToggle(config, QStringLiteral("Anpassung an hochauflösende Bildschirme"), s.dpiscaling);
+    QAction* dpi = addToggle(config, tr("Anpassung an hochauflösende Bildschirme"), s.dpiscaling);
     connect(dpi, &QAction::triggered, this, [dpi] { dpi->setChecked(toggleDpiScaling()); });
     config->addSeparator();
-    QAction* codecs =
-        add(config, QStringLiteral("Decoder-/Encodereinstellungen"), [this] { TfrmKonfig(this).anzeigen(); });
+    QAction* codecs = add(config, tr("Decoder-/Encodereinstellungen"), [this] { TfrmKonfig(this).anzeigen(); });
     codecs->setObjectName(QStringLiteral("codecSettings"));
-    QAction* debug = addToggle(config, QStringLiteral("Programmdebug"), s.debugstart);
+    QAction* debug = addToggle(config, tr("Programmdebug"), s.debugstart);
     connect(debug, &QAction::triggered, this, [debug](bool on) { debug->setChecked(switchProgramDebug(on)); });
     config->addSeparator();
-    add(config, QStringLiteral("Programmkonfiguration zurücksetzen"), [this] {
+    add(config, tr("Programmkonfiguration zurücksetzen"), [this] {
         if (resetConfiguration() == ConfigResetResult::Done)
             endProgramWithoutSaving_();
     });
-    add(config, QStringLiteral("Informationen zu den Programmverzeichnissen"), [] { showProgramFolders(); });
+    add(config, tr("Informationen zu den Programmverzeichnissen"), [] { showProgramFolders(); });
 
-    QMenu* language = menuBar()->addMenu(QStringLiteral("Sprache"));
-    add(language, QStringLiteral("Deutsch"), [this] { chooseLanguage(languages_, QStringLiteral("DE")); });
-    add(language, QStringLiteral("Englisch"), [this] { chooseLanguage(languages_, QStringLiteral("EN")); });
-    add(language, QStringLiteral("Sprachcode eingeben"), [this] { promptLanguage(languages_); });
-    add(language, QStringLiteral("Zurücksetzen"), [this] { resetLanguage(languages_); });
+    QMenu* language = menuBar()->addMenu(tr("Sprache"));
+    add(language, tr("Deutsch"), [this] { chooseLanguage(languages_, QStringLiteral("DE")); });
+    add(language, tr("Englisch"), [this] { chooseLanguage(languages_, QStringLiteral("EN")); });
+    add(language, tr("Sprachcode eingeben"), [this] { promptLanguage(languages_); });
+    add(language, tr("Zurücksetzen"), [this] { resetLanguage(languages_); });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Hilfe"));
-    QAction* manual = add(help, QStringLiteral("Programmdokumentation"), [] { openManual(productlinks::manual); });
+    QMenu* help = menuBar()->addMenu(tr("Hilfe"));
+    QAction* manual = add(help, tr("Programmdokumentation"), [] { openManual(); });
     manual->setShortcut(QKeySequence(Qt::Key_F1));
-    add(help, QStringLiteral("Programminformationen"), [this] { TInfoDialog(this).exec(); });
-    add(help, QStringLiteral("Benutzerinformationen"), [] { showUserInformation(daySerial(QDate::currentDate())); });
+    manual->setVisible(!localManual().isEmpty());
+    add(help, tr("Programminformationen"), [this] { TInfoDialog(this).exec(); });
+    add(help, tr("Benutzerinformationen"), [] { showUserInformation(daySerial(QDate::currentDate())); });
 
-    auto* memory = new QAction(QStringLiteral("Speicherinformationen"), this);
+    auto* memory = new QAction(tr("Speicherinformationen"), this);
     memory->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(memory, &QAction::triggered, this, [this] { TMemoryWindow(this).exec(); });
     addAction(memory);
@@ -197,6 +199,9 @@ void TMainform::updateCaption()
     iCWInterface* form = GetCW();
     const QString caption = form ? form->captionText() : QString();
     contentBox_->setTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
+    // Nothing to close: the chooser is what a closed form leaves behind.
+    closeImage_->setVisible(
+        form && !isFallbackContentForm(QString::fromLatin1(form->formWidget()->metaObject()->className())));
 }
 
 void TMainform::refreshMain()
@@ -238,14 +243,31 @@ void TMainform::showFormLater(const QString& formClass)
 
 void TMainform::closeEvent(QCloseEvent* event)
 {
-    if (!mayCloseProgram()) {
+    const CloseQuery query = mayCloseProgram();
+    if (query != CloseQuery::Allowed) {
         event->ignore();
+        if (query == CloseQuery::AfterAbort)
+            closeAfterFunctionEnd();
         return;
     }
     storeFormPlacement(this, placementName);
     finishSession();
     mca_stopall();
     event->accept();
+}
+
+void TMainform::closeAfterFunctionEnd()
+{
+    // Polled from the event loop: the run may end in a loop of its own further up the stack, which
+    // must be left before the window can close.
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [this, poll] {
+        if (IsFunctionActive() || mca_runactive())
+            return;
+        poll->deleteLater();
+        close();
+    });
+    poll->start(closePollMilliseconds);
 }
 
 void TMainform::dragEnterEvent(QDragEnterEvent* event)

@@ -48,6 +48,8 @@ private:
     void warnAboutSmallScreen();
     void startTimerElapsed();
     void updateCaption();
+    // After the user chose to abort the running function: closes the window once it has ended.
+    void closeAfterFunctionEnd();
 
     LanguageStore& languages_;
     QWidget* menuPanel_ = nullptr;

@@ -1,6 +1,7 @@
 #include "shell/gui/wizard_menu.h"
 
 #include "collection/file_list.h"
+#include "session/function_run.h"
 #include "session/gui/content_host.h"
 #include "session/gui/form_hook.h"
 #include "session/session.h"
@@ -117,6 +118,7 @@ void TDI_Menue::statusdynrefresh()
     inputs.functionRunning = IsFunctionActive();
     inputs.fileListEmpty = isFileListEmpty(tables().ar_Dateien);
     inputs.contentForm = navigation_.contentForm();
+    inputs.lastRunCompleted = lastRunOutcome() != RunOutcome::Aborted && lastRunOutcome() != RunOutcome::Failed;
     if (iCWInterface* content = GetCW())
         inputs.contentIsFunctionForm = content->isFunctionCW();
     wizardstate_ = updateWizardStates(wizardstate_, inputs);

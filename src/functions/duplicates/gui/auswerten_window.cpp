@@ -6,6 +6,7 @@
 #include "exec/shell_open.h"
 #include "functions/duplicates/gui/evaluation_grid_delegate.h"
 #include "functions/duplicates/gui/message_dialog.h"
+#include "platform/gui/dialog_parent.h"
 #include "platform/notifier.h"
 #include "session/gui/form_hook.h"
 #include "session/gui/form_placement.h"
@@ -38,6 +39,7 @@ constexpr int gridMargin = 40;
 constexpr int tableIndexColumn = 2;
 constexpr int kindColumn = 3;
 constexpr int timerMilliseconds = 100;
+constexpr int rowsPerFile = 3;
 
 // The folder "Verschieben" went to last, kept for the session.
 struct EvaluationTargetFolder {
@@ -72,16 +74,18 @@ TEvaluationServices Tauswerten::desktopServices()
     TEvaluationServices services;
     services.messageDialog = &Tmessagedlgform::present;
     services.chooseFolder = [](const QString& prompt, const QString& start) {
-        return chooseFolder(QApplication::activeWindow(), prompt, start);
+        return chooseFolder(dialogParent(), prompt, start);
     };
-    services.openFile = [](const QString& path) { OpenWithDefaultApp(path); };
-    services.openFolder = [](const QString& folder) { OpenInExplorer(folder); };
+    services.openFile = [](const QString& path) { return OpenWithDefaultApp(path) == kShellOpenStarted; };
+    services.openFolder = [](const QString& folder) { return OpenInExplorer(folder) == kShellOpenStarted; };
     services.toClipboard = &FileToClipboard;
     return services;
 }
 
 Tauswerten::Tauswerten(TEvaluationResult result, TEvaluationServices services, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+    // A window of its own, kept above the main window by being its transient child; never "stays on
+    // top", which would hide the program's own dialogs behind it.
+    : QDialog(parent, Qt::Window),
       wahlgrid(new QTableWidget(0, 4, this)),
       b_links(new QToolButton(this)),
       f_label(new QLabel(this)),
@@ -332,9 +336,8 @@ void Tauswerten::updateSelection()
 {
     const QString path = selectedPath();
     const bool exists = !path.isEmpty() && QFileInfo::exists(path);
-    for (QPushButton* b : {b_oeffnen, b_verzeichnis, b_zwischenabl, b_loeschen, b_verschieben, b_behalten})
+    for (QPushButton* b : {b_oeffnen, b_verzeichnis, b_zwischenabl, b_loeschen, b_verschieben, b_behalten, b_ersetzen})
         b->setEnabled(exists);
-    b_ersetzen->setEnabled(!path.isEmpty());  // a missing file can be brought back from another member
     wahlgrid->setToolTip(path);
     if (fauswerten_stoped && !path.isEmpty())
         setWindowTitle(fcaptiontext + QStringLiteral(" - ") + path);
@@ -383,10 +386,27 @@ void Tauswerten::act(Action action)
             break;
         }
     }
-    if (reload)
+    if (reload) {
         loadGroup();
-    else
+        selectAfterAction(path);
+    } else {
         updateSelection();
+    }
+}
+
+void Tauswerten::selectAfterAction(const QString& actedPath)
+{
+    QStringList paths;
+    int acted = 0;
+    for (int row = 0; row < wahlgrid->rowCount(); row += rowsPerFile) {
+        const std::optional<REvaluationFile> file = session_.result().file(tableIndexOf(row));
+        if (file && file->path == actedPath)
+            acted = static_cast<int>(paths.size());
+        paths << (file ? file->path : QString());
+    }
+    const int target = TEvaluationSession::fileAfterAction(paths, acted);
+    if (target >= 0)
+        wahlgrid->setCurrentCell(target * rowsPerFile, 1);
 }
 
 void Tauswerten::aktionstimerTimer()

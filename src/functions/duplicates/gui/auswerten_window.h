@@ -81,6 +81,8 @@ private:
     void sizeColumns();
     void updateSelection();
     void act(Action action);
+    // After the group was shown again: the acted-on file while it exists, else the next existing one.
+    void selectAfterAction(const QString& actedPath);
     void aktionstimerTimer();
     bool gridKey(QKeyEvent* event);
     void moveSelection(int rows);

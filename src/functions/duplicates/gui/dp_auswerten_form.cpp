@@ -66,6 +66,7 @@ TDI_dpAuswerten::TDI_dpAuswerten(QWidget* parent)
     cbVerschiebenMitVerzeichnissen->setObjectName(QStringLiteral("cbVerschiebenMitVerzeichnissen"));
     cbVerschiebenMitVerzeichnissen->setChecked(true);
     P_Status->setObjectName(QStringLiteral("P_Status"));
+    P_Status->setWordWrap(true);
 
     auto* automatic = new QGroupBox(QStringLiteral("autom. Auswahl"), this);
     automatic->setObjectName(QStringLiteral("GB_autoauswahl"));
@@ -152,11 +153,10 @@ void TDI_dpAuswerten::refresh()
     const ResultStepState state = resultStepState();
     for (QPushButton* button : {auto_optionen, auto_auswahlfortsetzen, man_auswahlfortsetzen})
         button->setEnabled(state.resultPending);
-    P_Status->setText(state.resultPending
-                          ? QStringLiteral("Duplikate gefunden, wählen Sie eine der folgenden Möglichkeiten:")
-                          : QStringLiteral("Es wurden keine Duplikate gefunden!"));
-    imgStatusAchtung->setVisible(state.resultPending);
-    imgStatusOk->setVisible(!state.resultPending);
+    const ResultStepStatus status = resultStepStatus(state);
+    P_Status->setText(status.text);
+    imgStatusAchtung->setVisible(status.attention);
+    imgStatusOk->setVisible(!status.attention);
     for (QPushButton* button : {auto_betrachten, auto_loeschen, auto_verschieben})
         button->setEnabled(state.listPresent);
 }

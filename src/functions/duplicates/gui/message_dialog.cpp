@@ -1,8 +1,8 @@
 #include "functions/duplicates/gui/message_dialog.h"
 
+#include "platform/gui/dialog_parent.h"
 #include "session/gui/form_hook.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,7 +74,7 @@ RMessageDlgAnswer Tmessagedlgform::answer() const
 
 RMessageDlgAnswer Tmessagedlgform::present(const RMessageDlgRequest& request)
 {
-    Tmessagedlgform dialog(request, QApplication::activeWindow());
+    Tmessagedlgform dialog(request, dialogParent());
     dialog.exec();
     return dialog.answer();
 }

@@ -12,6 +12,7 @@
 #include "session/gui/content_host.h"
 #include "session/gui/form_hook.h"
 #include "session/gui/named_widget.h"
+#include "session/run_journal.h"
 #include "session/session.h"
 
 #include <QCheckBox>
@@ -62,9 +63,10 @@ TDI_funktion_autosyn::TDI_funktion_autosyn(QWidget* parent) : QWidget(parent)
 {
     setObjectName(autosynForm);
     chooseFile = [](QWidget* owner, const QString& folder, const QString& filter) {
-        return QFileDialog::getOpenFileName(owner, QString(), folder, filter);
+        return QFileDialog::getOpenFileName(owner, QStringLiteral("Datei öffnen"), folder, filter);
     };
     auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(4);
     layout->addWidget(upperHalf());
     layout->addWidget(lowerHalf(), 1);
     TFormHook::hook(this);
@@ -80,6 +82,7 @@ TDI_funktion_autosyn::TDI_funktion_autosyn(QWidget* parent) : QWidget(parent)
 QWidget* TDI_funktion_autosyn::upperHalf()
 {
     auto* panel = new QGroupBox(this);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     bestand_server1 = namedWidget<QLineEdit>(QStringLiteral("bestand_server1"), panel, rememberedInventoryPath(1));
     bestand_server2 = namedWidget<QLineEdit>(QStringLiteral("bestand_server2"), panel, rememberedInventoryPath(2));
     bestand1_erstellen =
@@ -126,10 +129,10 @@ QWidget* TDI_funktion_autosyn::upperHalf()
             QStringLiteral("Als nächstes müssen die Bestände vergleichen werden um den Fehlbedestand zu ermitteln"),
             panel),
         row++, 0, 1, 5);
-    grid->addWidget(c_autosyn_komplex, row++, 1);
     grid->addWidget(new QLabel(QStringLiteral("Fehlbestand 1:"), panel), row, 0);
     grid->addWidget(fehlbestand1_label, row, 1);
-    grid->addWidget(fehlbestand1_erstellen, row++, 2);
+    grid->addWidget(fehlbestand1_erstellen, row, 2);
+    grid->addWidget(c_autosyn_komplex, row++, 3, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Fehlbestand 2:"), panel), row, 0);
     grid->addWidget(fehlbestand2_label, row, 1);
     grid->addWidget(fehlbestand2_erstellen, row++, 2);
@@ -169,6 +172,8 @@ QWidget* TDI_funktion_autosyn::lowerHalf()
     ar_copywahl->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ar_copywahl->verticalHeader()->hide();
     ar_copywahl->horizontalHeader()->setStretchLastSection(true);
+    ar_copywahl->verticalHeader()->setDefaultSectionSize(ar_copywahl->fontMetrics().height() + 6);
+    ar_copywahl->setMinimumHeight(5 * (ar_copywahl->fontMetrics().height() + 6));
     glabel1 = namedWidget<QLabel>(QStringLiteral("glabel1"), panel, unset);
     glabel2 = namedWidget<QLabel>(QStringLiteral("glabel2"), panel, unset);
     mlabel1 = namedWidget<QLabel>(QStringLiteral("mlabel1"), panel, unset);
@@ -183,20 +188,24 @@ QWidget* TDI_funktion_autosyn::lowerHalf()
     fehlbestand_kopieren =
         namedWidget<QPushButton>(QStringLiteral("fehlbestand_kopieren"), panel, QStringLiteral("Dateien kopieren"));
 
+    auto* sums = new QHBoxLayout;
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{new QLabel(QStringLiteral("Fehlbestand:"), panel), glabel1, glabel2,
+                                         new QLabel(QStringLiteral("markiert:"), panel), mlabel1, mlabel2}) {
+        sums->addWidget(widget);
+        sums->addSpacing(8);
+    }
+    sums->addStretch();
     auto* grid = new QGridLayout(panel);
+    grid->setVerticalSpacing(4);
     int row = 0;
     grid->addWidget(new QLabel(QStringLiteral("Nun können die jeweiligen Fehlbestände kopiert werden"), panel), row++,
                     0, 1, 4);
     grid->addWidget(fehlbestand_work, row, 0, 1, 3);
     grid->addWidget(fehlbestand_ladenzumkopieren, row++, 3);
     grid->addWidget(ar_copywahl, row++, 0, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("Fehlbestand:"), panel), row, 0);
-    grid->addWidget(glabel1, row, 1);
-    grid->addWidget(glabel2, row, 2);
+    grid->addLayout(sums, row, 0, 1, 3);
     grid->addWidget(quelllaufwerk_aendern, row++, 3);
-    grid->addWidget(new QLabel(QStringLiteral("markiert:"), panel), row, 0);
-    grid->addWidget(mlabel1, row, 1);
-    grid->addWidget(mlabel2, row++, 2);
     grid->addWidget(new QLabel(QStringLiteral("Zielpfad:"), panel), row, 0);
     grid->addWidget(edtZielpfad, row, 1, 1, 2);
     grid->addWidget(btnwaehlen, row++, 3);
@@ -330,7 +339,8 @@ void TDI_funktion_autosyn::copyChosen()
         StatusDialogRunLog log(statusDialog());
         copyMissingFiles(
             view_.entries(),
-            {edtZielpfad->text(), view_.chosenFolders(chosenRows()), view_.level(), erzeugeverz->isChecked()}, log);
+            {edtZielpfad->text(), view_.chosenFolders(chosenRows()), view_.level(), erzeugeverz->isChecked()}, log,
+            *runJournal(QStringLiteral("Fehlbestand kopieren")));
     } catch (const std::exception& e) {
         showWarning(QStringLiteral("Es ist ein Fehler aufgetreten ") + QStringLiteral(": ")
                     + QString::fromLocal8Bit(e.what()));

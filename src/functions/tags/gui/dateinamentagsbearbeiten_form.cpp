@@ -169,7 +169,8 @@ TDI_funktion_dateinamentagsbearbeiten::TDI_funktion_dateinamentagsbearbeiten(QWi
     DUE_auswahlChange();
     connect(DUE_auswahl, &QComboBox::currentIndexChanged, this, [this] { DUE_auswahlChange(); });
     connect(Dateinamenbearbeiten_test, &QPushButton::clicked, this, [this] { Dateinamenbearbeiten_testClick(); });
-    connect(Dateinamenbearbeiten_start, &QPushButton::clicked, this, [this] { startSchema(options(), closer()); });
+    connect(Dateinamenbearbeiten_start, &QPushButton::clicked, this,
+            [this] { startSchema(options(), closer(), formPreviewFiles); });
 }
 
 void TDI_funktion_dateinamentagsbearbeiten::DUE_auswahlChange()

@@ -1,0 +1,7 @@
+#include "fuzz_target.h"
+#include "media_input_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return RunFuzzInput("wav", CheckAdvancedTagRead, data, size);
+}

@@ -1,0 +1,43 @@
+#include "session/startup.h"
+#include "shell/gui/main_window.h"
+#include "shell/language_store.h"
+#include "support/main_window_start.h"
+#include "support/shell_test_fixture.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QTranslator>
+
+// The program started in English: the translation the build made from translations/veltrasond_en.ts.
+struct EnglishStart : ShellTest {
+    QTranslator english;
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(english.load("veltrasond_en", translationsFolder(VELTRASOND_BUILD_DIR)));
+        QCoreApplication::installTranslator(&english);
+    }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&english);
+        ShellTest::TearDown();
+    }
+};
+
+TEST_F(EnglishStart, TheMainWindowAndItsMessagesSpeakEnglish)
+{
+    QTemporaryDir config;
+    LanguageStore languages{config.filePath("sprache.ini")};
+    TMainform window(languages);
+    ASSERT_TRUE(showAndAwaitStart(window));
+    QStringList menus;
+    for (QAction* menu : window.menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{"Program", "Configuration", "Language", "Help"}));
+    for (const char* item : {"Undo the last rename/move", "Quit", "Write Unicode tags", "English", "German"})
+        EXPECT_NE(window.action(item), nullptr) << item;
+
+    messages->expect(MessageKind::Information, "There is no rename or move that can be undone.");
+    window.action("Undo the last rename/move")->trigger();
+}
