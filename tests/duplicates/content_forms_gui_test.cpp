@@ -4,6 +4,7 @@
 #include "functions/duplicates/gui/inhalt_options_dialog.h"
 #include "session/session.h"
 #include "support/shell_test_fixture.h"
+#include "support/test_environment.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -28,7 +29,9 @@ TEST_F(ContentForms, FormShowsTheDecoderHintAndRefusesToStartWithoutFiles)
     form.b_inhaltsvergleich_start->click();
     // An external decoder without a command is refused before anything is deleted.
     shell().settings.codecs.ExtDecoderCMD.clear();
-    appendToFileList(tables().ar_Dateien, "/music/a.mp3");
+    const QString file = data.filePath("a.mp3");
+    writeFile(file, "a");
+    appendToFileList(tables().ar_Dateien, file);
     messages->expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?")
         .expect(MessageKind::Warning,
                 "Der Decoder wurde nicht richtig konfiguriert, bitte prüfen Sie die Einstellungen");

@@ -18,6 +18,10 @@ namespace {
 struct ContentSearchRunTest : DuplicateSearchTest {
     QByteArray search(const ContentSearchOptions& options)
     {
+        if (QFile::exists(shell().startpfad_write + "/dp_work.tmp"))
+            messages->expect(MessageKind::ConfirmYesNo,
+                             "Das Ergebnis der vorherigen Duplikatsuche wurde noch nicht ausgewertet und wird beim "
+                             "Start verworfen, trotzdem fortfahren?");
         messages->expect(MessageKind::ConfirmYesNo, "Wollen die gewählte Funktion jetzt starten?");
         EXPECT_TRUE(beginDuplicateSearch(true, [&](const auto& run) { return startContentSearch(run, options); }));
         waitForTheEnd();
@@ -35,8 +39,6 @@ TEST_F(ContentSearchRunTest, GroupsTheSameRecordingAlikeOnOneAndTwoThreads)
     appendToFileList(tables().ar_Dateien, files.filePath("a hard.wav"));
     file("broken.mp3", "not audio at all");
     file("song.mid", "MThd");
-    const QString missing = files.filePath("gone.wav");
-    appendToFileList(tables().ar_Dateien, missing);
     const QString other = file("b copy.wav", melodyWav(2));
 
     const QByteArray one = search({.useStored = false, .threads = 1});
@@ -48,7 +50,7 @@ TEST_F(ContentSearchRunTest, GroupsTheSameRecordingAlikeOnOneAndTwoThreads)
     EXPECT_TRUE(text.contains(a + "¡¡") && text.contains(quiet + "¡¡")) << text.toStdString();
     EXPECT_TRUE(text.contains(b + "¡¡") && text.contains(other + "¡¡")) << text.toStdString();
     EXPECT_FALSE(text.contains(files.filePath("a hard.wav"))) << "a second name of a file is no duplicate of it";
-    EXPECT_FALSE(text.contains("broken.mp3") || text.contains("song.mid") || text.contains(missing));
+    EXPECT_FALSE(text.contains("broken.mp3") || text.contains("song.mid"));
     EXPECT_TRUE(text.contains("% Übereinstimmung durch kleineren Datei bei Position"));
     EXPECT_FALSE(QFile::exists(shell().startpfad_write + "/" + TAFPmemory::memoryFileName()));
 
