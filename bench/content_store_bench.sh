@@ -3,7 +3,7 @@
 # file decoded and fingerprinted) and again with the store the first run filled (only the comparison
 # is left), same files, same run, warm cache. Prints the ratio of the two times.
 #   bench/content_store_bench.sh [FILES] [SECONDS] [FOLDER]      (defaults: 1000 files of 180 s;
-# recordings shorter than about 15 s are too short for a fingerprint)
+# a recording of 10 s is too short for a fingerprint, one of 30 s is long enough)
 # The files are copies of FILES/50 generated recordings (groups of 50 alike).
 set -euo pipefail
 cd "$(dirname "$0")/.."
