@@ -5,14 +5,16 @@
 #include "functions/tags/file_name_text.h"
 #include "functions/tags/tag_editor_genres.h"
 #include "functions/tags/tag_editor_names.h"
+#include "functions/tags/tag_fields.h"
 #include "functions/tags/tag_writing.h"
 #include "media/media_formats.h"
 #include "media/media_info.h"
 #include "media/remove_read_only.h"
 #include "media/tag_text.h"
-#include "platform/file_replacement.h"
 #include "platform/notifier.h"
 #include "session/run_journal.h"
+#include "storage/replacement_file.h"
+#include "storage/text_file_error.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,53 +22,38 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 const QString lineBreak = QStringLiteral("\n\r");
 
 constexpr std::size_t sideIndex(TagSide side) { return side == TagSide::Simple ? 0 : 1; }
 
-QString RSimpleTags::*simpleMember(EditorField field)
+// The field of both pages as the tag functions name it; nothing for the advanced page's own ones.
+TagField commonField(EditorField field)
 {
     switch (field) {
         case EditorField::Title:
-            return &RSimpleTags::Title;
+            return TagField::Title;
         case EditorField::Artist:
-            return &RSimpleTags::Artist;
+            return TagField::Artist;
         case EditorField::Album:
-            return &RSimpleTags::Album;
+            return TagField::Album;
         case EditorField::Comment:
-            return &RSimpleTags::comment;
+            return TagField::Comment;
         case EditorField::Year:
-            return &RSimpleTags::Year;
+            return TagField::Year;
         case EditorField::Genre:
-            return &RSimpleTags::genre;
+            return TagField::Genre;
         case EditorField::Track:
-            return &RSimpleTags::Track;
+            return TagField::Track;
         default:
-            return nullptr;
+            return TagField::None;
     }
 }
 
-QString RAdvancedTags::*advancedMember(EditorField field)
+QString RAdvancedTags::*advancedOnlyMember(EditorField field)
 {
     switch (field) {
-        case EditorField::Title:
-            return &RAdvancedTags::Title;
-        case EditorField::Artist:
-            return &RAdvancedTags::Artist;
-        case EditorField::Album:
-            return &RAdvancedTags::Album;
-        case EditorField::Comment:
-            return &RAdvancedTags::comment;
-        case EditorField::Year:
-            return &RAdvancedTags::Year;
-        case EditorField::Genre:
-            return &RAdvancedTags::genre;
-        case EditorField::Track:
-            return &RAdvancedTags::Track;
         case EditorField::Composer:
             return &RAdvancedTags::composer;
         case EditorField::OrigArtist:
@@ -79,18 +66,26 @@ QString RAdvancedTags::*advancedMember(EditorField field)
             return &RAdvancedTags::encoder;
         case EditorField::Bpm:
             return &RAdvancedTags::bpm;
+        default:
+            return nullptr;
     }
-    return nullptr;
 }
 
+// The record's member for the field; nullptr for a field the simple page does not have.
 template <typename Record>
 QString Record::*memberOf(EditorField field)
 {
-    if constexpr (std::is_same_v<Record, RSimpleTags>)
-        return simpleMember(field);
+    if (QString Record::*member = tagFieldMember<Record>(commonField(field)))
+        return member;
+    if constexpr (std::is_same_v<Record, RAdvancedTags>)
+        return advancedOnlyMember(field);
     else
-        return advancedMember(field);
+        return nullptr;
 }
+
+QString RSimpleTags::*simpleMember(EditorField field) { return memberOf<RSimpleTags>(field); }
+
+QString RAdvancedTags::*advancedMember(EditorField field) { return memberOf<RAdvancedTags>(field); }
 
 // The fields every text box of both pages shares, for the copies between the pages.
 constexpr EditorField sharedFields[] = {EditorField::Track, EditorField::Title, EditorField::Artist, EditorField::Album,
@@ -160,36 +155,6 @@ QString renameWarning(const QString& reason)
     return reason.isEmpty() ? text : text + lineBreak + QStringLiteral("(") + reason + QStringLiteral(")");
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
-}
-
-// A new file beside the target, swapped in only once complete: an existing target stays intact on
-// any failure.
-bool writeFileReplacing(const QString& target, const QByteArray& bytes)
-{
-    const QByteArray destination = ReplacementDestination(target);
-    const QByteArray temporary = destination + ".export.tmp";
-    const int fd = CreateExclusiveFile(temporary, 0666);
-    if (fd < 0)
-        return false;
-    const bool written = writeAll(fd, bytes);
-    ::close(fd);
-    if (written && ReplaceFileAtomically(temporary, destination))
-        return true;
-    ::unlink(temporary.constData());
-    return false;
-}
 }  // namespace
 
 TagEditorModel::TagEditorModel() = default;
@@ -616,12 +581,18 @@ bool TagEditorModel::exportPicture(int index, const QString& target)
 {
     if (index < 0 || index >= advanced_.Covers().size())
         return false;
-    if (!writeFileReplacing(target, advanced_.Covers().at(index).CoverStream)) {
+    try {
+        // An existing file is replaced only by a complete copy.
+        TReplacementFile file(target);
+        const QByteArray& bytes = advanced_.Covers().at(index).CoverStream;
+        writeFully(file.fd(), bytes.constData(), static_cast<std::size_t>(bytes.size()), target);
+        file.commit();
+        return true;
+    } catch (const std::exception& error) {
         showWarning(QStringLiteral("Fehler beim Exportieren des Covers nach ") + target + lineBreak
-                    + QStringLiteral("(") + QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(")"));
+                    + QStringLiteral("(") + QString::fromUtf8(error.what()) + QStringLiteral(")"));
         return false;
     }
-    return true;
 }
 
 // --- Names ---
