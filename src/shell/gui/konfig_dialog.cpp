@@ -276,7 +276,7 @@ bool TfrmKonfig::anzeigen()
 void TfrmKonfig::btnOkClick()
 {
     if (rgExtDecoder->isChecked() && edtExtDecoderCmd->text().trimmed().isEmpty()) {
-        showInformation(noDecoderText);
+        showInformation(noDecoderText());
         reject();
         return;
     }
@@ -294,7 +294,7 @@ void TfrmKonfig::btnTestenClick()
 {
     showInformation(tr("Bitte wählen Sie eine Mediendatei eines beliebigen Formates um den Decoder zu testen"));
     if (edtExtDecoderCmd->text().trimmed().isEmpty()) {
-        showInformation(noDecoderText);
+        showInformation(noDecoderText());
         return;
     }
     const QString file = chooseMediaFile();
