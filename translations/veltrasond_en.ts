@@ -33,6 +33,100 @@
     </message>
 </context>
 <context>
+    <name>AdvancedDatahandler</name>
+    <message>
+        <source>Fehler beim Copy/Move</source>
+        <translation>Error while copying/moving</translation>
+    </message>
+    <message>
+        <source>Datei existiert nicht</source>
+        <translation>File does not exist</translation>
+    </message>
+    <message>
+        <source>Fehler beim entfernen/überschreiben der Datei %s !</source>
+        <translation>Error while removing/overwriting the file %s !</translation>
+    </message>
+    <message>
+        <source>Fehler beim kopieren der Daten</source>
+        <translation>Error while copying the data</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedTag</name>
+    <message>
+        <source>Datei wurde nicht gefunden</source>
+        <translation>File was not found</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedVorbis</name>
+    <message>
+        <source>Metadatenblock reicht über das Dateiende hinaus</source>
+        <translation>Metadata block reaches beyond the end of the file</translation>
+    </message>
+    <message>
+        <source>mehrere Kommentarblöcke</source>
+        <translation>several comment blocks</translation>
+    </message>
+    <message>
+        <source>beschädigter Kommentarblock</source>
+        <translation>damaged comment block</translation>
+    </message>
+    <message>
+        <source>Bilder nicht gelesen</source>
+        <translation>pictures not read</translation>
+    </message>
+    <message>
+        <source>beschädigter Bildblock</source>
+        <translation>damaged picture block</translation>
+    </message>
+    <message>
+        <source>Kommentarpaket unvollständig</source>
+        <translation>comment packet incomplete</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedWma</name>
+    <message>
+        <source>%s konnte nicht geöffnet werden!</source>
+        <translation>%s could not be opened!</translation>
+    </message>
+    <message>
+        <source>beschädigter ASF-Header</source>
+        <translation>damaged ASF header</translation>
+    </message>
+    <message>
+        <source>Die Attribute wurden nicht vollständig gelesen (%1) und werden nicht überschrieben</source>
+        <translation>The attributes were not read completely (%1) and are not overwritten</translation>
+    </message>
+    <message>
+        <source>Bearbeiten fehlgeschlagen</source>
+        <translation>Editing failed</translation>
+    </message>
+    <message>
+        <source> (beschädigter ASF-Header)</source>
+        <translation> (damaged ASF header)</translation>
+    </message>
+</context>
+<context>
+    <name>AfpComp</name>
+    <message>
+        <source>Übereinstimmung in größeren Datei bei Position</source>
+        <translation>Match in the larger file at position</translation>
+    </message>
+    <message>
+        <source>Übereinstimmung durch kleineren Datei bei Position</source>
+        <translation>Match through the smaller file at position</translation>
+    </message>
+</context>
+<context>
+    <name>AfpDecoder</name>
+    <message>
+        <source>Datei %1 kann nicht geöffnet werden</source>
+        <translation>File %1 cannot be opened</translation>
+    </message>
+</context>
+<context>
     <name>AfpMemory</name>
     <message>
         <source>datamemory Datenbank konnte nicht angelegt werden!</source>
@@ -379,6 +473,41 @@
     <message>
         <source>Debug_Done Fehler beim Löschen der Debugdatei!</source>
         <translation>Debug_Done error while deleting the debug file!</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderCheck</name>
+    <message>
+        <source>Die Deocoder Ausgabedatei konnte nicht gelesen werden</source>
+        <translation>The decoder&apos;s output file could not be read</translation>
+    </message>
+    <message>
+        <source>Decode Fehler</source>
+        <translation>Decode error</translation>
+    </message>
+    <message>
+        <source>Der Deocoder wurde erfolgreich getestet. (Ausgabedaten sind PCM)<byte value="xd"/>(%1 s)</source>
+        <translation>The decoder was tested successfully. (The output data is PCM)<byte value="xd"/>(%1 s)</translation>
+    </message>
+    <message>
+        <source>Der Deocoder erzeugt kein PCM, Formattag ist kein WAVE_FORMAT_PCM(0x0001) : 0x</source>
+        <translation>The decoder does not produce PCM, the format tag is not WAVE_FORMAT_PCM(0x0001) : 0x</translation>
+    </message>
+    <message>
+        <source>Das Angegebene Verzeichnis %1 existiert nicht!</source>
+        <translation>The given folder %1 does not exist!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Löschen der temporären Datei</source>
+        <translation>Error while deleting the temporary file</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ausführen des Befehls: </source>
+        <translation>Error while running the command: </translation>
+    </message>
+    <message>
+        <source>Kein externer Decoder konfiguriert</source>
+        <translation>No external decoder configured</translation>
     </message>
 </context>
 <context>
@@ -737,6 +866,17 @@
     </message>
 </context>
 <context>
+    <name>FileDeletion</name>
+    <message>
+        <source>Löschen: </source>
+        <translation>Delete: </translation>
+    </message>
+    <message>
+        <source>Papierkorb: </source>
+        <translation>Trash: </translation>
+    </message>
+</context>
+<context>
     <name>FileRemoval</name>
     <message>
         <source>Der Papierkorb kann &quot;%1&quot; nicht aufnehmen.</source>
@@ -745,6 +885,21 @@
     <message>
         <source>Wollen Sie die Datei stattdessen endgültig löschen?</source>
         <translation>Do you want to delete the file permanently instead?</translation>
+    </message>
+</context>
+<context>
+    <name>FlacTagWriter</name>
+    <message>
+        <source>Metadatenblock größer als 16 MiB (%1 Bytes)</source>
+        <translation>Metadata block larger than 16 MiB (%1 bytes)</translation>
+    </message>
+    <message>
+        <source> ist keine FLAC-Datei mit vollständigen Metadaten</source>
+        <translation> is not a FLAC file with complete metadata</translation>
+    </message>
+    <message>
+        <source>Fehler beim kopieren der Daten</source>
+        <translation>Error while copying the data</translation>
     </message>
 </context>
 <context>
@@ -838,6 +993,60 @@
     <message>
         <source>Fehler beim Ausführen der Prozessorzuordnung</source>
         <translation>Error while setting the processor affinity</translation>
+    </message>
+</context>
+<context>
+    <name>Id3v2Reader</name>
+    <message>
+        <source>beschädigter Frame bei Byte %1</source>
+        <translation>damaged frame at byte %1</translation>
+    </message>
+    <message>
+        <source>ID3v2.2-Frame %1 hat keine Entsprechung in ID3v2.3</source>
+        <translation>ID3v2.2 frame %1 has no counterpart in ID3v2.3</translation>
+    </message>
+    <message>
+        <source>Bilder und Binärframes nicht gelesen</source>
+        <translation>pictures and binary frames not read</translation>
+    </message>
+    <message>
+        <source>ID3v2.2-Frame %1 lässt sich nicht umsetzen</source>
+        <translation>ID3v2.2 frame %1 cannot be converted</translation>
+    </message>
+    <message>
+        <source>Frame %1 ist verschlüsselt</source>
+        <translation>Frame %1 is encrypted</translation>
+    </message>
+    <message>
+        <source>Frame %1 lässt sich nicht entpacken</source>
+        <translation>Frame %1 cannot be unpacked</translation>
+    </message>
+    <message>
+        <source>Tag größer als der Puffer</source>
+        <translation>Tag larger than the buffer</translation>
+    </message>
+    <message>
+        <source>Tag reicht über das Dateiende hinaus</source>
+        <translation>Tag reaches beyond the end of the file</translation>
+    </message>
+    <message>
+        <source>beschädigter erweiterter Header</source>
+        <translation>damaged extended header</translation>
+    </message>
+</context>
+<context>
+    <name>Id3v2Writer</name>
+    <message>
+        <source>Das ID3v2-Tag wurde nicht vollständig gelesen (%1) und wird nicht überschrieben</source>
+        <translation>The ID3v2 tag was not read completely (%1) and is not overwritten</translation>
+    </message>
+    <message>
+        <source>ID3v2-Tag reicht über das Dateiende hinaus</source>
+        <translation>ID3v2 tag reaches beyond the end of the file</translation>
+    </message>
+    <message>
+        <source> ist eine MP4-Datei, ein ID3v2-Tag würde sie unbrauchbar machen</source>
+        <translation> is an MP4 file, an ID3v2 tag would make it unusable</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1439,13 @@
     </message>
 </context>
 <context>
+    <name>MoveJournal</name>
+    <message>
+        <source>Kopie: </source>
+        <translation>Copy: </translation>
+    </message>
+</context>
+<context>
     <name>MulticoreExecuter</name>
     <message>
         <source>Funktion nicht im Status Run möglich</source>
@@ -1561,6 +1777,13 @@
     <message>
         <source>Daten einlesen</source>
         <translation>Reading data</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleTag</name>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>File not found</translation>
     </message>
 </context>
 <context>
