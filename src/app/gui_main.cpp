@@ -13,6 +13,7 @@
 #include "shell/language_store.h"
 #include "shell/menu_actions.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTranslator>
 
@@ -75,7 +76,7 @@ int main(int argc, char** argv)
     }
 
     if (singleProcessor && !bound)
-        showWarning(QStringLiteral("Fehler beim Ausführen der Prozessorzuordnung"));
+        showWarning(QCoreApplication::translate("GuiMain", "Fehler beim Ausführen der Prozessorzuordnung"));
     if (!prepareDataFolders())
         return 1;
     loadProgramSettings();
