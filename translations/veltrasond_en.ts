@@ -695,11 +695,11 @@
     </message>
     <message>
         <source>unwiederruflich löschen?</source>
-        <translation>delete them permanently?</translation>
+        <translation>delete the others permanently?</translation>
     </message>
     <message>
         <source>in den Papierkorb verschieben?</source>
-        <translation>move them to the trash?</translation>
+        <translation>move the others to the trash?</translation>
     </message>
     <message>
         <source>Wollen Sie wirklich nur dieses Datei behalten und die anderen </source>
@@ -1085,7 +1085,7 @@
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten </source>
-        <translation>An error occurred </translation>
+        <translation>An error occurred</translation>
     </message>
     <message>
         <source>Funktion kann nicht gestartet werden!</source>
@@ -1309,7 +1309,7 @@
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten </source>
-        <translation>An error occurred </translation>
+        <translation>An error occurred</translation>
     </message>
 </context>
 <context>
@@ -1408,7 +1408,7 @@
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten </source>
-        <translation>An error occurred </translation>
+        <translation>An error occurred</translation>
     </message>
 </context>
 <context>
@@ -2284,7 +2284,7 @@
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten </source>
-        <translation>An error occurred </translation>
+        <translation>An error occurred</translation>
     </message>
     <message>
         <source>automatisches Synchronisieren zweier Bestände ohne doppelte Dateien zu kopieren</source>
