@@ -12,7 +12,7 @@
 // The title search of the tag editor: which files of the fingerprint store hold the same recording
 // as a given file, so that the user can take over their tags.
 
-// True when the fingerprint store exists in folder dbpath.
+// True when the fingerprint store exists in folder dbpath (never for an empty folder name).
 bool DataMemoryExists(const QString& dbpath);
 
 // One search object per editor window: the store is read once (quick series only) and kept for the

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 
 // "Titelsuche": searches the fingerprint store for files with the same audio as the edited file
 // and takes the tags of the one the user double-clicks. Create it once with the editor window and
@@ -28,7 +29,7 @@ protected:
 
 private:
     void startSearch();
-    void choose();
+    void choose(const QListWidgetItem* item);
 
     TitleSearch fsearch;
     QString ffilename;
