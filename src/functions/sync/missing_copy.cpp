@@ -88,8 +88,9 @@ bool copyOne(const MissingEntry& entry, const MissingCopyRequest& request, MoveJ
             QCoreApplication::translate("MissingCopy", "Fehler beim kopieren der Datei %1 => %2").arg(source, target));
         return false;
     }
-    log.AddLog(source + QStringLiteral(" (") + speedText(GetFileSize64(target), clock.nsecsElapsed())
-               + QStringLiteral("MB/s)"));
+    if (!journal.previewing())  // a preview has shown the copy and has no speed
+        log.AddLog(source + QStringLiteral(" (") + speedText(GetFileSize64(target), clock.nsecsElapsed())
+                   + QStringLiteral("MB/s)"));
     return true;
 }
 }  // namespace
