@@ -160,13 +160,15 @@ public:
     bool save();
 
 private:
-    struct Side;
     void clear();
     void load();
+    void readStream(bool fullScan);
     void loadSimple();
     void loadAdvanced();
     void change(TagSide side);
-    void fillOutputs();
+    // The advanced field when it is not blank, else the simple one.
+    QString preferredField(EditorField field) const;
+    bool writes(TagSide side, bool present, bool empty) const;
     bool saveSimple();
     bool saveAdvanced();
     void status(const QString& text) const;
@@ -181,15 +183,19 @@ private:
     QList<InfoLine> streamInfo_;
     QStringList keptFrames_;
 
-    // Per side: page state, whether it was changed since load, deleted from the file.
+    // Per side (simple, advanced): the page, whether it was edited since the load, deleted from the file.
     std::array<TagPageView, 2> pages_;
     std::array<bool, 2> edited_{};
     std::array<bool, 2> deleted_{};
     bool coverSupported_ = false;
     bool ratingSupported_ = false;
 
+    // The fields as shown, and as shown right after the load: a field left as loaded is written back
+    // as it was read, not in its cleaned form.
     RSimpleTags simpleFields_;
     RAdvancedTags advancedFields_;
+    RSimpleTags loadedSimple_;
+    RAdvancedTags loadedAdvanced_;
     bool unicode_ = true;
     bool ratingOn_ = false;
     int rating_ = 1;
