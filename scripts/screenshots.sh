@@ -36,7 +36,8 @@ convert -size 300x300 gradient:'#1d3557-#e76f51' -gravity center -fill white -po
 sox -q -n -r 44100 -c 2 -b 16 "$work/tone.wav" synth 4 sine 330
 edited="$music/ABBA/Waterloo/ABBA - Waterloo.mp3"
 lame --quiet -b 192 --add-id3v2 --tt Waterloo --ta ABBA --tl Waterloo --ty 1974 --tn 1 --tg Pop \
-  --tc "Eurovision 1974" --ti "$work/cover.jpg" "$work/tone.wav" "$edited"
+  --tc "Eurovision 1974" "$work/tone.wav" "$edited"
+mid3v2 --quiet --picture "$work/cover.jpg:Cover:3:image/jpeg" "$edited"
 # Copies in a second folder, as a forgotten backup leaves them.
 mkdir -p "$music/Sicherung 2019"
 cp "$music/ABBA/Waterloo/01 Waterloo.mp3" "$music/Queen/Jazz/04 Bicycle Race.mp3" \

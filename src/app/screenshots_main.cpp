@@ -1,8 +1,8 @@
 // veltrasond-screenshots: shows the real windows of the program with the data folder that
 // scripts/screenshots.sh prepared (a duplicate search's result) and saves a picture of the whole
-// screen for each: the start, the result step, the evaluation, a tag function and the tag editor on
-// the tagged MP3 with a cover named by the second argument. Not installed; the script runs it under
-// Xvfb to renew the README's pictures.
+// screen for each: the start, the result step, the evaluation, a tag function and the tag editor
+// (its "Tag" and "Cover" pages) on the tagged MP3 with a cover that the second argument names. Not
+// installed; the script runs it under Xvfb to renew the README's pictures.
 #include "app/composition/desktop_windows.h"
 #include "functions/duplicates/gui/auswerten_window.h"
 #include "functions/duplicates/gui/dp_auswerten_form.h"
@@ -17,8 +17,10 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextStream>
 #include <QThread>
@@ -113,6 +115,8 @@ int main(int argc, char** argv)
         bool edited = false;
         QTimer::singleShot(0, [&] {
             edited = settle([&] { return editor.isVisible() && editor.cbxCover->count() > 0; }) && shoot("tag-editor");
+            editor.pagecontrol->setCurrentWidget(editor.tscover);
+            edited = settle([&] { return !editor.imgcover->pixmap().isNull(); }) && shoot("tag-editor-cover") && edited;
             editor.reject();
         });
         windows.mainWindow().hide();

@@ -87,8 +87,8 @@ TTageditor::TTageditor(LanguageStore& languages, QWidget* parent) : QDialog(pare
             [this] { resetLanguage(languages_); });
 
     auto* left = new QVBoxLayout;
-    left->addWidget(buildInfoPanel(), 1);
-    left->addWidget(buildRatingPanel());
+    left->addWidget(buildInfoPanel(), 3);
+    left->addWidget(buildRatingPanel(), 2);
     pagecontrol = new QTabWidget(this);
     pagecontrol->setObjectName(QStringLiteral("pagecontrol"));
     tsid3v2 = buildTagPage(TagSide::Advanced);
@@ -130,6 +130,7 @@ QWidget* TTageditor::buildHeader()
     lbdateiname->setMinimumWidth(100);
     lbdateiname->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lbdateiname->setContextMenuPolicy(Qt::CustomContextMenu);
+    lbdateiname->installEventFilter(this);  // its width decides about the marquee
     connect(lbdateiname, &QLabel::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
         connect(menu.addAction(QStringLiteral("Dateinamen kopieren")), &QAction::triggered, this,
@@ -168,6 +169,7 @@ QWidget* TTageditor::buildInfoPanel()
     connect(b_scannen, &QPushButton::clicked, this, [this] {
         model_.scanStream();
         showAll(false);
+        lbstatus->clear();
     });
     return panel;
 }
@@ -359,6 +361,8 @@ QWidget* TTageditor::buildCoverPage()
     imgcover->setObjectName(QStringLiteral("imgcover"));
     imgcover->setAlignment(Qt::AlignCenter);
     imgcover->setMinimumSize(coverViewSize, coverViewSize);
+    imgcover->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    imgcover->installEventFilter(this);  // the picture fills the room it has
     b_coverhinzu = button(QStringLiteral("hinzufügen"), QStringLiteral("b_coverhinzu"), page);
     b_coverloeschen = button(QStringLiteral("Alle Löschen"), QStringLiteral("b_coverloeschen"), page);
     b_coverexport = button(QStringLiteral("Exportieren"), QStringLiteral("b_coverexport"), page);
@@ -453,6 +457,7 @@ bool TTageditor::anzeigen(const QString& filename, RTagEditExt* ext, const QStri
     iniName_ = ext ? ext->d_ininame : QString();
     model_.open(filename, ext);
     showAll(true);
+    lbstatus->clear();
     bool result = false;
     if (model_.automatic()) {
         show();
@@ -582,8 +587,10 @@ void TTageditor::showPicture(int index)
         imgcover->clear();
         return;
     }
-    const QSize room = imgcover->size().expandedTo(QSize(coverViewSize, coverViewSize));
-    imgcover->setPixmap(QPixmap::fromImage(picture->image.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    // Shown at most at its own size.
+    const QSize size =
+        picture->image.size().scaled(imgcover->size(), Qt::KeepAspectRatio).boundedTo(picture->image.size());
+    imgcover->setPixmap(QPixmap::fromImage(picture->image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void TTageditor::showCaption() { setWindowTitle(model_.windowCaption()); }
@@ -727,6 +734,7 @@ void TTageditor::openDropped(const QString& path)
     // The caller's record speaks of the file it passed; the dropped one is edited on its own.
     model_.open(path, nullptr);
     showAll(true);
+    lbstatus->clear();
 }
 
 void TTageditor::closeEvent(QCloseEvent* event)
@@ -734,12 +742,6 @@ void TTageditor::closeEvent(QCloseEvent* event)
     marquee_.stop();
     storeFormPlacement(this, placementName);
     QDialog::closeEvent(event);
-}
-
-void TTageditor::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    showFileName();
 }
 
 void TTageditor::dragEnterEvent(QDragEnterEvent* event)
@@ -759,6 +761,10 @@ void TTageditor::dropEvent(QDropEvent* event)
 
 bool TTageditor::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == lbdateiname && event->type() == QEvent::Resize)
+        showFileName();
+    if (watched == imgcover && event->type() == QEvent::Resize)
+        showPicture(cbxCover->currentIndex());
     if (watched == mp3gruppen && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         removeGroup();
