@@ -6,6 +6,7 @@
 #include "exec/path_helpers.h"
 #include "platform/notifier.h"
 #include "session/file_deletion.h"
+#include "session/run_journal.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -132,15 +133,18 @@ bool TEvaluationActions::verschieben(const QString& path)
     if (!answers_.confirm(QStringLiteral("Wollen Sie die Datei wirklich nach %1 verschieben?").arg(folder),
                           idVerschieben))
         return false;
+    // Journaled as every move, so that "rückgängig machen" can bring the file back.
+    const std::unique_ptr<MoveJournal> journal = runJournal(QStringLiteral("Auswerten: Datei verschieben"));
     bool moved = false;
     if (existsOrIsLink(target)) {
         if (!answers_.confirm(
                 QStringLiteral("Zieldatei: \"%1\" existiert bereits, wollen Sie die Datei ersetzen?").arg(target),
                 idVerschiebenErsetzen))
             return true;
-        moved = MoveFileSafe(path, target, false);  // one rename over the target
+        // One rename over the target: the moved file can come back, the replaced one cannot.
+        moved = journal->record(path, target) && MoveFileSafe(path, target, false);
     } else {
-        moved = MoveFileSafe(path, target, true);
+        moved = MoveFileJournaled(*journal, path, target);
     }
     if (moved)
         changed_ = true;
