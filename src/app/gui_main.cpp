@@ -14,6 +14,7 @@
 #include "shell/language_store.h"
 #include "shell/menu_actions.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTranslator>
 
@@ -82,7 +83,7 @@ int main(int argc, char** argv)
     }
 
     if (singleProcessor && !bound)
-        showWarning(QStringLiteral("Fehler beim Ausführen der Prozessorzuordnung"));
+        showWarning(QCoreApplication::translate("GuiMain", "Fehler beim Ausführen der Prozessorzuordnung"));
     if (!prepareDataFolders())
         return 1;
     loadProgramSettings();

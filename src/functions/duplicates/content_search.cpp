@@ -3,6 +3,7 @@
 #include "exec/debug_log.h"
 #include "fingerprint/afp_comp.h"
 #include "fingerprint/afp_decoder.h"
+#include "fingerprint/afp_decoder_settings.h"
 #include "fingerprint/afp_memory.h"
 #include "fingerprint/afp_pair_search.h"
 #include "functions/duplicates/duplicate_search_run.h"
@@ -12,6 +13,7 @@
 #include "session/function_run.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 
@@ -19,7 +21,7 @@
 #include <sys/stat.h>
 
 namespace {
-const QString searchCaption = QStringLiteral("Suche Doppelte über Inhaltsanalyse");
+QString searchCaption() { return QCoreApplication::translate("ContentSearch", "Suche Doppelte über Inhaltsanalyse"); }
 
 struct FileIdentity {
     quint64 device = 0;
@@ -65,7 +67,7 @@ void decodeRow(ContentSearchRun& run, int row, Rthreadrundata& data)
             return;
         }
         TAFPDecoder& decoder = data.Objects.get<TAFPDecoder>();
-        configureContentDecoder(decoder, run.codecs);
+        configureAfpDecoder(decoder, run.codecs);
         if (!decoder.AFPDecode(path, afp)) {
             failure = decoder.LastError();
             resetAfp(afp);
@@ -119,7 +121,7 @@ bool startCompareStage(const std::shared_ptr<ContentSearchRun>& run)
         showWarning(QStringLiteral("interner Fehler: Es liegen keine Daten zum Vergleichen vor!"));
         return false;
     }
-    run->function->showPhase(searchCaption, QStringLiteral("Vergleiche Daten"));
+    run->function->showPhase(searchCaption(), QCoreApplication::translate("ContentSearch", "Vergleiche Daten"));
     run->pairs = std::make_unique<AfpPairSearch>(run->comparer, run->options.percentAudio, run->options.percentImage);
     run->matchesByRow.assign(static_cast<size_t>(run->comparer.datacount()), {});
     const PcbExec work = fileListRowWork([run](int row, Rthreadrundata&) {
@@ -134,9 +136,11 @@ void endDecodeStage(const std::shared_ptr<ContentSearchRun>& run, bool finished,
 {
     run->memory.reset();
     if (!finished || failed) {
-        statusframe().setaktion(QStringLiteral("Abgebrochen"));
-        if (!askYesNo(QStringLiteral("Das Einlesen wurde abgebrochen, möchten Sie den Vergleich mit den bereits "
-                                     "eingelesenen Daten starten?")))
+        statusframe().setaktion(QCoreApplication::translate("ContentSearch", "Abgebrochen"));
+        if (!askYesNo(
+                QCoreApplication::translate("ContentSearch",
+                                            "Das Einlesen wurde abgebrochen, möchten Sie den Vergleich mit den bereits "
+                                            "eingelesenen Daten starten?")))
             return;
     }
     if (!startCompareStage(run))
@@ -148,7 +152,8 @@ bool startContentSearch(const std::shared_ptr<FunctionRun>& function, const Cont
 {
     const CodecSettings& codecs = shell().settings.codecs;
     if (codecs.ExtDecoderVerwenden && codecs.ExtDecoderCMD.isEmpty()) {
-        showWarning(QStringLiteral("Der Decoder wurde nicht richtig konfiguriert, bitte prüfen Sie die Einstellungen"));
+        showWarning(QCoreApplication::translate(
+            "ContentSearch", "Der Decoder wurde nicht richtig konfiguriert, bitte prüfen Sie die Einstellungen"));
         return false;
     }
     if (!prepareDuplicateSearch())
@@ -161,29 +166,18 @@ bool startContentSearch(const std::shared_ptr<FunctionRun>& function, const Cont
     run->comparer.afploadsetup(rows);
     run->identities.assign(static_cast<size_t>(std::max(rows, 0)), FileIdentity{});
     if (options.useStored) {
-        function->showPhase(searchCaption, QStringLiteral("Vorbereitung"));
+        function->showPhase(searchCaption(), QCoreApplication::translate("ContentSearch", "Vorbereitung"));
         run->memory = std::make_unique<TAFPmemory>();
         if (!run->memory->Init(shell().startpfad_write)) {
             run->memory.reset();
             showWarning(QStringLiteral("interner Fehler bei afpdatamemoryvorbereiten()"));
         }
     }
-    function->showPhase(QStringLiteral("Decoden/Analysieren"), QStringLiteral("Decoden/Analysiere Dateien"));
+    function->showPhase(QCoreApplication::translate("ContentSearch", "Decoden/Analysieren"),
+                        QCoreApplication::translate("ContentSearch", "Decoden/Analysiere Dateien"));
     DebugLog(QStringLiteral("AFP Einlesen gestartet"));
     const PcbExec work = fileListRowWork([run](int row, Rthreadrundata& data) { decodeRow(*run, row, data); });
     return function->runPhase(
         fileListPhase(options.threads, work), RemainingTime::Linear,
         [run](bool finished, bool failed) { endDecodeStage(run, finished, failed); }, fileListPathOfRow);
-}
-
-void configureContentDecoder(TAFPDecoder& decoder, const CodecSettings& codecs)
-{
-    decoder.setImagesEnabled(true);
-    decoder.setDecodertype(dtACM);
-    if (!codecs.ExtDecoderVerwenden || codecs.ExtDecoderCMD.isEmpty())
-        return;
-    decoder.setDecodertype(codecs.ExtDecoderPipeModus ? dtExtPipe : dtExtFile);
-    decoder.setExtDecodercmd(codecs.ExtDecoderCMD);
-    decoder.setExtDecoderPipeOutParam(codecs.ExtDecoderPipeoutParam);
-    decoder.setTempDir(codecs.ExtDecoderTempDir);
 }
