@@ -184,7 +184,7 @@ UndoTally undoJournalRun(const QString& folder, const QString& id, const UndoRep
             if (removeMadeFolder(step->from, preview, goneInPreview)) {
                 ++tally.foldersRemoved;
                 goneInPreview.insert(QDir::cleanPath(step->from));
-                report(QStringLiteral("Leeren Ordner entfernen: %1").arg(step->from), true);
+                report(QCoreApplication::translate("JournalUndo", "Leeren Ordner entfernen: %1").arg(step->from), true);
             }
             continue;
         }
