@@ -193,6 +193,10 @@ bool TAdvancedDatahandler::SetCoverFromFile(const QString& CoverFile, quint8 Cov
         mime = QStringLiteral("image/jpeg");
     else if (extension == QLatin1String("png"))
         mime = QStringLiteral("image/png");
+    else if (const std::optional<RCoverImage> image = DecodeCoverPicture(data, {}))
+        // A tag keeps no picture without a MIME type: a GIF or TIFF, or a picture named without its
+        // extension, takes the type of what it turned out to be.
+        mime = QStringLiteral("image/") + QString::fromLatin1(image->format);
     fCovers.append(RCover{CoverType, CoverTypeText(CoverType), data, mime, {}});
     return true;
 }

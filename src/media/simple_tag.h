@@ -13,6 +13,8 @@ struct RSimpleTags {
     QString Year;
     QString genre;
     QString comment;
+
+    bool operator==(const RSimpleTags&) const = default;
 };
 
 // What every simple tag reports about the tag it last read or wrote.

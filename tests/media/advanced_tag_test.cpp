@@ -128,7 +128,7 @@ TEST_F(AdvancedTagTest, PicturesFromFilesAndTheirDecoding)
         {"a.jpeg", encoded("JPG"), "image/jpeg", RCoverDecoder::Jpeg, "jpeg"},
         {"a.png", encoded("PNG"), "image/png", RCoverDecoder::Png, "png"},
         {"a.bmp", encoded("BMP"), "image/bmp", RCoverDecoder::Bitmap, "bmp"},
-        {"cover.gif", gif, "", RCoverDecoder::General, "gif"},
+        {"cover.gif", gif, "image/gif", RCoverDecoder::General, "gif"},
         {"wrong.png", encoded("JPG"), "image/png", RCoverDecoder::General, "jpeg"},  // the named decoder fails
     };
     for (const Case& c : cases) {

@@ -19,7 +19,11 @@ PcbTagUserProcess TagWriteProgress::callback()
         if (percent == lastShown_)
             return;
         lastShown_ = percent;
-        statusframe().setaktion(text + QStringLiteral(" (") + QString::number(percent) + QStringLiteral("%)"));
+        const QString shown = text + QStringLiteral(" (") + QString::number(percent) + QStringLiteral("%)");
+        if (show_)
+            show_(shown);
+        else
+            statusframe().setaktion(shown);
     };
 }
 

@@ -6,10 +6,16 @@
 #include <QChar>
 #include <QString>
 
+#include <functional>
+
 // The progress of a tag write as the status frame's action: text + " (" + percent + "%)", shown only
 // when the percent changed. One per run: the first report always shows.
 class TagWriteProgress {
 public:
+    using Show = std::function<void(const QString& text)>;
+    // show: where the texts go instead of the status frame.
+    explicit TagWriteProgress(Show show = {}) : show_(std::move(show)) {}
+
     // done / total in percent, rounded to the nearest whole number, halves to even; 0 when total is 0.
     static int percentOf(qint64 total, qint64 done);
 
@@ -17,6 +23,7 @@ public:
     PcbTagUserProcess callback();
 
 private:
+    Show show_;
     int lastShown_ = -1;
 };
 
