@@ -1,8 +1,10 @@
 #include "functions/duplicates/evaluation_actions.h"
 
 #include "exec/file_identity.h"
+#include "exec/journal_undo.h"
 #include "media/advanced_tag.h"
 #include "media/simple_tag.h"
+#include "session/run_journal.h"
 #include "session/session.h"
 #include "storage/dyn_grid.h"
 #include "support/scripted_notifier.h"
@@ -68,9 +70,11 @@ struct EvaluationActions : ::testing::Test {
     QStringList folderAnswers;  // what the folder dialog answers, in turn
     QStringList opened;         // what the desktop was asked to open or take
     bool desktopWorks = true;   // whether a program or the file manager could be started
+    QString renamedByEditor;    // what the tag editor answers: the new path after a rename
 
     void SetUp() override
     {
+        shell().startpfad_write = dir.filePath("data");  // the moves' journals
         table.setcolcount(6);
         table.setrowcount(1);  // the trailing empty row
     }
@@ -114,6 +118,10 @@ struct EvaluationActions : ::testing::Test {
             return desktopWorks;
         };
         services.toClipboard = [this](const QString& p) { opened << "clipboard " + p; };
+        services.editTags = [this](const QString& p) {
+            opened << "tags " + p;
+            return renamedByEditor;
+        };
         actions = std::make_unique<TEvaluationActions>(result, services);
         return *actions;
     }
@@ -215,11 +223,12 @@ TEST_F(EvaluationActions, MissingFilesAreReportedAndLeftAloneFailuresNameTheSyst
     const QString gone = dir.filePath("gone.mp3"), other = file("other.mp3", "x");
     group(1, {gone, other});
     TEvaluationActions& act = start();
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 8; ++i)
         messages->expect(MessageKind::Warning, missingWarning(gone));
     EXPECT_FALSE(act.oeffnen(gone));
     act.verzeichnis(gone);
     act.zwischenablage(gone);
+    EXPECT_EQ(act.tageditor(gone), "");
     EXPECT_FALSE(act.loeschen(gone, 1));
     EXPECT_FALSE(act.verschieben(gone));
     EXPECT_FALSE(act.behalten(gone, 1));
@@ -230,7 +239,12 @@ TEST_F(EvaluationActions, MissingFilesAreReportedAndLeftAloneFailuresNameTheSyst
     EXPECT_TRUE(act.oeffnen(other));
     act.verzeichnis(other);
     act.zwischenablage(other);
-    EXPECT_EQ(opened, (QStringList{"open " + other, "folder " + dir.path(), "clipboard " + other}));
+    EXPECT_EQ(act.tageditor(other), "");
+    EXPECT_EQ(opened, (QStringList{"open " + other, "folder " + dir.path(), "clipboard " + other, "tags " + other}));
+    EXPECT_FALSE(act.changed());
+    renamedByEditor = dir.filePath("renamed.mp3");  // the editor renamed it: a change the caller sees
+    EXPECT_EQ(act.tageditor(other), renamedByEditor);
+    EXPECT_TRUE(act.changed());
 
     desktopWorks = false;  // no program, no file manager
     messages
@@ -438,4 +452,33 @@ TEST_F(EvaluationActions, MoveOverAnExistingTargetOnlyWhenAskedAndInOneStep)
     EXPECT_EQ(readFile(existing), "mine");
     EXPECT_TRUE(hiddenFiles(dir.filePath("t")).isEmpty());
     EXPECT_TRUE(act.changed());
+
+    // The move is in the journal: undoing it brings the file back (the replaced one is gone for good).
+    const std::optional<JournalRun> run = lastUndoableRun(journalFolder());
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->title, "Auswerten: Datei verschieben");
+    EXPECT_EQ(run->steps, 1);
+    EXPECT_EQ(undoJournalRun(journalFolder(), run->id, [](const QString&, bool) {}).restored, 1);
+    EXPECT_EQ(readFile(source), "mine");
+}
+
+TEST_F(EvaluationActions, EachMoveIsARunOfItsOwnThatCanBeUndone)
+{
+    const QString a = file("s/a.mp3", "a"), b = file("s/b.mp3", "b");
+    group(1, {a, b});
+    TEvaluationActions& act = start();
+    ticked = {104};
+    folderAnswers = {dir.filePath("t")};
+    messages->expect(MessageKind::ConfirmYesNo,
+                     "Wollen Sie die Datei wirklich nach " + dir.filePath("t") + " verschieben?", yes);
+    QDir().mkpath(dir.filePath("t"));
+    EXPECT_TRUE(act.verschieben(a));
+    EXPECT_TRUE(act.verschieben(b));
+    const std::vector<JournalRun> runs = journalRuns(journalFolder());
+    ASSERT_EQ(runs.size(), 2u);
+    QStringList undone;
+    undoJournalRun(journalFolder(), runs.front().id, [&](const QString& line, bool) { undone << line; });
+    EXPECT_EQ(undone, QStringList{dir.filePath("t/b.mp3") + " -> " + b});
+    EXPECT_EQ(readFile(b), "b");
+    EXPECT_EQ(readFile(dir.filePath("t/a.mp3")), "a");
 }
