@@ -253,7 +253,7 @@ QWidget* TTageditor::buildTagPage(TagSide side)
         if (column == 0)
             ++row;
     };
-    for (const EditorFieldSpec& spec : editorFieldSpecs(side)) {
+    for (const EditorFieldLayout& spec : editorFieldLayouts(side)) {
         QWidget* control = nullptr;
         bool wide = spec.field == EditorField::Title || spec.field == EditorField::Artist
             || spec.field == EditorField::Album || spec.field == EditorField::Comment;
@@ -417,7 +417,7 @@ void TTageditor::connectFields()
 {
     for (int s = 0; s < sides; ++s) {
         const TagSide side = s == 0 ? TagSide::Simple : TagSide::Advanced;
-        for (const EditorFieldSpec& spec : editorFieldSpecs(side))
+        for (const EditorFieldLayout& spec : editorFieldLayouts(side))
             if (QLineEdit* edit = lineEdit(side, spec.field))
                 connect(edit, &QLineEdit::textEdited, this,
                         [this, side, field = spec.field](const QString& text) { edited(side, field, text); });
@@ -498,7 +498,7 @@ void TTageditor::showAll(bool firstPage)
         pagecontrol->setTabVisible(pagecontrol->indexOf(page), view.visible);
         (side == TagSide::Simple ? lbid3v1caption : lbid3v2caption)
             ->setText(view.error.isEmpty() ? view.caption : view.caption + QStringLiteral("\n") + view.error);
-        for (const EditorFieldSpec& spec : editorFieldSpecs(side))
+        for (const EditorFieldLayout& spec : editorFieldLayouts(side))
             if (QLineEdit* edit = lineEdit(side, spec.field))
                 edit->setReadOnly(!view.editable);
         for (QPushButton* b : page->findChildren<QPushButton*>())
@@ -537,7 +537,7 @@ void TTageditor::showFields()
     filling_ = true;
     for (int s = 0; s < sides; ++s) {
         const TagSide side = s == 0 ? TagSide::Simple : TagSide::Advanced;
-        for (const EditorFieldSpec& spec : editorFieldSpecs(side))
+        for (const EditorFieldLayout& spec : editorFieldLayouts(side))
             if (QLineEdit* edit = lineEdit(side, spec.field); edit && edit->text() != model_.field(side, spec.field))
                 edit->setText(model_.field(side, spec.field));
     }
