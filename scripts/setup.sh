@@ -11,7 +11,7 @@ packages=(
   libjpeg-dev zlib1g-dev libmpg123-dev libsndfile1-dev
   ffmpeg sox lame flac vorbis-tools python3-mutagen eyed3 id3v2 jdupes libchromaprint-tools kid3-cli
   xvfb xauth xdotool imagemagick hyperfine gawk xdg-utils openbox
-  desktop-file-utils appstream dpkg-dev qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools trash-cli
+  desktop-file-utils appstream dpkg-dev qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools trash-cli debootstrap
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "app/composition/desktop_windows.h"
 #include "exec/debug_log.h"
+#include "exec/system_info.h"
 #include "platform/gui/qt_notifier.h"
 #include "platform/gui/qt_translations.h"
 #include "platform/gui_thread.h"
@@ -13,9 +14,11 @@
 #include "shell/language_store.h"
 #include "shell/menu_actions.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTranslator>
 
+#include <cstdio>
 #include <exception>
 #include <optional>
 
@@ -60,6 +63,11 @@ int main(int argc, char** argv)
 
     VeltrasondApplication app(argc, argv);
     app.setApplicationName(productname);
+    // Answered once the window system's connection stands, so that it also shows the program can start.
+    if (rawArguments(argc, argv).contains(QStringLiteral("--version"))) {
+        std::fputs(qPrintable(productname + QLatin1Char(' ') + GetAppVersionStr(true) + QLatin1Char('\n')), stdout);
+        return 0;
+    }
     // Qt's own texts speak the program's language from the first message on.
     QtTranslations qtTexts;
     qtTexts.load(QStringLiteral("de"));
@@ -82,7 +90,7 @@ int main(int argc, char** argv)
     }
 
     if (singleProcessor && !bound)
-        showWarning(QStringLiteral("Fehler beim Ausführen der Prozessorzuordnung"));
+        showWarning(QCoreApplication::translate("GuiMain", "Fehler beim Ausführen der Prozessorzuordnung"));
     if (!prepareDataFolders())
         return 1;
     loadProgramSettings();

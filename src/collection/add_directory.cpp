@@ -9,12 +9,16 @@
 #include "exec/debug_log.h"
 #include "platform/notifier.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <exception>
 
 namespace {
-const QString captureErrorText = QStringLiteral("Fehler beim Erfassen der Dateien/Verzeichnisse:");
+QString captureErrorText()
+{
+    return QCoreApplication::translate("AddDirectory", "Fehler beim Erfassen der Dateien/Verzeichnisse:");
+}
 
 bool alreadyInComposition(const FileCollection& files, const QString& folder)
 {
@@ -26,24 +30,31 @@ bool alreadyInComposition(const FileCollection& files, const QString& folder)
 
 QString emptyTableWarning(const char* text, const TdynGrid& table)
 {
-    return QString::fromUtf8(text) + QStringLiteral(" (rc=") + QString::number(table.rowcount()) + QLatin1Char(')');
+    return QCoreApplication::translate("AddDirectory", text) + QStringLiteral(" (rc=")
+        + QString::number(table.rowcount()) + QLatin1Char(')');
 }
 
 void copyScannedFiles(FileCollection& files)
 {
     const ScannerTables& scanned = files.scanner;
     if (scanned.sd_verzeichnisse.getcell(0, 0).isEmpty())
-        showWarning(emptyTableWarning("Keine Verzeichnisse gefunden, gescannte Verzeichnisliste leer",
-                                      scanned.sd_verzeichnisse));
+        showWarning(emptyTableWarning(
+            QT_TRANSLATE_NOOP("AddDirectory", "Keine Verzeichnisse gefunden, gescannte Verzeichnisliste leer"),
+            scanned.sd_verzeichnisse));
     if (scanned.sd_dateien.getcell(0, 0).isEmpty())
-        showWarning(emptyTableWarning("Keine Dateien gefunden, gescannte Dateiliste leer", scanned.sd_dateien));
+        showWarning(
+            emptyTableWarning(QT_TRANSLATE_NOOP("AddDirectory", "Keine Dateien gefunden, gescannte Dateiliste leer"),
+                              scanned.sd_dateien));
     DebugLog(QStringLiteral("Dateien u. Unterverzeichnisse kopieren [1]"));
     appendToFileList(files.ar_Dateien, scanned.sd_dateien);
 }
 }  // namespace
 
-const QString scanBusyText =
-    QStringLiteral("Bitte warten Sie, bis der Verzeichnisscan abgeschlossen ist bevor Sie fortsetzen");
+QString scanBusyText()
+{
+    return QCoreApplication::translate(
+        "AddDirectory", "Bitte warten Sie, bis der Verzeichnisscan abgeschlossen ist bevor Sie fortsetzen");
+}
 
 QString canonicalFolder(const QString& path)
 {
@@ -56,18 +67,20 @@ void AddDirectory(TDirectoryScanRunner& scanner, const QString& path, bool mitun
 {
     FileCollection& files = scanner.files();
     if (isDirectoryScanActive(files)) {
-        showWarning(scanBusyText);
+        showWarning(scanBusyText());
         return;
     }
     const QString folder = canonicalFolder(path);
     if (leereverzentfernen && folder == QLatin1String("/")) {
         leereverzentfernen = false;
         showWarning(
-            QStringLiteral("Sie haben die Funktion \"Leere Verzeichnisse entfernen\" in der Systemroot gewählt,")
-            + QStringLiteral("\n\r") + QStringLiteral("Funktion wurde aus sicherheitsgründen deaktiviert!"));
+            QCoreApplication::translate(
+                "AddDirectory", "Sie haben die Funktion \"Leere Verzeichnisse entfernen\" in der Systemroot gewählt,")
+            + QStringLiteral("\n\r")
+            + QCoreApplication::translate("AddDirectory", "Funktion wurde aus sicherheitsgründen deaktiviert!"));
     }
     if (alreadyInComposition(files, folder)) {
-        showWarning(QStringLiteral("Diesen Pfad wurde schon hinzugefügt!"));
+        showWarning(QCoreApplication::translate("AddDirectory", "Diesen Pfad wurde schon hinzugefügt!"));
         return;
     }
     files.verzeichnisliste << compositionEntry(folder, mitunterverz);
@@ -76,13 +89,13 @@ void AddDirectory(TDirectoryScanRunner& scanner, const QString& path, bool mitun
     try {
         scanner.Leseverzeichnis(folder, filter, mitunterverz, leereverzentfernen, DebugActive());
     } catch (const std::exception& e) {
-        showError(captureErrorText + QLatin1Char('\r') + QString::fromLocal8Bit(e.what()));
+        showError(captureErrorText() + QLatin1Char('\r') + QString::fromLocal8Bit(e.what()));
     }
     try {
         copyScannedFiles(files);
         DebugLog(QStringLiteral("Dateien u. Unterverzeichnisse einlesen abschließen"));
     } catch (const std::exception& e) {
-        showError(captureErrorText + QLatin1Char('\r') + QString::fromLocal8Bit(e.what()));
+        showError(captureErrorText() + QLatin1Char('\r') + QString::fromLocal8Bit(e.what()));
     }
     files.scanner.clear();
 }

@@ -5,7 +5,7 @@
 class TDirectoryScanRunner;
 
 // "Bitte warten Sie ..." : the answer to anything that would touch the file list during a scan.
-extern const QString scanBusyText;
+QString scanBusyText();
 
 // The folder as the composition keeps it: canonical (links and "." / ".." resolved, so one folder is
 // never scanned twice under two names) when it exists, with a trailing '/'.

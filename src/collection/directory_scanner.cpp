@@ -7,6 +7,7 @@
 #include "collection/storable_name.h"
 #include "exec/file_identity.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <chrono>
@@ -99,11 +100,13 @@ private:
     {
         TDirStream stream(dir);
         if (!stream.isOpen()) {
-            observer_.logLine(QStringLiteral("Hinweis \"%1\" wird nicht erfasst.").arg(dirText)
-                              + errorSuffix(stream.error()));
+            observer_.logLine(
+                QCoreApplication::translate("DirectoryScanner", "Hinweis \"%1\" wird nicht erfasst.").arg(dirText)
+                + errorSuffix(stream.error()));
             return;
         }
-        observer_.statusChanged(QStringLiteral("Dateien und Unterverzeichnisse werden ermittelt..."));
+        observer_.statusChanged(
+            QCoreApplication::translate("DirectoryScanner", "Dateien und Unterverzeichnisse werden ermittelt..."));
         int state = 0;  // 0 before the first entry, 1 enumerating, 99 ended
         std::size_t entries = 0;
         std::string_view name;
@@ -124,7 +127,8 @@ private:
             if (stream.error() != 0 && stream.error() != ENOENT)
                 observer_.logLine(excludedByName(name, dirText) + QStringLiteral(" : ") + errorSuffix(stream.error()));
         } catch (const std::exception& e) {
-            observer_.logLine(QStringLiteral("Fehler beim Einlesen (Status %1 ) von \"%2\" bei \"%3\"")
+            observer_.logLine(QCoreApplication::translate("DirectoryScanner",
+                                                          "Fehler beim Einlesen (Status %1 ) von \"%2\" bei \"%3\"")
                                   .arg(state)
                                   .arg(dirText, printableName(name))
                               + QStringLiteral("\n\r") + QString::fromLocal8Bit(e.what()));
@@ -165,9 +169,11 @@ private:
 
     void removeEmptyDirectory(const std::string& dir, const QString& dirText)
     {
-        observer_.statusChanged(QStringLiteral("entferne leeres Verzeichnis"));
+        observer_.statusChanged(QCoreApplication::translate("DirectoryScanner", "entferne leeres Verzeichnis"));
         if (::rmdir(dir.c_str()) != 0)
-            observer_.logLine(QStringLiteral("Fehler beim Entfernen von Verzeichnis \"%1\"").arg(dirText));
+            observer_.logLine(
+                QCoreApplication::translate("DirectoryScanner", "Fehler beim Entfernen von Verzeichnis \"%1\"")
+                    .arg(dirText));
         observer_.statusChanged(QStringLiteral("- -"));
     }
 

@@ -11,6 +11,7 @@
 #include "media/file_types.h"
 #include "platform/notifier.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <sys/stat.h>
@@ -49,7 +50,7 @@ bool TDirectorySelection::refusedWhileScanning() const
 {
     if (!scanActive())
         return false;
-    showWarning(scanBusyText);
+    showWarning(scanBusyText());
     return true;
 }
 
@@ -116,7 +117,7 @@ void TDirectorySelection::endOfDrop()
     listedPaths_.reset();
     const QStringList unstorable = std::exchange(unstorableDrops_, {});
     if (std::exchange(dropRefused_, false)) {
-        showWarning(scanBusyText);
+        showWarning(scanBusyText());
         return;
     }
     addManualSelectionEntry();
@@ -130,7 +131,8 @@ void TDirectorySelection::repeatComposition()
         return;
     const QStringList saved = savedComposition_;
     if (saved.isEmpty()) {
-        showWarning(QStringLiteral("Es wurde keine gespeicherte Zusammenstellung gefunden!"));
+        showWarning(QCoreApplication::translate("DirectorySelection",
+                                                "Es wurde keine gespeicherte Zusammenstellung gefunden!"));
         return;
     }
     files_.ar_Dateien.clearlikestringgrid();
@@ -156,11 +158,13 @@ bool TDirectorySelection::confirmContinue()
     if (refusedWhileScanning())
         return false;
     if (!options.audio && !options.video && !options.image && !options.allFiles
-        && !askYesNo(QStringLiteral(
+        && !askYesNo(QCoreApplication::translate(
+            "DirectorySelection",
             "Es wurden keine Dateitypen gewählt, trotzdem schließen (die Standardeinstellung wird angewendet)?")))
         return false;
     if (chosenDirectories().isEmpty()
-        && !askYesNo(QStringLiteral("Es wurden keine Verzeichnisse gewählt, trotzdem schließen?")))
+        && !askYesNo(QCoreApplication::translate("DirectorySelection",
+                                                 "Es wurden keine Verzeichnisse gewählt, trotzdem schließen?")))
         return false;
     savedComposition_ = files_.verzeichnisliste;
     return true;
@@ -169,9 +173,9 @@ bool TDirectorySelection::confirmContinue()
 QString TDirectorySelection::fileCountText() const
 {
     if (isFileListEmpty(files_.ar_Dateien))
-        return QStringLiteral("=> ") + QStringLiteral("keine Dateien gewählt");
+        return QStringLiteral("=> ") + QCoreApplication::translate("DirectorySelection", "keine Dateien gewählt");
     return QStringLiteral("=> ") + QString::number(files_.ar_Dateien.rowcount()) + QLatin1Char(' ')
-        + QStringLiteral("Datei(n)");
+        + QCoreApplication::translate("DirectorySelection", "Datei(n)");
 }
 
 QStringList TDirectorySelection::chosenDirectories() const

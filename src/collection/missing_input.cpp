@@ -3,6 +3,7 @@
 #include "platform/notifier.h"
 #include "storage/dyn_grid.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -54,18 +55,20 @@ bool confirmMissingInput(const TdynGrid& list)
     const MissingInput missing = findMissingInput(list);
     if (missing.missingFiles == 0)
         return true;
-    QString text = QStringLiteral(
-                       "%1 von %2 Dateien der Liste sind nicht mehr vorhanden (gelöscht, verschoben oder "
-                       "das Laufwerk ist nicht verbunden)!")
-                       .arg(missing.missingFiles)
-                       .arg(missing.listedFiles);
+    QString text =
+        QCoreApplication::translate("MissingInput",
+                                    "%1 von %2 Dateien der Liste sind nicht mehr vorhanden (gelöscht, verschoben oder "
+                                    "das Laufwerk ist nicht verbunden)!")
+            .arg(missing.missingFiles)
+            .arg(missing.listedFiles);
     if (!missing.missingFolders.isEmpty()) {
-        text += QStringLiteral("\n\rNicht mehr vorhandene Verzeichnisse:");
+        text += QCoreApplication::translate("MissingInput", "\n\rNicht mehr vorhandene Verzeichnisse:");
         for (const QString& folder : missing.missingFolders.mid(0, foldersNamed))
             text += QStringLiteral("\n\r") + folder;
         if (missing.missingFolders.size() > foldersNamed)
             text += QStringLiteral("\n\r...");
     }
-    text += QStringLiteral("\n\r\n\rMit den vorhandenen Dateien fortfahren (Nein: zurück zur Auswahl)?");
+    text += QCoreApplication::translate("MissingInput",
+                                        "\n\r\n\rMit den vorhandenen Dateien fortfahren (Nein: zurück zur Auswahl)?");
     return askYesNo(text);
 }

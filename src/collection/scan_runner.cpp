@@ -4,6 +4,8 @@
 #include "collection/file_collection.h"
 #include "platform/notifier.h"
 
+#include <QCoreApplication>
+
 #include <atomic>
 
 namespace {
@@ -17,7 +19,10 @@ private:
 };
 }  // namespace
 
-const QString startDirectoryMissingText = QStringLiteral("Übergebenes Startverzeichnis muss existieren!");
+QString startDirectoryMissingText()
+{
+    return QCoreApplication::translate("ScanRunner", "Übergebenes Startverzeichnis muss existieren!");
+}
 
 bool isDirectoryScanActive(const FileCollection& files) { return files.activeScans.load() > 0; }
 
@@ -39,5 +44,5 @@ void TDirectScanRunner::Leseverzeichnis(const QString& verz, const QString& scan
     if (scanDirectoryTree({verz, scanextfilter, unterverz, leereverzentfernen, debugaktiv}, files().scanner, observer,
                           never)
         == ScanOutcome::StartMissing)
-        showWarning(startDirectoryMissingText);
+        showWarning(startDirectoryMissingText());
 }

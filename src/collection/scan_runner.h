@@ -22,7 +22,7 @@ private:
     FileCollection& files_;
 };
 
-extern const QString startDirectoryMissingText;
+QString startDirectoryMissingText();
 
 // True while a runner scans. Everything that would empty or read the file list refuses meanwhile.
 bool isDirectoryScanActive(const FileCollection& files);

@@ -1,5 +1,6 @@
 #include "collection/storable_name.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdint>
@@ -117,14 +118,16 @@ QString printableName(std::string_view utf8)
 
 QString unstorableNameLogLine(const QString& printableFileName, const QString& folder)
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "StorableName",
                "Hinweis: \"%1\" in \"%2\" wird nicht erfasst (Name mit Steuerzeichen, '¡' oder ungültigem UTF-8)")
         .arg(printableFileName, folder);
 }
 
 QString unstorableNamesMessage(const QStringList& printableNames)
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "StorableName",
                "Folgende Dateien werden nicht erfasst, weil ihr Name Steuerzeichen, '¡' oder ungültiges UTF-8 "
                "enthält:")
         + QStringLiteral("\n\r") + printableNames.join(QStringLiteral("\n\r"));

@@ -3,6 +3,7 @@
 #include "exec/file_identity.h"
 #include "platform/notifier.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 
@@ -50,7 +51,8 @@ QString closeFile(DebugState& s)
 {
     QString error;
     if (s.fd >= 0 && ::close(s.fd) != 0)
-        error = QStringLiteral("Debug_Done Fehler!") + QLatin1Char('\r') + SystemErrorText(errno);
+        error =
+            QCoreApplication::translate("DebugLog", "Debug_Done Fehler!") + QLatin1Char('\r') + SystemErrorText(errno);
     s.fd = -1;
     return error;
 }
@@ -64,7 +66,7 @@ bool DebugStart(const QString& header, const QString& folder)
     {
         std::lock_guard guard(s.lock);
         if (QString closeError = closeFile(s); !closeError.isEmpty()) {
-            warning = QStringLiteral("Debug_Init konnte nicht gestartet werden!");
+            warning = QCoreApplication::translate("DebugLog", "Debug_Init konnte nicht gestartet werden!");
         } else if (!folder.isEmpty()) {
             s.ring.fill(QStringLiteral("-"));
             s.counter = 0;
@@ -74,7 +76,8 @@ bool DebugStart(const QString& header, const QString& folder)
             const QByteArray path = QFile::encodeName(s.folder + QLatin1String(fileName));
             s.fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
             if (s.fd < 0)
-                warning = QStringLiteral("Debug_Init Fehler!") + QLatin1Char('\r') + SystemErrorText(errno);
+                warning = QCoreApplication::translate("DebugLog", "Debug_Init Fehler!") + QLatin1Char('\r')
+                    + SystemErrorText(errno);
             else
                 s.enabled = started = true;
         }
@@ -94,7 +97,7 @@ bool DebugStop(bool deletefile)
         if (warning.isEmpty() && deletefile && !s.folder.isEmpty()) {
             const QByteArray path = QFile::encodeName(s.folder + QLatin1String(fileName));
             if (::unlink(path.constData()) != 0 && errno != ENOENT)
-                warning = QStringLiteral("Debug_Done Fehler beim Löschen der Debugdatei!");
+                warning = QCoreApplication::translate("DebugLog", "Debug_Done Fehler beim Löschen der Debugdatei!");
         }
     }
     if (!warning.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "exec/file_removal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,6 +53,7 @@ RemovedFile FileRemover::remove(const QString& path)
 
 QString noTrashQuestion(const QString& path)
 {
-    return QStringLiteral("Der Papierkorb kann \"%1\" nicht aufnehmen.").arg(path) + QStringLiteral("\n\r")
-        + QStringLiteral("Wollen Sie die Datei stattdessen endgültig löschen?");
+    return QCoreApplication::translate("FileRemoval", "Der Papierkorb kann \"%1\" nicht aufnehmen.").arg(path)
+        + QStringLiteral("\n\r")
+        + QCoreApplication::translate("FileRemoval", "Wollen Sie die Datei stattdessen endgültig löschen?");
 }

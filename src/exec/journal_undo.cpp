@@ -5,6 +5,7 @@
 #include "exec/file_removal.h"
 #include "exec/move_journal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,19 +85,19 @@ bool matches(const struct stat& facts, const JournalStep& step)
 StepOutcome undoCopy(const JournalStep& step, bool preview, QString& line)
 {
     if (!QFileInfo(step.from).isFile()) {
-        line = QStringLiteral("Übersprungen, Original fehlt: %1").arg(step.from);
+        line = QCoreApplication::translate("JournalUndo", "Übersprungen, Original fehlt: %1").arg(step.from);
         return StepOutcome::LeftAlone;
     }
     if (!preview) {
         FileRemover trash(false, {});
         const RemovedFile removed = trash.remove(step.to);
         if (!removed.removed) {
-            line =
-                QStringLiteral("Fehler beim Entfernen der Kopie: %1 %2").arg(SystemErrorText(removed.error), step.to);
+            line = QCoreApplication::translate("JournalUndo", "Fehler beim Entfernen der Kopie: %1 %2")
+                       .arg(SystemErrorText(removed.error), step.to);
             return StepOutcome::Failed;
         }
     }
-    line = QStringLiteral("Kopie in den Papierkorb: %1").arg(step.to);
+    line = QCoreApplication::translate("JournalUndo", "Kopie in den Papierkorb: %1").arg(step.to);
     return StepOutcome::Restored;
 }
 
@@ -106,22 +107,24 @@ StepOutcome undoStep(const JournalStep& step, bool preview, QString& line)
     if (!step.copy && fileFacts(step.from, facts) && matches(facts, step))
         return StepOutcome::NeverHappened;  // the step failed, or was undone before
     if (!fileFacts(step.to, facts)) {
-        line = QStringLiteral("Übersprungen, Datei ist nicht mehr dort: %1").arg(step.to);
+        line = QCoreApplication::translate("JournalUndo", "Übersprungen, Datei ist nicht mehr dort: %1").arg(step.to);
         return StepOutcome::LeftAlone;
     }
     if (!matches(facts, step)) {
-        line = QStringLiteral("Übersprungen, Datei wurde seitdem verändert: %1").arg(step.to);
+        line =
+            QCoreApplication::translate("JournalUndo", "Übersprungen, Datei wurde seitdem verändert: %1").arg(step.to);
         return StepOutcome::LeftAlone;
     }
     if (step.copy)
         return undoCopy(step, preview, line);
     if (taken(step.from)) {
-        line = QStringLiteral("Übersprungen, alter Name ist belegt: %1").arg(step.from);
+        line = QCoreApplication::translate("JournalUndo", "Übersprungen, alter Name ist belegt: %1").arg(step.from);
         return StepOutcome::LeftAlone;
     }
     const QString folder = QFileInfo(step.from).path();
     if (!preview && (!QDir().mkpath(folder) || !MoveFileSafe(step.to, step.from, true))) {
-        line = QStringLiteral("Fehler beim Zurückverschieben: %1 %2").arg(SystemErrorText(errno), step.to);
+        line = QCoreApplication::translate("JournalUndo", "Fehler beim Zurückverschieben: %1 %2")
+                   .arg(SystemErrorText(errno), step.to);
         return StepOutcome::Failed;
     }
     line = step.to + QStringLiteral(" -> ") + step.from;

@@ -2,6 +2,7 @@
 
 #include "exec/file_helpers.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -166,7 +167,7 @@ bool MoveFileJournaled(MoveJournal& journal, const QString& from, const QString&
 bool CopyFileJournaled(MoveJournal& journal, const QString& from, const QString& to)
 {
     if (journal.previewing())
-        return journal.previewStep(QStringLiteral("Kopie: ") + from, to);
+        return journal.previewStep(QCoreApplication::translate("MoveJournal", "Kopie: ") + from, to);
     return journal.record(from, to, true) && CopyFileSafe(from, to, true);
 }
 

@@ -5,6 +5,8 @@
 #include "platform/gui_thread.h"
 #include "platform/notifier.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 namespace {
@@ -38,7 +40,8 @@ bool Tmulticoreexecuter::setup(qint32 istart, qint32 istop, PcbSynExec cbsynexec
             return true;
         }
     }
-    showWarning(QStringLiteral("Tmulticoreexecuter.setup() ") + QStringLiteral("Funktion nicht im Status Run möglich"));
+    showWarning(QStringLiteral("Tmulticoreexecuter.setup() ")
+                + QCoreApplication::translate("MulticoreExecuter", "Funktion nicht im Status Run möglich"));
     return false;
 }
 
@@ -109,7 +112,7 @@ bool Tmulticoreexecuter::executeRow(const Run& run, qint32 row)
     const auto report = [&](const QString& message) {
         QString& datei = Fthreadrundata.strpar[slotDatei];
         if (datei.isEmpty())
-            datei = QStringLiteral("Zeile %1").arg(row);
+            datei = QCoreApplication::translate("MulticoreExecuter", "Zeile %1").arg(row);
         Fthreadrundata.strpar[slotMeldung] = message;
         dosynexec = true;
     };
@@ -118,7 +121,7 @@ bool Tmulticoreexecuter::executeRow(const Run& run, qint32 row)
     } catch (const std::exception& e) {
         report(QString::fromUtf8(e.what()));
     } catch (...) {
-        report(QStringLiteral("Unbekannter Fehler"));
+        report(QCoreApplication::translate("MulticoreExecuter", "Unbekannter Fehler"));
     }
     if (!dosynexec)
         return ok;

@@ -120,7 +120,7 @@ void ProcessingStatus::startRun(qint32 max, double now)
     paused_ = 0;
     aborted_ = 0;
     view_.pauseVisible = max >= 2;
-    view_.pauseCaption = QStringLiteral("Pause      ");
+    view_.pauseCaption = QCoreApplication::translate("ProcessingStatus", "Pause      ");
 }
 
 bool ProcessingStatus::statisticsDue(qint32 akt, double now) const
@@ -147,7 +147,7 @@ void ProcessingStatus::updateStatistics(qint32 akt, qint32 max, bool exp, double
     // A pairwise phase names its work once its estimate stands: "--" in its place would hide that
     // anything runs at all.
     if (exp)
-        setaktion(QStringLiteral("int. Verarbeitung"));
+        setaktion(QCoreApplication::translate("ProcessingStatus", "int. Verarbeitung"));
     view_.zahlstat_restzeit = remainingTimeText(remaining, exp);
     lastUpdateTime_ = now;
     lastUpdateAkt_ = akt;
@@ -174,7 +174,8 @@ void ProcessingStatus::pauseClicked()
     const bool pause = paused_ == 0;
     paused_ = pause ? 1 : 0;
     view_.barPaused = pause;
-    view_.pauseCaption = pause ? QStringLiteral("Weiter     ") : QStringLiteral("Pause      ");
+    view_.pauseCaption = pause ? QCoreApplication::translate("ProcessingStatus", "Weiter     ")
+                               : QCoreApplication::translate("ProcessingStatus", "Pause      ");
     refreshView(ControlsPart);
 }
 

@@ -2,6 +2,7 @@
 
 #include "exec/status_frame.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <atomic>
@@ -13,7 +14,7 @@ using StatusClock = std::function<double()>;
 
 // Everything the status frame shows, kept here so that every rule holds without a window.
 struct StatusView {
-    QString caption = QStringLiteral("Bitte warten");
+    QString caption = QCoreApplication::translate("ProcessingStatus", "Bitte warten");
     bool visible = false;
     QString zahl_ges = QStringLiteral("--");
     QString zahl_verarbeitet = QStringLiteral("--");
@@ -27,7 +28,7 @@ struct StatusView {
     qint32 progressPos = 0;
     bool barPaused = false;
     bool pauseVisible = false;
-    QString pauseCaption = QStringLiteral("Pause      ");
+    QString pauseCaption = QCoreApplication::translate("ProcessingStatus", "Pause      ");
     bool ended = false;  // the close button reads "Schließen" instead of "Abbrechen"
     bool detailsHidden = false;
     bool logEmpty = true;

@@ -1,5 +1,6 @@
 #include "exec/status_estimate.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -68,7 +69,8 @@ QString remainingTimeText(double seconds, bool pairwise)
     if (ms <= 0)
         return QStringLiteral("--.--.--") + model;
     if (ms >= qint64(secondsPerDay) * 1000)
-        return localNumber(seconds / secondsPerDay, 1) + QStringLiteral(" Tag(e)") + model;
+        return localNumber(seconds / secondsPerDay, 1) + QCoreApplication::translate("StatusEstimate", " Tag(e)")
+            + model;
     const qint64 s = ms / 1000;
     return QStringLiteral("%1:%2:%3")
                .arg(s / 3600, 2, 10, QLatin1Char('0'))

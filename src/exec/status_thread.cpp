@@ -6,6 +6,8 @@
 #include "platform/gui_thread.h"
 #include "platform/notifier.h"
 
+#include <QCoreApplication>
+
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -73,7 +75,8 @@ bool Tstatusthread::setup(qint32 max, PcbSynstat cbsynstat, const QString& InfTe
             return true;
         }
     }
-    showWarning(QStringLiteral("Tstatusthread.setup() ") + QStringLiteral("Funktion nicht im Status Run möglich"));
+    showWarning(QStringLiteral("Tstatusthread.setup() ")
+                + QCoreApplication::translate("StatusThread", "Funktion nicht im Status Run möglich"));
     return false;
 }
 

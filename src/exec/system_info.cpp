@@ -2,6 +2,7 @@
 
 #include "app_version_config.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -47,7 +48,7 @@ bool GetOSVersionText(int& major, int& minor, QString& text)
 {
     struct utsname names {};
     if (::uname(&names) != 0 || std::sscanf(names.release, "%d.%d", &major, &minor) != 2) {
-        text = QStringLiteral("Linux Version nicht ermittelbar");
+        text = QCoreApplication::translate("SystemInfo", "Linux Version nicht ermittelbar");
         return false;
     }
     text = QStringLiteral("%1 %2.%3 [%4]")

@@ -3,6 +3,8 @@
 #include "fingerprint/afp_memory.h"
 #include "fingerprint/afp_slide.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -225,10 +227,11 @@ bool TAFPComp::afpcomp(int i1, int i2, bool vortest, bool durchschieben, int min
     const AfpSlideResult best = afpSlide(viewOf(s), viewOf(l), afpTolerance(s.typ), durchschieben);
     vglresproz = best.percent();
     const int position = afpRound(best.o1 * 100.0 / static_cast<double>(l.p1.size()));
-    const QString largerText =
-        percentText(vglresproz, QStringLiteral("Übereinstimmung in größeren Datei bei Position"), position);
-    const QString smallerText =
-        percentText(vglresproz, QStringLiteral("Übereinstimmung durch kleineren Datei bei Position"), position);
+    const QString largerText = percentText(
+        vglresproz, QCoreApplication::translate("AfpComp", "Übereinstimmung in größeren Datei bei Position"), position);
+    const QString smallerText = percentText(
+        vglresproz, QCoreApplication::translate("AfpComp", "Übereinstimmung durch kleineren Datei bei Position"),
+        position);
     vglinfo1 = firstIsLonger ? smallerText : largerText;
     vglinfo2 = firstIsLonger ? largerText : smallerText;
     vglresofs = firstIsLonger ? best.o1 : -best.o1;

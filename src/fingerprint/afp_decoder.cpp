@@ -7,6 +7,7 @@
 #include "media/file_types.h"
 #include "media/media_info.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -88,7 +89,7 @@ void TAFPDecoder::decodeBuiltin(const QString& datei, SampleSink& sink)
 void TAFPDecoder::decodeAudio(const QString& datei, SampleSink& sink, QString& tempFile)
 {
     if (!QFileInfo(datei).isFile())
-        fail(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(datei));
+        fail(QCoreApplication::translate("AfpDecoder", "Datei %1 kann nicht geöffnet werden").arg(datei));
     QString error;
     RHeaderinf header;
     if (readHeader(datei, header) && header.Wave.WaveFormatEx.wFormatTag == WAVE_FORMAT_PCM) {

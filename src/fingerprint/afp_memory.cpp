@@ -3,6 +3,7 @@
 #include "fingerprint/afp_series_codec.h"
 #include "platform/notifier.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -71,7 +72,7 @@ bool TAFPmemory::Init(const QString& dbpath, const TAFPmemoryCallback& callback)
     }
     far_datamemory.db_done();
     if (!DataMemoryExists(dbpath) && !createFile()) {
-        showWarning(QStringLiteral("datamemory Datenbank konnte nicht angelegt werden!"));
+        showWarning(QCoreApplication::translate("AfpMemory", "datamemory Datenbank konnte nicht angelegt werden!"));
         showWarning(createFailed);
         return false;
     }
@@ -92,9 +93,10 @@ bool TAFPmemory::Init(const QString& dbpath, const TAFPmemoryCallback& callback)
             fopen = false;
             frows.clear();
         }
-        showInformation(
-            QStringLiteral("Bereits gespeicherte Informationen müssen leider verworfen und alle Dateien neun "
-                           "eingelesen werden. Dies ist leider nötig da etwas gändert/verbessert wurde."));
+        showInformation(QCoreApplication::translate(
+            "AfpMemory",
+            "Bereits gespeicherte Informationen müssen leider verworfen und alle Dateien neun "
+            "eingelesen werden. Dies ist leider nötig da etwas gändert/verbessert wurde."));
         if (!ResetDataMemory(dbpath, false))
             fail(QStringLiteral("Fehler beim Umbenennen der Datei %1").arg(memoryPath(dbpath)));
         if (!createFile())
@@ -225,22 +227,22 @@ bool TAFPmemory::ResetDataMemory(const QString& dbpath, bool bConfirm)
 {
     const QString file = memoryPath(dbpath);
     if (!QFileInfo::exists(file)) {
-        showInformation(QStringLiteral("Keine Informationen zum Löschen vorhanden!"));
+        showInformation(QCoreApplication::translate("AfpMemory", "Keine Informationen zum Löschen vorhanden!"));
         return false;
     }
     if (bConfirm
-        && !askYesNo(
-            QStringLiteral("Sind Sie wirklich sicher? Alle Informationen müssen dann erneut eingelesen werden!")))
+        && !askYesNo(QCoreApplication::translate(
+            "AfpMemory", "Sind Sie wirklich sicher? Alle Informationen müssen dann erneut eingelesen werden!")))
         return false;
     const QDir backupDir(QDir(dbpath).filePath(QStringLiteral("Backup")));
     if (!backupDir.exists() && !QDir().mkpath(backupDir.path()))
-        showWarning(QStringLiteral("Fehler beim Anlegen des Backupverzeichnis"));
+        showWarning(QCoreApplication::translate("AfpMemory", "Fehler beim Anlegen des Backupverzeichnis"));
     const QString backup =
         backupDir.filePath(memoryFileName() + QStringLiteral("backup_")
                            + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss")));
     // QFile::rename never replaces an existing file.
     if (!QFile::rename(file, backup)) {
-        showWarning(QStringLiteral("Fehler beim Löschen der Datei!"));
+        showWarning(QCoreApplication::translate("AfpMemory", "Fehler beim Löschen der Datei!"));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "platform/file_replacement.h"
 #include "storage/text_file_error.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -123,13 +124,14 @@ bool TAdvancedDatahandler::FIO_copyfiledata(QFile& FileR, QFile& FileW, const QS
 bool TAdvancedDatahandler::FIO_movefile(const QString& filenamesource, const QString& filenamedest)
 {
     if (filenamesource.isEmpty() || filenamedest.isEmpty())
-        throwFileError(QStringLiteral("Fehler beim Copy/Move"));
+        throwFileError(QCoreApplication::translate("AdvancedDatahandler", "Fehler beim Copy/Move"));
     if (!QFileInfo::exists(filenamesource))
-        throwFileError(QStringLiteral("Datei existiert nicht"));
+        throwFileError(QCoreApplication::translate("AdvancedDatahandler", "Datei existiert nicht"));
     if (!ReplaceFileAtomically(QFile::encodeName(filenamesource), ReplacementDestination(filenamedest)))
-        throwFileError(filenamedest + QLatin1Char(' ')
-                       + QStringLiteral("Fehler beim entfernen/überschreiben der Datei %s !")
-                             .replace(QLatin1String("%s"), filenamesource));
+        throwFileError(
+            filenamedest + QLatin1Char(' ')
+            + QCoreApplication::translate("AdvancedDatahandler", "Fehler beim entfernen/überschreiben der Datei %s !")
+                  .replace(QLatin1String("%s"), filenamesource));
     return true;
 }
 
@@ -223,7 +225,8 @@ void TTagReplacement::finish(QFile& original, qint64 offset, const QString& inf,
                              const PcbTagUserProcess& userprocesspointer)
 {
     if (offset < original.size() && !fhandler.FIO_copyfiledata(original, *fstream, inf, userprocesspointer, offset, 0))
-        throwFileError(QStringLiteral("Fehler beim kopieren der Daten") + QStringLiteral(" (2)"));
+        throwFileError(QCoreApplication::translate("AdvancedDatahandler", "Fehler beim kopieren der Daten")
+                       + QStringLiteral(" (2)"));
     original.close();
     fstream->close();
     if (userprocesspointer)

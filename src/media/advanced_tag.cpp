@@ -3,6 +3,7 @@
 #include "media/media_formats.h"
 #include "media/remove_read_only.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 TAdvancedTag::TAdvancedTag()
@@ -50,7 +51,8 @@ bool TAdvancedTag::missing(const QString& filename)
 {
     if (QFileInfo::exists(filename))
         return false;
-    fDataHandler.fError = filename + QLatin1Char(' ') + QStringLiteral("Datei wurde nicht gefunden");
+    fDataHandler.fError =
+        filename + QLatin1Char(' ') + QCoreApplication::translate("AdvancedTag", "Datei wurde nicht gefunden");
     return true;
 }
 

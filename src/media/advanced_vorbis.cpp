@@ -6,6 +6,7 @@
 #include "media/vorbis_comments.h"
 #include "storage/text_file_error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <exception>
@@ -39,26 +40,26 @@ void readFlac(QFile& file, TAdvancedDatahandler& h, bool readbinaryobjects)
     if (!walk)
         throwFileError(file.errorString());
     if (walk->damaged)
-        incomplete(h, QStringLiteral("Metadatenblock reicht über das Dateiende hinaus"));
+        incomplete(h, QCoreApplication::translate("AdvancedVorbis", "Metadatenblock reicht über das Dateiende hinaus"));
     bool comments = false;
     for (const RFlacBlock& block : walk->blocks) {
         if (block.type == flacVorbisComment) {
             h.ftagpresent = true;
             if (comments)  // a second one would be lost on writing
-                incomplete(h, QStringLiteral("mehrere Kommentarblöcke"));
+                incomplete(h, QCoreApplication::translate("AdvancedVorbis", "mehrere Kommentarblöcke"));
             else if (!ParseVorbisComments(readBody(file, block), h))
-                incomplete(h, QStringLiteral("beschädigter Kommentarblock"));
+                incomplete(h, QCoreApplication::translate("AdvancedVorbis", "beschädigter Kommentarblock"));
             comments = true;
         } else if (block.type == flacPicture) {
             h.ftagpresent = true;
             if (!readbinaryobjects) {
-                incomplete(h, QStringLiteral("Bilder nicht gelesen"));
+                incomplete(h, QCoreApplication::translate("AdvancedVorbis", "Bilder nicht gelesen"));
                 continue;
             }
             const QByteArray body = readBody(file, block);
             const std::optional<RFlacPicture> picture = ParseFlacPicture(body);
             if (!picture || picture->data.isEmpty()) {
-                incomplete(h, QStringLiteral("beschädigter Bildblock"));
+                incomplete(h, QCoreApplication::translate("AdvancedVorbis", "beschädigter Bildblock"));
                 continue;
             }
             const auto type = static_cast<quint8>(picture->type);
@@ -99,7 +100,7 @@ void readOgg(QFile& file, TAdvancedDatahandler& h)
     // Vorbis ends its packet with a framing bit, Opus may put binary data after the list: both lie
     // behind the last entry, where parsing stops.
     if (!ParseVorbisComments(comments, h) || ogg->cut)
-        incomplete(h, QStringLiteral("Kommentarpaket unvollständig"));
+        incomplete(h, QCoreApplication::translate("AdvancedVorbis", "Kommentarpaket unvollständig"));
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "media/tag_text.h"
 #include "storage/text_file_error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -234,7 +235,8 @@ QByteArray rebuiltHeader(const RAsfHeader& header, const RAdvancedTags& tags, qi
 
 QString notOpened(const QString& filename)
 {
-    return QStringLiteral("%s konnte nicht geöffnet werden!").replace(QLatin1String("%s"), filename);
+    return QCoreApplication::translate("AdvancedWma", "%s konnte nicht geöffnet werden!")
+        .replace(QLatin1String("%s"), filename);
 }
 }  // namespace
 
@@ -250,7 +252,7 @@ bool TAdvancedWMA::loadfromfile(const QString& filename, RTagtyp tagtyp_, bool)
         h.ftagpresent = true;
         h.ftagsize = static_cast<qint32>(header->bytes.size());
         if (!header->complete)
-            h.fIncomplete = QStringLiteral("beschädigter ASF-Header");
+            h.fIncomplete = QCoreApplication::translate("AdvancedWma", "beschädigter ASF-Header");
         readAttributes(header->attributes, h);
         h.fTagsRead = h.fTags;
         return true;
@@ -267,15 +269,18 @@ bool TAdvancedWMA::savetofile(const QString& filename, RTagtyp, bool keintag,
     h.fError.clear();
     try {
         if (!keintag && !h.fIncomplete.isEmpty())
-            throwFileError(QStringLiteral("Die Attribute wurden nicht vollständig gelesen (%1) und werden nicht "
-                                          "überschrieben")
-                               .arg(h.fIncomplete));
+            throwFileError(
+                QCoreApplication::translate("AdvancedWma",
+                                            "Die Attribute wurden nicht vollständig gelesen (%1) und werden nicht "
+                                            "überschrieben")
+                    .arg(h.fIncomplete));
         const std::unique_ptr<QFile> original = OpenTagSource(filename);
         const std::optional<RAsfHeader> header = ReadAsfHeader(*original, largestHeader);
         if (!header)
             throwFileError(notOpened(filename));
         if (!header->complete)
-            throwFileError(QStringLiteral("Bearbeiten fehlgeschlagen") + QStringLiteral(" (beschädigter ASF-Header)"));
+            throwFileError(QCoreApplication::translate("AdvancedWma", "Bearbeiten fehlgeschlagen")
+                           + QCoreApplication::translate("AdvancedWma", " (beschädigter ASF-Header)"));
         const qint64 dataLength = original->size() - header->bytes.size();
         const QByteArray newHeader = rebuiltHeader(*header, h.fTags, dataLength);
         TTagReplacement replacement(h, filename);

@@ -6,6 +6,7 @@
 #include "media/media_info_wav.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,8 +19,11 @@
 
 namespace {
 constexpr qint64 pipeOutputLimit = 262144000;
-const QString unreadableText = QStringLiteral("Die Deocoder Ausgabedatei konnte nicht gelesen werden");
-const QString decodeErrorText = QStringLiteral("Decode Fehler");
+QString unreadableText()
+{
+    return QCoreApplication::translate("DecoderCheck", "Die Deocoder Ausgabedatei konnte nicht gelesen werden");
+}
+QString decodeErrorText() { return QCoreApplication::translate("DecoderCheck", "Decode Fehler"); }
 
 Message message(MessageKind kind, const QString& text) { return Message{.kind = kind, .text = text}; }
 
@@ -29,10 +33,12 @@ Message formatMessage(const DecodedWav& wav, const QElapsedTimer& clock)
 {
     if (wav.kind == DecodedWavKind::Pcm)
         return message(MessageKind::Information,
-                       QStringLiteral("Der Deocoder wurde erfolgreich getestet. (Ausgabedaten sind PCM)\r(%1 s)")
+                       QCoreApplication::translate(
+                           "DecoderCheck", "Der Deocoder wurde erfolgreich getestet. (Ausgabedaten sind PCM)\r(%1 s)")
                            .arg(QLocale().toString(double(clock.elapsed()) / 1000.0, 'f', 3)));
     return message(MessageKind::Error,
-                   QStringLiteral("Der Deocoder erzeugt kein PCM, Formattag ist kein WAVE_FORMAT_PCM(0x0001) : 0x")
+                   QCoreApplication::translate(
+                       "DecoderCheck", "Der Deocoder erzeugt kein PCM, Formattag ist kein WAVE_FORMAT_PCM(0x0001) : 0x")
                        + QStringLiteral("%1").arg(wav.formatTag, 4, 16, QLatin1Char('0')).toUpper());
 }
 
@@ -42,7 +48,8 @@ DecoderTestResult fileModeTest(const CodecSettings& settings, const QString& med
     const QString folder = settings.ExtDecoderTempDir.trimmed();
     if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
         result.messages.push_back(message(
-            MessageKind::Warning, QStringLiteral("Das Angegebene Verzeichnis %1 existiert nicht!").arg(folder)));
+            MessageKind::Warning,
+            QCoreApplication::translate("DecoderCheck", "Das Angegebene Verzeichnis %1 existiert nicht!").arg(folder)));
         return result;
     }
     // A folder of its own, so the decoder's overwrite can never reach a file of the user.
@@ -56,16 +63,17 @@ DecoderTestResult fileModeTest(const CodecSettings& settings, const QString& med
     clock.start();
     QString errortext;
     if (!RunProcess(decoderArguments(settings.ExtDecoderCMD.trimmed(), mediaFile, output), errortext, timeoutMs)) {
-        result.messages.push_back(message(MessageKind::Information, decodeErrorText + QLatin1Char('\r') + errortext));
+        result.messages.push_back(message(MessageKind::Information, decodeErrorText() + QLatin1Char('\r') + errortext));
     } else {
         const DecodedWav wav = inspectDecodedWavFile(output);
         result.pcm = wav.kind == DecodedWavKind::Pcm;
-        result.messages.push_back(wav.kind == DecodedWavKind::Unreadable ? message(MessageKind::Error, unreadableText)
+        result.messages.push_back(wav.kind == DecodedWavKind::Unreadable ? message(MessageKind::Error, unreadableText())
                                                                          : formatMessage(wav, clock));
     }
     if (QFileInfo::exists(output) && !QFile::remove(output))
         result.messages.push_back(
-            message(MessageKind::Warning, QStringLiteral("Fehler beim Löschen der temporären Datei")));
+            message(MessageKind::Warning,
+                    QCoreApplication::translate("DecoderCheck", "Fehler beim Löschen der temporären Datei")));
     return result;
 }
 
@@ -84,18 +92,19 @@ DecoderTestResult pipeModeTest(const CodecSettings& settings, const QString& med
         QString lines;
         for (const QString& line : QString::fromLocal8Bit(err.data()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             lines += line + QLatin1Char(' ');
-        result.messages.push_back(message(
-            MessageKind::Information, lines.isEmpty() ? decodeErrorText : decodeErrorText + QLatin1Char('\r') + lines));
+        result.messages.push_back(
+            message(MessageKind::Information,
+                    lines.isEmpty() ? decodeErrorText() : decodeErrorText() + QLatin1Char('\r') + lines));
         return result;
     }
     if (out.size() == 0) {
-        result.messages.push_back(message(MessageKind::Error, unreadableText + QStringLiteral("\r(size=0)")));
+        result.messages.push_back(message(MessageKind::Error, unreadableText() + QStringLiteral("\r(size=0)")));
         return result;
     }
     const DecodedWav wav = inspectDecodedWav(out);
     result.pcm = wav.kind == DecodedWavKind::Pcm;
     result.messages.push_back(wav.kind == DecodedWavKind::Unreadable
-                                  ? message(MessageKind::Error, unreadableText + QStringLiteral("\r (readheader)"))
+                                  ? message(MessageKind::Error, unreadableText() + QStringLiteral("\r (readheader)"))
                                   : formatMessage(wav, clock));
     return result;
 }
@@ -127,13 +136,14 @@ DecodedWav inspectDecodedWavFile(const QString& path)
 DecoderTestResult testDecoder(const CodecSettings& settings, const QString& mediaFile, int timeoutMs)
 {
     if (settings.ExtDecoderCMD.trimmed().isEmpty())
-        return {false, {message(MessageKind::Information, noDecoderText)}};
+        return {false, {message(MessageKind::Information, noDecoderText())}};
     try {
         return settings.ExtDecoderPipeModus ? pipeModeTest(settings, mediaFile, timeoutMs)
                                             : fileModeTest(settings, mediaFile, timeoutMs);
     } catch (const std::exception& e) {
         return {false,
                 {message(MessageKind::Warning,
-                         QStringLiteral("Fehler beim Ausführen des Befehls: ") + QString::fromLocal8Bit(e.what()))}};
+                         QCoreApplication::translate("DecoderCheck", "Fehler beim Ausführen des Befehls: ")
+                             + QString::fromLocal8Bit(e.what()))}};
     }
 }

@@ -4,6 +4,7 @@
 #include "media/header_info.h"
 #include "platform/notifier.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -33,7 +34,10 @@ DecodedWav inspectDecodedWavFile(const QString& path);
 // system's temporary folder when none is set) and removes it afterwards; the pipe mode reads the
 // WAV from its standard output. The messages say what happened, in the order they are shown.
 inline constexpr int decoderTestTimeoutMs = 60000;
-inline const QString noDecoderText = QStringLiteral("Kein externer Decoder konfiguriert");
+inline QString noDecoderText()
+{
+    return QCoreApplication::translate("DecoderCheck", "Kein externer Decoder konfiguriert");
+}
 struct DecoderTestResult {
     bool pcm = false;  // the decoder produced PCM
     std::vector<Message> messages;

@@ -6,6 +6,7 @@
 #include "media/vorbis_comments.h"
 #include "storage/text_file_error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -53,7 +54,8 @@ QByteArray pictureBody(const TAdvancedDatahandler& h, int index)
 QByteArray block(int type, bool last, const QByteArray& body)
 {
     if (body.size() > flacBlockLargest)
-        throwFileError(QStringLiteral("Metadatenblock größer als 16 MiB (%1 Bytes)").arg(body.size()));
+        throwFileError(QCoreApplication::translate("FlacTagWriter", "Metadatenblock größer als 16 MiB (%1 Bytes)")
+                           .arg(body.size()));
     return FlacBlockHeader(type, last, body.size()) + body;
 }
 }  // namespace
@@ -87,7 +89,9 @@ bool TAdvancedVORBIS::savetofile(const QString& filename, RTagtyp tagtyp_, bool 
         const std::optional<RFlacBlocks> walk =
             QByteArrayView(marker, 4) == "fLaC" ? WalkFlacBlocks(*original) : std::nullopt;
         if (!walk || walk->damaged || !walk->endedWithLast || walk->blocks.first().type != flacStreamInfo)
-            throwFileError(filename + QStringLiteral(" ist keine FLAC-Datei mit vollständigen Metadaten"));
+            throwFileError(
+                filename
+                + QCoreApplication::translate("FlacTagWriter", " ist keine FLAC-Datei mit vollständigen Metadaten"));
 
         // Everything new is built before the temporary file exists: a block too large fails here.
         QByteArray tagBlocks = block(flacVorbisComment, false, BuildVorbisComments(h));
@@ -106,7 +110,8 @@ bool TAdvancedVORBIS::savetofile(const QString& filename, RTagtyp tagtyp_, bool 
             if (kept.length > 0
                 && !h.FIO_copyfiledata(*original, replacement.file(), QStringLiteral("CopyMetaBlockData"),
                                        userprocesspointer, kept.body(), kept.length))
-                throwFileError(QStringLiteral("Fehler beim kopieren der Daten") + QStringLiteral(" (1)"));
+                throwFileError(QCoreApplication::translate("FlacTagWriter", "Fehler beim kopieren der Daten")
+                               + QStringLiteral(" (1)"));
         }
         report(QStringLiteral("CreateTagFrame"));
         report(QStringLiteral("CreateCoverFrame"));

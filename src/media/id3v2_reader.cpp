@@ -6,6 +6,7 @@
 #include "media/tag_integers.h"
 #include "storage/text_file_error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 
@@ -126,7 +127,10 @@ public:
     }
 
 private:
-    void damaged(qint64 position) { incomplete(QStringLiteral("beschädigter Frame bei Byte %1").arg(10 + position)); }
+    void damaged(qint64 position)
+    {
+        incomplete(QCoreApplication::translate("Id3v2Reader", "beschädigter Frame bei Byte %1").arg(10 + position));
+    }
 
     void incomplete(const QString& reason)
     {
@@ -176,13 +180,14 @@ private:
     {
         const QByteArray id = fheader.version == 2 ? V23FrameId(storedId) : storedId;
         if (id.isEmpty()) {
-            notUnderstood(QStringLiteral("ID3v2.2-Frame %1 hat keine Entsprechung in ID3v2.3")
-                              .arg(QString::fromLatin1(storedId)));
+            notUnderstood(
+                QCoreApplication::translate("Id3v2Reader", "ID3v2.2-Frame %1 hat keine Entsprechung in ID3v2.3")
+                    .arg(QString::fromLatin1(storedId)));
             return;
         }
         const bool binary = binaryFrames.contains(id);
         if (binary && !freadbinary) {
-            incomplete(QStringLiteral("Bilder und Binärframes nicht gelesen"));
+            incomplete(QCoreApplication::translate("Id3v2Reader", "Bilder und Binärframes nicht gelesen"));
             return;  // its body is never read
         }
         RAdvancedRawTag kept{tt_id3v2,
@@ -215,7 +220,8 @@ private:
         if (fheader.version == 2) {
             data = V23FrameBody(storedId, stored);
             if (!data)
-                notUnderstood(QStringLiteral("ID3v2.2-Frame %1 lässt sich nicht umsetzen").arg(name));
+                notUnderstood(
+                    QCoreApplication::translate("Id3v2Reader", "ID3v2.2-Frame %1 lässt sich nicht umsetzen").arg(name));
         } else if (fheader.version == 3) {
             const quint8 format = static_cast<quint8>(frameHeader[9]);
             if (format & v23Encrypted) {
@@ -236,7 +242,7 @@ private:
         } else {
             const quint8 format = static_cast<quint8>(frameHeader[9]);
             if (format & v24Encrypted) {
-                notUnderstood(QStringLiteral("Frame %1 ist verschlüsselt").arg(name));
+                notUnderstood(QCoreApplication::translate("Id3v2Reader", "Frame %1 ist verschlüsselt").arg(name));
                 return std::nullopt;
             }
             const qint64 groupLength = format & v24Grouped ? 1 : 0;
@@ -270,7 +276,7 @@ private:
             data = InflateFrameData(other, finflateBudget);
         }
         if (!data) {
-            notUnderstood(QStringLiteral("Frame %1 lässt sich nicht entpacken").arg(name));
+            notUnderstood(QCoreApplication::translate("Id3v2Reader", "Frame %1 lässt sich nicht entpacken").arg(name));
             return std::nullopt;
         }
         finflateBudget -= data->size();
@@ -448,11 +454,11 @@ bool TAdvancedID3::loadfromfile(const QString& filename, RTagtyp tagtyp_, bool r
         if (10 + bodyLength > largestTag) {
             bodyLength = largestTag - 10;
             h.fError = QStringLiteral("ID3v2-Tag header len error [>buffer]");
-            h.fIncomplete = QStringLiteral("Tag größer als der Puffer");
+            h.fIncomplete = QCoreApplication::translate("Id3v2Reader", "Tag größer als der Puffer");
         }
         if (bodyLength > fileSize - 10) {
             bodyLength = fileSize - 10;
-            h.fIncomplete = QStringLiteral("Tag reicht über das Dateiende hinaus");
+            h.fIncomplete = QCoreApplication::translate("Id3v2Reader", "Tag reicht über das Dateiende hinaus");
         }
         if (header->version < 2 || header->version > 4) {
             h.fIncomplete = QStringLiteral("unbekannte Version 2.%1").arg(header->version);
@@ -467,7 +473,7 @@ bool TAdvancedID3::loadfromfile(const QString& filename, RTagtyp tagtyp_, bool r
             body.undoUnsynchronisation();
         const qint64 start = firstFramePosition(body, *header);
         if (start < 0) {
-            h.fIncomplete = QStringLiteral("beschädigter erweiterter Header");
+            h.fIncomplete = QCoreApplication::translate("Id3v2Reader", "beschädigter erweiterter Header");
             return true;
         }
         FrameWalk(h, body, *header, readbinaryobjects).run(start);

@@ -5,6 +5,7 @@
 #include "media/tag_integers.h"
 #include "storage/text_file_error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstring>
@@ -51,18 +52,20 @@ bool TAdvancedID3::savetofile(const QString& filename, RTagtyp tagtyp_, bool kei
             throwFileError(original->errorString());
         if (!keintag && !h.fIncomplete.isEmpty())
             throwFileError(
-                QStringLiteral("Das ID3v2-Tag wurde nicht vollständig gelesen (%1) und wird nicht überschrieben")
+                QCoreApplication::translate(
+                    "Id3v2Writer", "Das ID3v2-Tag wurde nicht vollständig gelesen (%1) und wird nicht überschrieben")
                     .arg(h.fIncomplete));
         const std::optional<RId3v2Header> header = ParseId3v2Header(QByteArrayView(head, sizeof head));
         const qint64 oldTagLength = header && header->bodyLength > 0 ? header->tagLength() : 0;
         if (oldTagLength > size)
-            throwFileError(QStringLiteral("ID3v2-Tag reicht über das Dateiende hinaus"));
+            throwFileError(QCoreApplication::translate("Id3v2Writer", "ID3v2-Tag reicht über das Dateiende hinaus"));
         if (oldTagLength == 0 && keintag)
             return true;  // no tag, none wanted
         // Bytes in front of an MP4 file move its boxes away from the offsets its index points to.
         if (!keintag && QByteArrayView(head + 4, 4) == "ftyp")
             throwFileError(filename
-                           + QStringLiteral(" ist eine MP4-Datei, ein ID3v2-Tag würde sie unbrauchbar machen"));
+                           + QCoreApplication::translate(
+                               "Id3v2Writer", " ist eine MP4-Datei, ein ID3v2-Tag würde sie unbrauchbar machen"));
 
         qint64 tagLength = 0;
         if (!keintag) {

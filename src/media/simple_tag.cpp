@@ -8,6 +8,7 @@
 #include "media/tag_buffers.h"
 #include "media/tag_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -40,7 +41,7 @@ constexpr qint64 genreOffset = 127;
 
 QString notFound(const QString& filename)
 {
-    return filename + QLatin1Char(' ') + QStringLiteral("Datei nicht gefunden");
+    return filename + QLatin1Char(' ') + QCoreApplication::translate("SimpleTag", "Datei nicht gefunden");
 }
 QString tooSmall(const QString& filename) { return filename + QStringLiteral(" <= 200 Bytes!"); }
 

@@ -1,5 +1,6 @@
 #include "platform/single_instance.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -40,10 +41,11 @@ QString SingleInstance::refusal() const
     if (acquired())
         return {};
     if (openError_ != 0)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "SingleInstance",
                    "Die Sperrdatei %1 kann nicht angelegt werden, die Anwendung \"%2\" wird nicht gestartet:\n\r%3")
             .arg(lockFile_, executableName_, qt_error_string(openError_));
-    return QStringLiteral("Anwendung \"%1\" läuft bereits!").arg(executableName_);
+    return QCoreApplication::translate("SingleInstance", "Anwendung \"%1\" läuft bereits!").arg(executableName_);
 }
 
 SingleInstance::~SingleInstance()

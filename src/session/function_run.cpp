@@ -3,6 +3,7 @@
 #include "session/memory_release.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -61,7 +62,7 @@ void FunctionRun::showPhase(const QString& caption, const QString& aktion, qint3
 {
     iStatusFrame& frame = statusframe();
     if (phaseShown_)
-        frame.setaktion(QStringLiteral("Abgeschlossen"));
+        frame.setaktion(QCoreApplication::translate("FunctionRun", "Abgeschlossen"));
     frame.showframe(caption, phaseShown_ ? StatusLog::Keep : StatusLog::Clear);
     if (!aktion.isEmpty())
         frame.setaktion(aktion);
@@ -147,7 +148,7 @@ void FunctionRun::end(bool aborted)
     RunOutcome outcome = RunOutcome::Completed;
     if (aborted) {
         iStatusFrame& frame = statusframe();
-        frame.setaktion(QStringLiteral("Abgebrochen"));
+        frame.setaktion(QCoreApplication::translate("FunctionRun", "Abgebrochen"));
         outcome = frame.checkabbruch() ? RunOutcome::Aborted : RunOutcome::Failed;
     }
     finish(outcome);

@@ -6,6 +6,7 @@
 #include "session/app_settings.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -76,16 +77,19 @@ bool prepareDataFolders()
 {
     const ShellState& s = shell();
     if (s.startpfad_read.isEmpty() || s.startpfad_write.isEmpty()) {
-        showError(QStringLiteral("Interner Fehler: Es konnte kein Datenpfad gefunden/erzeugt werden!") + "\n\r"
-                  + "Sollte dieses Problem permanent auftreten, wenden Sie sich bitte an den technischen Support!"
-                  + "\n\r" + "startpfad_read:" + s.startpfad_read + "\n\r" + "startpfad_write:" + s.startpfad_write
-                  + "\n\r");
+        showError(
+            QCoreApplication::translate("Startup", "Interner Fehler: Es konnte kein Datenpfad gefunden/erzeugt werden!")
+            + "\n\r"
+            + QCoreApplication::translate(
+                "Startup",
+                "Sollte dieses Problem permanent auftreten, wenden Sie sich bitte an den technischen Support!")
+            + "\n\r" + "startpfad_read:" + s.startpfad_read + "\n\r" + "startpfad_write:" + s.startpfad_write + "\n\r");
         return false;
     }
     const QDir data(s.startpfad_write);
     if (!data.mkpath(QStringLiteral("Konfigs")) || !data.mkpath(QStringLiteral("Backup"))) {
-        showError(QStringLiteral("Fehler: Verzeichnisstuktur konnte nicht angelegt werden!") + "\n\r"
-                  + "startpfad_write: " + s.startpfad_write);
+        showError(QCoreApplication::translate("Startup", "Fehler: Verzeichnisstuktur konnte nicht angelegt werden!")
+                  + "\n\r" + "startpfad_write: " + s.startpfad_write);
         return false;
     }
     return true;

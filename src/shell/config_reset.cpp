@@ -6,13 +6,18 @@
 #include "session/startup.h"
 #include "storage/ini_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 ConfigResetResult resetConfiguration(const QDateTime& now)
 {
-    if (!askOkAbort(QStringLiteral("Achtung: Ihre aktuelle Konfiguration sowie gespeicherte Zustände werden gelöscht!")
-                    + "\n\r" + "Das Programm hat beim nächstn Start wieder seine urprüngliche Programmkonfiguration."
-                    + "\n\r"))
+    if (!askOkAbort(
+            QCoreApplication::translate(
+                "ConfigReset", "Achtung: Ihre aktuelle Konfiguration sowie gespeicherte Zustände werden gelöscht!")
+            + "\n\r"
+            + QCoreApplication::translate(
+                "ConfigReset", "Das Programm hat beim nächstn Start wieder seine urprüngliche Programmkonfiguration.")
+            + "\n\r"))
         return ConfigResetResult::Cancelled;
 
     const ShellState& s = shell();
@@ -22,7 +27,8 @@ ConfigResetResult resetConfiguration(const QDateTime& now)
         s.startpfad_write + QStringLiteral("/Backup/") + productname + QStringLiteral(".inibackup_") + stamp;
     if (!MoveFileSafe(settingsFilePath(), backup, true)) {
         showError(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "ConfigReset",
                 "Fehler beim Löschen der Konfigurationsdatei. Bitte Anwendung schließen und Datei manuell löschen")
             + "\r" + "startpfad_write: " + s.startpfad_write);
         return ConfigResetResult::Failed;
@@ -35,9 +41,10 @@ ConfigResetResult resetConfiguration(const QDateTime& now)
     for (const char* name : {"dp_work.tmp", "dp_autowahl_log.txt"}) {
         const QString path = s.startpfad_write + QLatin1Char('/') + QLatin1String(name);
         if (QFile::exists(path) && !MoveFileSafe(path, path + QLatin1Char('_') + stamp, true))
-            showError(QStringLiteral("Fehler beim Löschen von %1").arg(path));
+            showError(QCoreApplication::translate("ConfigReset", "Fehler beim Löschen von %1").arg(path));
     }
-    showInformation(QStringLiteral("Konfiguration wurde entfernt, Startkonfiguration wird wiederhergestellt !")
-                    + "\n\r\n\r" + "Bitte Anwendung neu starten !");
+    showInformation(QCoreApplication::translate(
+                        "ConfigReset", "Konfiguration wurde entfernt, Startkonfiguration wird wiederhergestellt !")
+                    + "\n\r\n\r" + QCoreApplication::translate("ConfigReset", "Bitte Anwendung neu starten !"));
     return ConfigResetResult::Done;
 }

@@ -8,6 +8,7 @@
 #include "session/session.h"
 #include "shell/product_links.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QUrl>
 
@@ -43,11 +44,13 @@ QString buildMailLink(const QString& address, const QString& subject, const QStr
 QString handleUnexpectedError(const QString& message, const ErrorContext& context)
 {
     DebugLog(QStringLiteral("Exception Report: ") + message);
-    const bool send =
-        askYesNo(QStringLiteral("Es ist folgendes Problem aufgetreten:") + "\n\r" + message + "\n\r\n\r\n\r"
-                 + "Wollen Sie das Problem zur allgemeinen Programmverbesserung an die Entwicklung schicken?");
-    showInformation(
-        QStringLiteral("Bitte überprüfen Sie bei Problemen immer ob eine neuere Programmversion vorliegt."));
+    const bool send = askYesNo(
+        QCoreApplication::translate("ErrorReport", "Es ist folgendes Problem aufgetreten:") + "\n\r" + message
+        + "\n\r\n\r\n\r"
+        + QCoreApplication::translate(
+            "ErrorReport", "Wollen Sie das Problem zur allgemeinen Programmverbesserung an die Entwicklung schicken?"));
+    showInformation(QCoreApplication::translate(
+        "ErrorReport", "Bitte überprüfen Sie bei Problemen immer ob eine neuere Programmversion vorliegt."));
     if (!send)
         return {};
     int major = 0, minor = 0;

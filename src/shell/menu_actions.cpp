@@ -7,20 +7,30 @@
 #include "shell/language_store.h"
 #include "shell/product_links.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 
 #include <exception>
+
+QString restartSentence()
+{
+    return QCoreApplication::translate("MenuActions",
+                                       "Damit diese Änderung gültig wird, müssen Sie die Software neu starten!");
+}
 
 bool toggleUnicodeTags()
 {
     AppSettings& s = shell().settings;
     s.unicodetags = !s.unicodetags;
     showInformation(
-        QStringLiteral(
+        QCoreApplication::translate(
+            "MenuActions",
             "Unicode Tags bieten die Möglichkeit beliebige Sprachen und Zeichensätze in den Tags zu verwenden.")
         + "\n\r\n\r"
-        + "Deaktivieren Sie diese Funktion nur wenn Sie ältere Programme verwenden die dies nicht unterstützen!");
+        + QCoreApplication::translate(
+            "MenuActions",
+            "Deaktivieren Sie diese Funktion nur wenn Sie ältere Programme verwenden die dies nicht unterstützen!"));
     return s.unicodetags;
 }
 
@@ -39,9 +49,10 @@ bool toggleAccessibility()
     shell().formAccessibility = s.barrierefrei;
     RefreshAllCW();
     showInformation(
-        QStringLiteral(
+        QCoreApplication::translate(
+            "MenuActions",
             "Diese Funktion verbessert die Barrierefreiheit durch zusätzliche Bedienelemente oder Texte in einigen Dialogen.")
-        + "\r\r" + restartSentence);
+        + "\r\r" + restartSentence());
     return s.barrierefrei;
 }
 
@@ -50,8 +61,9 @@ bool toggleDpiScaling()
     AppSettings& s = shell().settings;
     s.dpiscaling = !s.dpiscaling;
     showInformation(
-        QStringLiteral("Die Änderung der Skalierung der Oberfläche wird erst nach dem Neustart der Software aktiv")
-        + "\r\r" + restartSentence);
+        QCoreApplication::translate(
+            "MenuActions", "Die Änderung der Skalierung der Oberfläche wird erst nach dem Neustart der Software aktiv")
+        + "\r\r" + restartSentence());
     return s.dpiscaling;
 }
 
@@ -60,32 +72,42 @@ bool switchProgramDebug(bool on)
     AppSettings& s = shell().settings;
     if (!on) {
         s.debugstart = false;
-        showInformation(QStringLiteral("Sie haben den Debug Modus deaktiviert.") + "\n\r" + restartSentence);
+        showInformation(QCoreApplication::translate("MenuActions", "Sie haben den Debug Modus deaktiviert.") + "\n\r"
+                        + restartSentence());
         return false;
     }
-    if (!askYesNo(QStringLiteral("Diese Funktion sollte nur in Absprache mit dem techischen Support aktiviert werden!")
-                  + "\n\r" + "Funktion aktivieren?"))
+    if (!askYesNo(
+            QCoreApplication::translate(
+                "MenuActions", "Diese Funktion sollte nur in Absprache mit dem techischen Support aktiviert werden!")
+            + "\n\r" + "Funktion aktivieren?"))
         return s.debugstart;
     s.debugstart = true;
-    showInformation(QStringLiteral("Sie haben den Debug Modus aktiviert.") + "\n\r" + restartSentence);
+    showInformation(QCoreApplication::translate("MenuActions", "Sie haben den Debug Modus aktiviert.") + "\n\r"
+                    + restartSentence());
     return true;
 }
 
 void showProgramFolders()
 {
     const ShellState& s = shell();
-    showInformation(QStringLiteral("Das Programm wurde aus folgendem Pfad gestartet:") + "\n\r" + s.startpfad_read
-                    + "\n\r" + "Daten werden derzeit in folgendem Verzeichnis abgelegt:" + "\n\r" + s.startpfad_write
-                    + "\n\r" + "(Datenpfad wahlweise DATA im Programmverzeichnis oder $XDG_DATA_HOME/" + productname
-                    + "/DATA, mit VELTRASOND_DATA abweichend)" + "\n\r");
+    showInformation(
+        QCoreApplication::translate("MenuActions", "Das Programm wurde aus folgendem Pfad gestartet:") + "\n\r"
+        + s.startpfad_read + "\n\r"
+        + QCoreApplication::translate("MenuActions", "Daten werden derzeit in folgendem Verzeichnis abgelegt:") + "\n\r"
+        + s.startpfad_write + "\n\r"
+        + QCoreApplication::translate("MenuActions",
+                                      "(Datenpfad wahlweise DATA im Programmverzeichnis oder $XDG_DATA_HOME/")
+        + productname + QCoreApplication::translate("MenuActions", "/DATA, mit VELTRASOND_DATA abweichend)") + "\n\r");
 }
 
 void showUserInformation(int today)
 {
     const AppSettings& s = shell().settings;
-    showInformation(QStringLiteral("Ihre UserID lautet:") + "\n\r" + s.userid + "_U" + QString::number(s.ucount) + "_D"
-                    + QString::number(today - s.instdatum) + "\n\r"
-                    + "(diese sollten Sie ggf. bei Anfragen an den technischen Support angeben)" + "\n\r");
+    showInformation(QCoreApplication::translate("MenuActions", "Ihre UserID lautet:") + "\n\r" + s.userid + "_U"
+                    + QString::number(s.ucount) + "_D" + QString::number(today - s.instdatum) + "\n\r"
+                    + QCoreApplication::translate(
+                        "MenuActions", "(diese sollten Sie ggf. bei Anfragen an den technischen Support angeben)")
+                    + "\n\r");
 }
 
 QStringList languageExecutables()
@@ -98,7 +120,8 @@ void chooseLanguage(LanguageStore& store, const QString& code)
 {
     store.setCode(languageExecutables(), code);
     showInformation(
-        QStringLiteral(
+        QCoreApplication::translate(
+            "MenuActions",
             "Sprache %1 wurde eingestellt, bitte starten Sie die Anwendung neu damit die Änderung wirksam wird")
             .arg(code));
 }
@@ -106,7 +129,8 @@ void chooseLanguage(LanguageStore& store, const QString& code)
 bool promptLanguage(LanguageStore& store)
 {
     const std::optional<QString> entered =
-        askText(QStringLiteral("Sprachcode eingeben"), QStringLiteral("Bitte Sprachcode eingeben (zweistellig):"),
+        askText(QCoreApplication::translate("MenuActions", "Sprachcode eingeben"),
+                QCoreApplication::translate("MenuActions", "Bitte Sprachcode eingeben (zweistellig):"),
                 store.code(languageExecutables().first()));
     if (!entered)
         return false;
@@ -117,7 +141,8 @@ bool promptLanguage(LanguageStore& store)
 void resetLanguage(LanguageStore& store)
 {
     store.remove(languageExecutables());
-    showInformation(QStringLiteral(
+    showInformation(QCoreApplication::translate(
+        "MenuActions",
         "Die Spracheeinstellung wurde zurückgesetzt, bitte starten Sie die Anwendung neu damit die Änderung wirksam wird"));
 }
 
@@ -131,10 +156,13 @@ void openManual()
 {
     const QString manual = localManual();
     if (manual.isEmpty())
-        showInformation(QStringLiteral("Die Hilfedatei %1 wurde im Programmverzeichnis nicht gefunden!")
-                            .arg(productlinks::manualFile));
+        showInformation(
+            QCoreApplication::translate("MenuActions", "Die Hilfedatei %1 wurde im Programmverzeichnis nicht gefunden!")
+                .arg(productlinks::manualFile));
     else if (OpenWithDefaultApp(manual) != kShellOpenStarted)
-        showWarning(QStringLiteral("Die Hilfedatei \"%1\" konnte nicht geöffnet werden, es wurde kein Programm zum "
-                                   "Anzeigen gefunden!")
+        showWarning(QCoreApplication::translate(
+                        "MenuActions",
+                        "Die Hilfedatei \"%1\" konnte nicht geöffnet werden, es wurde kein Programm zum "
+                        "Anzeigen gefunden!")
                         .arg(manual));
 }

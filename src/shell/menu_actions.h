@@ -8,8 +8,7 @@ class LanguageStore;
 // What the items of the main menu do, apart from opening windows. Toggles return the new state of
 // their item. Messages go through the notifier.
 
-inline const QString restartSentence =
-    QStringLiteral("Damit diese Änderung gültig wird, müssen Sie die Software neu starten!");
+QString restartSentence();
 
 bool toggleUnicodeTags();
 bool setReplaceWithUnderscore(bool on);

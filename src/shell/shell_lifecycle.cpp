@@ -7,12 +7,16 @@
 #include "session/session.h"
 #include "session/startup.h"
 
+#include <QCoreApplication>
+
 CloseQuery mayCloseProgram()
 {
     DebugLog(QStringLiteral("Formclose Query"));
     if (IsFunctionActive()) {
-        if (!askYesNo(QStringLiteral("Es ist derzeit eine Programmfunktion aktiv!") + "\n\r"
-                      + QStringLiteral("Soll die Funktion abgebrochen und das Programm danach beendet werden?")))
+        if (!askYesNo(QCoreApplication::translate("ShellLifecycle", "Es ist derzeit eine Programmfunktion aktiv!")
+                      + "\n\r"
+                      + QCoreApplication::translate(
+                          "ShellLifecycle", "Soll die Funktion abgebrochen und das Programm danach beendet werden?")))
             return CloseQuery::Refused;
         // The user's abort, as if given in the status frame: the run stops after the current files.
         if (auto* frame = dynamic_cast<ProcessingStatus*>(&statusframe()))

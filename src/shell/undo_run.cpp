@@ -24,8 +24,8 @@ QString timeText(const JournalRun& run) { return run.time.toString(QStringLitera
 QString journalRunLine(const JournalRun& run)
 {
     return run.id + QStringLiteral("  ") + timeText(run) + QStringLiteral("  ") + run.title
-        + QStringLiteral("  (%1 Dateien)").arg(run.steps)
-        + (run.undone ? QStringLiteral("  rückgängig gemacht") : QString());
+        + QCoreApplication::translate("UndoRun", "  (%1 Dateien)").arg(run.steps)
+        + (run.undone ? QCoreApplication::translate("UndoRun", "  rückgängig gemacht") : QString());
 }
 
 UndoTally undoRenamingRun(const QString& id, const UndoReport& report)
@@ -41,7 +41,7 @@ UndoTally undoRenamingRun(const QString& id, const UndoReport& report)
     }
     const bool preview = previewingRuns();
     if (!preview
-        && !askYesNo(QStringLiteral("Wollen Sie \"%1\" vom %2 (%3 Dateien) rückgängig machen?")
+        && !askYesNo(QCoreApplication::translate("UndoRun", "Wollen Sie \"%1\" vom %2 (%3 Dateien) rückgängig machen?")
                          .arg(run->title, timeText(*run))
                          .arg(run->steps)))
         return {};
@@ -61,7 +61,7 @@ UndoTally undoRenamingRun(const QString& id, const UndoReport& report)
     constexpr int shownLines = 20;
     if (notBack.size() > shownLines)
         notBack = notBack.mid(0, shownLines) << QStringLiteral("...");
-    notBack.prepend(QStringLiteral("Zurückbenannt: %1, übersprungen: %2, Fehler: %3")
+    notBack.prepend(QCoreApplication::translate("UndoRun", "Zurückbenannt: %1, übersprungen: %2, Fehler: %3")
                         .arg(tally.restored)
                         .arg(tally.leftAlone)
                         .arg(tally.failed));

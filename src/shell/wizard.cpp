@@ -6,12 +6,16 @@
 #include "session/memory_release.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
-const QString functionRunningText =
-    QStringLiteral("Derzeit ist eine Funktion aktiv, daher kann die gewünschte Funktion nicht ausgeführt werden!")
-    + "\n\r";
+QString functionRunningText()
+{
+    return QCoreApplication::translate(
+               "Wizard", "Derzeit ist eine Funktion aktiv, daher kann die gewünschte Funktion nicht ausgeführt werden!")
+        + "\n\r";
+}
 
 // Shows a step's form unless a function runs.
 void showUnlessRunning(const QString& formClass, const QString& refusal, WizardNavigation& navigation)
@@ -80,27 +84,28 @@ void wizardStepClicked(int step, WizardNavigation& navigation)
 {
     switch (step) {
         case 1:
-            showUnlessRunning(wizardforms::chooser, functionRunningText, navigation);
+            showUnlessRunning(wizardforms::chooser, functionRunningText(), navigation);
             break;
         case 2:
-            showUnlessRunning(wizardforms::directories, functionRunningText, navigation);
+            showUnlessRunning(wizardforms::directories, functionRunningText(), navigation);
             break;
         case 3:
             if (IsFunctionActive())
-                showInformation(functionRunningText);
+                showInformation(functionRunningText());
             else if (GetSelectedFunction().isEmpty())
-                showInformation(QStringLiteral("Bitte wählen Sie zuerst eine Funktion!"));
+                showInformation(QCoreApplication::translate("Wizard", "Bitte wählen Sie zuerst eine Funktion!"));
             else if (navigation.contentForm() != GetSelectedFunction())
                 navigation.showContent(GetSelectedFunction());
             break;
         case 4:
-            showInformation(
-                QStringLiteral("Die Ausführung der Funktion wird automatisch aus dem vorherigen Schritt gestartet!"));
+            showInformation(QCoreApplication::translate(
+                "Wizard", "Die Ausführung der Funktion wird automatisch aus dem vorherigen Schritt gestartet!"));
             break;
         case 5:
             showUnlessRunning(
                 wizardforms::result,
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "Wizard",
                     "Derzeit ist eine Funktion aktiv, daher kann die Verzeichniswahl derzeit nicht aufgerufen werden!")
                     + "\n\r",
                 navigation);
@@ -114,7 +119,7 @@ void wizardStepClicked(int step, WizardNavigation& navigation)
 bool wizardRestart(WizardStates& states, WizardNavigation& navigation)
 {
     if (IsFunctionActive()) {
-        showInformation(functionRunningText);
+        showInformation(functionRunningText());
         return false;
     }
     states.fill(0);

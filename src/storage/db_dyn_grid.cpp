@@ -3,6 +3,7 @@
 #include "platform/notifier.h"
 #include "storage/db_revision_import.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -126,7 +127,8 @@ bool TDbDynGrid::db_createfile(const QString& datei, const Rindexeinstellungen& 
         return false;
     }
     if (QFileInfo::exists(datei)
-        && !askYesNo(QStringLiteral("db_createfile: %1 existiert bereits, überschreiben?!").arg(datei)))
+        && !askYesNo(QCoreApplication::translate("DbDynGrid", "db_createfile: %1 existiert bereits, überschreiben?!")
+                         .arg(datei)))
         return false;
     Locked lock(*this);
     QString error;
@@ -184,10 +186,12 @@ bool TDbDynGrid::initFiles(const QString& dpfad, const QStringList& dnamen, int 
             return false;
         }
         if (convertible) {
-            showInformation(QLatin1Char('"') + dnamen.at(k) + getdbfileext() + QLatin1Char('"')
-                            + QStringLiteral("\n\rEs muss eine Datenkonvertierung durchgeführt werden. Dieser Vorgang "
-                                             "passiert voll automatisch, benötigt aber einige Zeit!\n\r\n\rNach "
-                                             "Abschluss der Konvertierung können Sie wie gewohnt weiter arbeiten."));
+            showInformation(
+                QLatin1Char('"') + dnamen.at(k) + getdbfileext() + QLatin1Char('"')
+                + QCoreApplication::translate("DbDynGrid",
+                                              "\n\rEs muss eine Datenkonvertierung durchgeführt werden. Dieser Vorgang "
+                                              "passiert voll automatisch, benötigt aber einige Zeit!\n\r\n\rNach "
+                                              "Abschluss der Konvertierung können Sie wie gewohnt weiter arbeiten."));
             TDBdyngridimport::convert(path);
         }
         Locked lock(*this);
@@ -246,8 +250,10 @@ bool TDbDynGrid::addLoadFile(int k, const TExportEvent& onRecord)
     if (!openFile(file))
         return false;
     if (file.readonly)
-        warn(QStringLiteral("Achtung: ein anderer Prozess blockiert den Schreibzugriff auf %1! Die Datei wurde im "
-                            "Lesemodus geöffnet (Rückschreiben von Daten ist nicht möglich)!")
+        warn(QCoreApplication::translate(
+                 "DbDynGrid",
+                 "Achtung: ein anderer Prozess blockiert den Schreibzugriff auf %1! Die Datei wurde im "
+                 "Lesemodus geöffnet (Rückschreiben von Daten ist nicht möglich)!")
                  .arg(file.path));
 
     DbHeader header;
@@ -264,7 +270,8 @@ bool TDbDynGrid::addLoadFile(int k, const TExportEvent& onRecord)
         if (segmentNo == 0) {
             failure = checkDbHeader(segment, header);
             if (failure.isEmpty() && k > 0 && header.colcount() != static_cast<int>(fdaten.size()))
-                failure = QStringLiteral(
+                failure = QCoreApplication::translate(
+                    "DbDynGrid",
                     "Sie haben mehrere Dateien mit unterschiedlichem CC geladen, laden Sie die Datein einzeln!");
             if (!failure.isEmpty())
                 return;
@@ -368,17 +375,19 @@ bool TDbDynGrid::addLoadFile(int k, const TExportEvent& onRecord)
         return false;
     }
     if (damaged > 0)
-        warn(QStringLiteral("Warnung beim Laden von %1: %2 unvollständige Datensätze wurden übersprungen!")
+        warn(QCoreApplication::translate("DbDynGrid",
+                                         "Warnung beim Laden von %1: %2 unvollständige Datensätze wurden übersprungen!")
                  .arg(file.path)
                  .arg(damaged));
     if (processed != header.dc) {
         if (!file.readonly)
             writeAt(file.fd, dbDcOffset, dbRecordNumber(processed).constData(), 10);
-        warn(QStringLiteral("Warnung beim Laden von %1: Datenanzahl stimmt nicht! (ist/sol) %2 %3")
+        warn(QCoreApplication::translate("DbDynGrid",
+                                         "Warnung beim Laden von %1: Datenanzahl stimmt nicht! (ist/sol) %2 %3")
                  .arg(file.path)
                  .arg(processed)
                  .arg(header.dc)
-             + QStringLiteral("\n\rFehler wurde korrigiert!"));
+             + QCoreApplication::translate("DbDynGrid", "\n\rFehler wurde korrigiert!"));
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "platform/notifier.h"
 #include "storage/db_dyn_grid.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -158,7 +159,8 @@ bool TDBdyngridimport::convert(const QString& datei)
 {
     if (!QFileInfo::exists(datei)) {
         showWarning(convertPrefix + QStringLiteral("%1 existiert nicht!").arg(datei));
-        showWarning(QStringLiteral("Datenkonvertierung von %1 fehlgeschlagen").arg(datei));
+        showWarning(
+            QCoreApplication::translate("DbRevisionImport", "Datenkonvertierung von %1 fehlgeschlagen").arg(datei));
         return false;
     }
     const QString backup = datei + QStringLiteral(".oldrevision")
@@ -166,15 +168,18 @@ bool TDBdyngridimport::convert(const QString& datei)
     // QFile::rename never replaces an existing file.
     if (!QFile::rename(datei, backup)) {
         showWarning(convertPrefix + QStringLiteral("%1 konnte nicht umbenannt werden!").arg(datei));
-        showWarning(QStringLiteral("Datenkonvertierung von %1 fehlgeschlagen").arg(datei));
+        showWarning(
+            QCoreApplication::translate("DbRevisionImport", "Datenkonvertierung von %1 fehlgeschlagen").arg(datei));
         return false;
     }
     try {
         convertRecords(backup, datei);
     } catch (const std::exception&) {
         showWarning(convertPrefix
-                    + QStringLiteral("Die Altdaten konnten nicht konvertiert werden, ein Backup der Daten wird in der "
-                                     "Datei %1 gehalten!")
+                    + QCoreApplication::translate(
+                          "DbRevisionImport",
+                          "Die Altdaten konnten nicht konvertiert werden, ein Backup der Daten wird in der "
+                          "Datei %1 gehalten!")
                           .arg(backup));
         return false;
     }

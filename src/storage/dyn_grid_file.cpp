@@ -6,6 +6,7 @@
 #include "storage/text_file_reader.h"
 #include "storage/text_file_writer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <exception>
@@ -21,8 +22,14 @@ bool fileExists(const QString& datei)
     return info.exists() && !info.isDir();
 }
 
-QString missingFileWarning(const QString& datei) { return QStringLiteral("Datei %1 existiert nicht!").arg(datei); }
-QString wrongIdentifierWarning(const QString& datei) { return QStringLiteral("Datei ist keine %1 Datei!").arg(datei); }
+QString missingFileWarning(const QString& datei)
+{
+    return QCoreApplication::translate("DynGridFile", "Datei %1 existiert nicht!").arg(datei);
+}
+QString wrongIdentifierWarning(const QString& datei)
+{
+    return QCoreApplication::translate("DynGridFile", "Datei ist keine %1 Datei!").arg(datei);
+}
 }  // namespace
 
 bool TdynGrid::savetofile(const QString& datei, const QString& optionalidentifier) const

@@ -3,6 +3,7 @@
 #include "platform/file_replacement.h"
 #include "storage/text_file_error.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -18,7 +19,8 @@ TReplacementFile::TReplacementFile(const QString& target) : ftarget(target)
             + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
         ffd = CreateExclusiveFile(ftemp, 0666);
         if (ffd < 0 && (errno != EEXIST || attempt == 100))
-            throwFileError("Temporäre Datei für %1 kann nicht angelegt werden: %2", target, errno);
+            throwFileError(QT_TRANSLATE_NOOP("TextFileError", "Temporäre Datei für %1 kann nicht angelegt werden: %2"),
+                           target, errno);
     }
     // A replaced file's mode from the start, so that a private file is never readable while written.
     struct stat old {};
@@ -37,12 +39,12 @@ TReplacementFile::~TReplacementFile()
 void TReplacementFile::commit()
 {
     if (::fsync(ffd) != 0)
-        throwFileError("Fehler beim Schreiben der Datei %1: %2", ftarget, errno);
+        throwFileError(QT_TRANSLATE_NOOP("TextFileError", "Fehler beim Schreiben der Datei %1: %2"), ftarget, errno);
     const int fd = ffd;
     ffd = -1;
     if (::close(fd) != 0)
-        throwFileError("Fehler beim Schreiben der Datei %1: %2", ftarget, errno);
+        throwFileError(QT_TRANSLATE_NOOP("TextFileError", "Fehler beim Schreiben der Datei %1: %2"), ftarget, errno);
     if (!ReplaceFileAtomically(ftemp, fdestination))
-        throwFileError("Datei %1 kann nicht ersetzt werden: %2", ftarget, errno);
+        throwFileError(QT_TRANSLATE_NOOP("TextFileError", "Datei %1 kann nicht ersetzt werden: %2"), ftarget, errno);
     fcommitted = true;
 }

@@ -1,5 +1,7 @@
 #include "storage/text_file_error.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
@@ -10,7 +12,7 @@ void throwFileError(const QString& message) { throw std::runtime_error(message.t
 void throwFileError(const char* texttemplate, const QString& file, int error)
 {
     const QString reason = QString::fromStdString(std::generic_category().message(error));
-    throwFileError(QString::fromUtf8(texttemplate).arg(file, reason));
+    throwFileError(QCoreApplication::translate("TextFileError", texttemplate).arg(file, reason));
 }
 
 void writeFully(int fd, const char* data, std::size_t size, const QString& file)
@@ -20,7 +22,7 @@ void writeFully(int fd, const char* data, std::size_t size, const QString& file)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            throwFileError("Fehler beim Schreiben der Datei %1: %2", file, errno);
+            throwFileError(QT_TRANSLATE_NOOP("TextFileError", "Fehler beim Schreiben der Datei %1: %2"), file, errno);
         }
         data += written;
         size -= static_cast<std::size_t>(written);

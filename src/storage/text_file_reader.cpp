@@ -2,6 +2,7 @@
 
 #include "storage/text_file_error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -21,14 +22,15 @@ TTextFileReader::TTextFileReader(const QString& filename)
 {
     frtext = ::open(QFile::encodeName(filename).constData(), O_RDONLY | O_CLOEXEC);
     if (frtext < 0)
-        throwFileError("Datei %1 kann nicht geöffnet werden: %2", filename, errno);
+        throwFileError(QT_TRANSLATE_NOOP("TextFileError", "Datei %1 kann nicht geöffnet werden: %2"), filename, errno);
     ::posix_fadvise(frtext, 0, 0, POSIX_FADV_SEQUENTIAL);
     try {
         while (fend < 3 && fillBuffer()) {
         }
         if (fend < 3 || std::memcmp(fbuffer.get(), kByteOrderMark, 3) != 0)
             throwFileError(
-                QStringLiteral("Datei %1 hat eine falsche Zeichenkodierung und kann daher nicht geladen werden!")
+                QCoreApplication::translate(
+                    "TextFileReader", "Datei %1 hat eine falsche Zeichenkodierung und kann daher nicht geladen werden!")
                     .arg(filename));
     } catch (...) {
         ::close(frtext);  // the destructor does not run for a failed constructor
@@ -64,7 +66,7 @@ bool TTextFileReader::fillBuffer()
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throwFileError("Fehler beim Lesen der Datei %1: %2", ffilename, errno);
+            throwFileError(QT_TRANSLATE_NOOP("TextFileError", "Fehler beim Lesen der Datei %1: %2"), ffilename, errno);
         if (got == 0) {
             ffileexhausted = true;
             return false;

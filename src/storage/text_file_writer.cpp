@@ -2,6 +2,7 @@
 
 #include "storage/text_file_error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -18,7 +19,7 @@ int openForWriting(const QString& filename, int flags)
 {
     const int fd = ::open(QFile::encodeName(filename).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
     if (fd < 0)
-        throwFileError("Datei %1 kann nicht angelegt werden: %2", filename, errno);
+        throwFileError(QT_TRANSLATE_NOOP("TextFileError", "Datei %1 kann nicht angelegt werden: %2"), filename, errno);
     return fd;
 }
 
@@ -103,5 +104,5 @@ void TTextFileWriter::Close()
         throw;
     }
     if (::close(fwtext) != 0)
-        throwFileError("Fehler beim Schreiben der Datei %1: %2", ffilename, errno);
+        throwFileError(QT_TRANSLATE_NOOP("TextFileError", "Fehler beim Schreiben der Datei %1: %2"), ffilename, errno);
 }

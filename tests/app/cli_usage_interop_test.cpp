@@ -41,6 +41,9 @@ const HelpCase helpCases[] = {
       "--kinds LISTE", "--all", "--no-recursive", "--dry-run"},
      {"VERZEICHNIS..."}},
     {"codec", {"--pipe"}, {"AKTION", "DATEI"}},
+    {"missing copy",
+     {"--target ZIEL", "--select PFAD", "--keep-structure", "--reroot ALT=NEU", "--dry-run"},
+     {"LISTE"}},
     {"undo", {"--list", "--dry-run"}, {"LAUF"}},
 };
 

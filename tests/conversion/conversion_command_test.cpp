@@ -146,7 +146,7 @@ TEST(KommandoBauen, MissingChoicesAreRefusedWithTheirWarning)
         std::function<void(CodecSettings&, ConversionOptions&)> change;
         QString warning;
     } cases[] = {
-        {"no encoder", [](CodecSettings& s, ConversionOptions&) { s.ExtEncoderCMD = "  "; }, noEncoderText},
+        {"no encoder", [](CodecSettings& s, ConversionOptions&) { s.ExtEncoderCMD = "  "; }, noEncoderText()},
         {"no format", [](CodecSettings&, ConversionOptions& o) { o.format = " "; },
          "Es muss ein Ausgabeformat gewählt werden!"},
         {"no folder",

@@ -80,7 +80,7 @@ TEST_F(CrosscodingForm, ChoicesComeFromTheSettingsAndEachFieldFollowsItsCheckBox
 TEST_F(CrosscodingForm, WithoutEncoderTheFormWarnsWhenItOpens)
 {
     shell().settings.codecs = CodecSettings{};
-    messages->expect(MessageKind::Warning, noEncoderText);
+    messages->expect(MessageKind::Warning, noEncoderText());
     TDI_funktion_crosscoding form;
     QCoreApplication::processEvents();
     EXPECT_EQ(form.edOutputformat->count(), 0);

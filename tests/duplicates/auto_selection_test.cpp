@@ -220,7 +220,7 @@ TEST_F(AutoSelection, AnAbortLeavesTheGroupsDoneWithoutSummary)
 
 TEST_F(AutoSelection, WithoutUsableResultNothingIsSelected)
 {
-    messages->expect(MessageKind::Information, missingResultText);
+    messages->expect(MessageKind::Information, missingResultText());
     EXPECT_EQ(startAutoSelection().outcome, AutoSelectionOutcome::NotStarted);
 
     pendingResult({{file("a.mp3", 10), "10", 0}, {file("b.mp3", 10), "keine Zahl", 0}});

@@ -181,7 +181,7 @@ TEST_F(ResultStep, StepFiveShowsThePendingResultAndFinishingPutsItAway)
 TEST_F(ResultStep, ManualEvaluationOpensOnThePendingResult)
 {
     TDI_dpAuswerten form;
-    messages->expect(MessageKind::Information, missingResultText);
+    messages->expect(MessageKind::Information, missingResultText());
     form.man_auswahlfortsetzen->setEnabled(true);
     form.man_auswahlfortsetzen->click();
 

@@ -202,7 +202,7 @@ TEST_F(ListRun, AHandEditedListIsReadAsTheUserLeftIt)
 
 TEST_F(ListRun, NothingHappensWithoutListOrYesAndAStopKeepsTheList)
 {
-    messages->expect(MessageKind::Information, missingResultText);
+    messages->expect(MessageKind::Information, missingResultText());
     EXPECT_FALSE(deleteListedDuplicates(log).completed);
 
     const QString a = file("a.mp3"), b = file("b.mp3"), kept = file("kept.mp3");

@@ -1,4 +1,7 @@
+#include "app/composition/function_table.h"
+#include "functions/duplicates/gui/kopien_form.h"
 #include "session/startup.h"
+#include "shell/gui/function_chooser.h"
 #include "shell/gui/main_window.h"
 #include "shell/language_store.h"
 #include "support/main_window_start.h"
@@ -7,6 +10,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTranslator>
 
 // The program started in English: the translation the build made from translations/veltrasond_en.ts.
@@ -40,4 +44,23 @@ TEST_F(EnglishStart, TheMainWindowAndItsMessagesSpeakEnglish)
 
     messages->expect(MessageKind::Information, "There is no rename or move that can be undone.");
     window.action("Undo the last rename/move")->trigger();
+}
+
+TEST_F(EnglishStart, TheFunctionChooserAndAFunctionFormSpeakEnglish)
+{
+    TDI_aktionsauswahl chooser(functionGroups());
+    EXPECT_EQ(chooser.captionText(), "Choose function");
+    const auto* duplicates = chooser.findChild<QPushButton*>("bk1");
+    ASSERT_NE(duplicates, nullptr);
+    EXPECT_EQ(duplicates->text(), "Find duplicate files");
+    const auto* copies = chooser.findChild<QPushButton*>("bf_duplikate_kopien");
+    ASSERT_NE(copies, nullptr);
+    EXPECT_EQ(copies->text(), "Duplicate files (copies of identical files)");
+
+    TDI_funktion_dpkopien form;
+    EXPECT_EQ(form.captionText(), "Search copies of identical files by comparing contents");
+    EXPECT_EQ(form.dateigroessenvergleichen_start->text(), "Start");
+    EXPECT_EQ(form.kopien_optionen->text(), "Settings");
+    messages->expect(MessageKind::Information, "At least one drive to process must be given!");
+    form.dateigroessenvergleichen_start->click();
 }

@@ -116,7 +116,7 @@ TEST_F(WizardWindow, TheAccessibleModeTakesEffectWithoutARestart)
     messages->expect(MessageKind::Information,
                      "Diese Funktion verbessert die Barrierefreiheit durch zusätzliche Bedienelemente oder Texte in "
                      "einigen Dialogen.\r\r"
-                         + restartSentence);
+                         + restartSentence());
     toggleAccessibility();
     EXPECT_EQ(find<QPushButton>("btn_Schritt5")->text(),
               " :5:  Ergebnis einsehen/bearbeiten. Dieser Schritt wird nur für die Duplikatsuche benötigt");

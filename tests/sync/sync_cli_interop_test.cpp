@@ -139,9 +139,21 @@ TEST_F(SyncCollections, InventoriesMissingListsAndTheCopy)
             << source.toStdString();
     }
 
-    // With the structure below the chosen folder's level.
+    // With the structure below the chosen folder's level; first only the preview, which makes nothing.
     const QString structured = root.filePath("structured");
     QDir().mkpath(structured);
+    const QStringList journals = QDir(root.filePath("data/Journal")).entryList(QDir::Files);
+    const CliRun preview = cli({"missing", "copy", "S1", "--target", structured, "--select", collection("two"),
+                                "--keep-structure", "--dry-run"});
+    EXPECT_EQ(preview.exitCode, 0) << preview.out.toStdString();
+    for (int r = 0; r < simpleList.rowcount(); ++r) {
+        const QString source = simpleList.getcell(0, r);
+        const QString relative = "two/" + QDir(collection("two")).relativeFilePath(source);
+        EXPECT_TRUE(preview.out.contains("Kopie: " + source + " -> " + structured + "/" + relative))
+            << preview.out.toStdString();
+    }
+    EXPECT_TRUE(QDir(structured).isEmpty());
+    EXPECT_EQ(QDir(root.filePath("data/Journal")).entryList(QDir::Files), journals);
     const CliRun kept = cli(
         {"--yes", "missing", "copy", "S1", "--target", structured, "--select", collection("two"), "--keep-structure"});
     EXPECT_EQ(kept.exitCode, 0) << kept.out.toStdString();

@@ -1,5 +1,6 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_dry_run.h"
 #include "app/cli/cli_output.h"
 #include "app/cli/cli_printed_run_log.h"
 #include "app/cli/cli_shell.h"
@@ -52,6 +53,7 @@ CopyOptions read(const CliArguments& args)
 int run(const CliArguments& args)
 {
     const CopyOptions options = read(args);
+    takeDryRun(args);
     if (!prepareCliShell())
         return 1;
     std::optional<std::vector<MissingEntry>> entries =
@@ -85,7 +87,7 @@ int run(const CliArguments& args)
 
 const CliCommand missingCopyCommand = {
     "missing copy",
-    "LISTE --target ZIEL [--select PFAD]... [--keep-structure] [--reroot ALT=NEU]",
+    "LISTE --target ZIEL [--select PFAD]... [--keep-structure] [--reroot ALT=NEU] [--dry-run]",
     "Kopiert die Dateien des Fehlbestands (oder die unter den gewählten Ordnern) nach ZIEL, ohne je eine Datei zu "
     "ersetzen (Rückfrage: --yes). Ende 0 nur, wenn jede gewählte Datei kopiert wurde.",
     {{"target", "ZIEL", "das Zielverzeichnis"},
@@ -93,6 +95,7 @@ const CliCommand missingCopyCommand = {
      {"keep-structure", {}, "legt unter ZIEL die Ordner unterhalb der Ebene des gewählten Ordners an"},
      {"reroot", "ALT=NEU",
       "ändert das Quelllaufwerk: Pfade, die mit ALT beginnen, beginnen nun mit NEU (ALT leer: der erste Ordner jedes "
-      "Pfades wird ersetzt)"}},
+      "Pfades wird ersetzt)"},
+     dryRunOption()},
     {{"LISTE", "Name im Datenordner oder Pfad einer Fehlbestandsdatei"}},
     run};

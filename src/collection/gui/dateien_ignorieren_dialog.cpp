@@ -13,7 +13,7 @@
 Tzusatzoptionen_dateienignorieren::Tzusatzoptionen_dateienignorieren(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Tzusatzoptionen_dateienignorieren"));
-    setWindowTitle(QStringLiteral("Dateien ausschließen"));
+    setWindowTitle(tr("Dateien ausschließen"));
     auto* fields = new QGridLayout;
     std::array<QString, 12>& words = session().state<IgnoreWordFields>().words;
     for (std::size_t i = 0; i < E.size(); ++i) {
@@ -23,10 +23,10 @@ Tzusatzoptionen_dateienignorieren::Tzusatzoptionen_dateienignorieren(QWidget* pa
         connect(E[i], &QLineEdit::textChanged, this, [&words, i](const QString& text) { words[i] = text; });
         fields->addWidget(E[i], static_cast<int>(i / 3), static_cast<int>(i % 3));
     }
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto* ok = new QPushButton(tr("Ok"), this);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Dateien ignorieren, die folgende Tags beinhalten:"), this));
+    layout->addWidget(new QLabel(tr("Dateien ignorieren, die folgende Tags beinhalten:"), this));
     layout->addLayout(fields);
     layout->addWidget(ok, 0, Qt::AlignRight);
     TFormHook::hook(this);

@@ -20,12 +20,12 @@ Tdateiwahl_simple::Tdateiwahl_simple(QWidget* parent)
       lblPfad(new QLabel(this)),
       lblinfc(new QLabel(this)),
       lblinfs(new QLabel(this)),
-      actAuswahlWaehlen(new QAction(QStringLiteral("Auswahl wählen"), this)),
-      actAlleWaehlen(new QAction(QStringLiteral("Alle wählen"), this)),
-      actAuswahlAufheben(new QAction(QStringLiteral("Auswahl aufheben"), this))
+      actAuswahlWaehlen(new QAction(tr("Auswahl wählen"), this)),
+      actAlleWaehlen(new QAction(tr("Alle wählen"), this)),
+      actAuswahlAufheben(new QAction(tr("Auswahl aufheben"), this))
 {
     setObjectName(QStringLiteral("Tdateiwahl_simple"));
-    setWindowTitle(QStringLiteral("Dateien wählen"));
+    setWindowTitle(tr("Dateien wählen"));
     resize(520, 440);
     lbDateien->setObjectName(QStringLiteral("lbDateien"));
     lbDateien->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -63,8 +63,7 @@ bool Tdateiwahl_simple::anzeigen(QString& vorgabeverz, bool verzwahlanzeigen, QW
     QString folder = vorgabeverz;
     if (verzwahlanzeigen || !QFileInfo(folder).isDir()) {
         folder = chooseFolder(
-            ParentForm,
-            QStringLiteral("Bitte wählen Sie zunächst das Verzeichnis, die Dateiauswahl folgt im Anschluss:"), folder);
+            ParentForm, tr("Bitte wählen Sie zunächst das Verzeichnis, die Dateiauswahl folgt im Anschluss:"), folder);
         if (folder.isEmpty())
             return false;
     }
@@ -88,7 +87,7 @@ void Tdateiwahl_simple::showFolder(const QString& folder)
         item->setCheckState(Qt::Unchecked);
     }
     showPath();
-    lblinfc->setText(QStringLiteral("%1 Dateien").arg(listing.names.size()));
+    lblinfc->setText(tr("%1 Dateien").arg(listing.names.size()));
     countChecked();
     for (const QString& name : listing.unstorable)
         DebugLog(unstorableNameLogLine(name, folder));
@@ -125,4 +124,4 @@ void Tdateiwahl_simple::showPath()
     lblPfad->setToolTip(fverz);
 }
 
-void Tdateiwahl_simple::countChecked() { lblinfs->setText(QStringLiteral("%1 gewählt").arg(checkedNames().size())); }
+void Tdateiwahl_simple::countChecked() { lblinfs->setText(tr("%1 gewählt").arg(checkedNames().size())); }

@@ -26,16 +26,16 @@ constexpr int pollMilliseconds = 100;
 Tsubdirectory::Tsubdirectory(FileCollection& files, QWidget* parent)
     : QWidget(parent, Qt::Dialog),
       TDirectoryScanRunner(files),
-      Infobox1(new QGroupBox(QStringLiteral("Aktuelles Verzeichnis"), this)),
+      Infobox1(new QGroupBox(tr("Aktuelles Verzeichnis"), this)),
       aktuellesverzeichnis(new QLabel(Infobox1)),
-      abbrechen(new QPushButton(QStringLiteral("abbrechen"), this)),
-      Infobox2(new QGroupBox(QStringLiteral("Status"), this)),
+      abbrechen(new QPushButton(tr("abbrechen"), this)),
+      Infobox2(new QGroupBox(tr("Status"), this)),
       statuslabel(new QLabel(Infobox2)),
       Log(new QPlainTextEdit(this)),
       p_status(new QLabel(Infobox2))
 {
     setObjectName(QStringLiteral("Tsubdirectory"));
-    setWindowTitle(QStringLiteral("Lese Verzeichnisse"));
+    setWindowTitle(tr("Lese Verzeichnisse"));
     setWindowModality(Qt::ApplicationModal);
     abbrechen->setObjectName(QStringLiteral("abbrechen"));
     Log->setObjectName(QStringLiteral("Log"));
@@ -74,10 +74,10 @@ void Tsubdirectory::Leseverzeichnis(const QString& verz, const QString& scanextf
     if (verz.isEmpty())
         return;
     const TScanActivity active(files());
-    setWindowTitle(QStringLiteral("Lese Verzeichnisse"));
+    setWindowTitle(tr("Lese Verzeichnisse"));
     aktuellesverzeichnis->setText(withTrailingSlash(verz));
-    statuslabel->setText(QStringLiteral("Verzeichnisscanner wird gestartet..."));
-    abbrechen->setText(QStringLiteral("abbrechen"));
+    statuslabel->setText(tr("Verzeichnisscanner wird gestartet..."));
+    abbrechen->setText(tr("abbrechen"));
     Log->clear();
     p_status->clear();
     progress_.reset();
@@ -98,20 +98,19 @@ void Tsubdirectory::Leseverzeichnis(const QString& verz, const QString& scanextf
     scanning_ = false;
     showProgress();
 
-    setWindowTitle(QStringLiteral("Lese Verzeichnisse (abgeschlossen)"));
+    setWindowTitle(tr("Lese Verzeichnisse (abgeschlossen)"));
     aktuellesverzeichnis->setText(QStringLiteral("--"));
     statuslabel->setText(QStringLiteral("--"));
     if (outcome == ScanOutcome::StartMissing) {
         close();
-        showWarning(startDirectoryMissingText);
+        showWarning(startDirectoryMissingText());
     } else if (cancel_ || Log->document()->isEmpty()) {
         close();
     } else {
-        abbrechen->setText(QStringLiteral("schließen"));
+        abbrechen->setText(tr("schließen"));
         showInformation(
-            QStringLiteral("Verzeichnisse und Dateien wurden erfasst.") + QStringLiteral("\n\r")
-            + QStringLiteral(
-                "Aufgrund von Berechtigungsbeschränkungen nicht eingelesene Verzeichnisse werden angezeigt!"));
+            tr("Verzeichnisse und Dateien wurden erfasst.") + QStringLiteral("\n\r")
+            + tr("Aufgrund von Berechtigungsbeschränkungen nicht eingelesene Verzeichnisse werden angezeigt!"));
         if (isVisible())
             waitHere();  // until the user closes the window
     }

@@ -44,33 +44,30 @@ TDI_Verzeichniswahl::TDI_Verzeichniswahl(QWidget* parent)
 
 void TDI_Verzeichniswahl::buildControls()
 {
-    btnVerz = named(new QPushButton(QStringLiteral("Verzeichnis hinzufügen"), this), "btnVerz");
-    btnVerz->setToolTip(QStringLiteral("Hinzufügen eines Verzeichnisses zum durchsuchen"));
-    btnDateien = named(new QPushButton(QStringLiteral("Dateiauswahl hinzufügen"), this), "btnDateien");
+    btnVerz = named(new QPushButton(tr("Verzeichnis hinzufügen"), this), "btnVerz");
+    btnVerz->setToolTip(tr("Hinzufügen eines Verzeichnisses zum durchsuchen"));
+    btnDateien = named(new QPushButton(tr("Dateiauswahl hinzufügen"), this), "btnDateien");
     btnletztezusammenstellung =
-        named(new QPushButton(QStringLiteral("Zusammenstellung wiederholen"), this), "btnletztezusammenstellung");
-    btnzusammenstellungneustarten =
-        named(new QPushButton(QStringLiteral("Neu beginnen"), this), "btnzusammenstellungneustarten");
-    btnfertig = named(new QPushButton(QStringLiteral("Weiter"), this), "btnfertig");
+        named(new QPushButton(tr("Zusammenstellung wiederholen"), this), "btnletztezusammenstellung");
+    btnzusammenstellungneustarten = named(new QPushButton(tr("Neu beginnen"), this), "btnzusammenstellungneustarten");
+    btnfertig = named(new QPushButton(tr("Weiter"), this), "btnfertig");
 
-    auto* reading = new QGroupBox(QStringLiteral("Verzeichnisse lesen"), this);
-    cbmitUnterverz =
-        named(new QRadioButton(QStringLiteral("mit Unterverzeichnissen lesen"), reading), "cbmitUnterverz");
-    cbohneunterverz =
-        named(new QRadioButton(QStringLiteral("nur Dateien in gewähltem Verz."), reading), "cbohneunterverz");
+    auto* reading = new QGroupBox(tr("Verzeichnisse lesen"), this);
+    cbmitUnterverz = named(new QRadioButton(tr("mit Unterverzeichnissen lesen"), reading), "cbmitUnterverz");
+    cbohneunterverz = named(new QRadioButton(tr("nur Dateien in gewähltem Verz."), reading), "cbohneunterverz");
     cbleereunterverzloeschen =
-        named(new QCheckBox(QStringLiteral("leere Verzeichnisse löschen"), reading), "cbleereunterverzloeschen");
+        named(new QCheckBox(tr("leere Verzeichnisse löschen"), reading), "cbleereunterverzloeschen");
     cbmitUnterverz->setChecked(true);
     auto* readingLayout = new QVBoxLayout(reading);
     for (QWidget* control : {static_cast<QWidget*>(cbmitUnterverz), static_cast<QWidget*>(cbohneunterverz),
                              static_cast<QWidget*>(cbleereunterverzloeschen)})
         readingLayout->addWidget(control);
 
-    auto* kinds = new QGroupBox(QStringLiteral("Dateitypen"), this);
-    cbAudio = named(new QCheckBox(QStringLiteral("Audio"), kinds), "cbAudio");
-    cbVideo = named(new QCheckBox(QStringLiteral("Video"), kinds), "cbVideo");
-    cbImage = named(new QCheckBox(QStringLiteral("Bild"), kinds), "cbImage");
-    cbAllFiles = named(new QCheckBox(QStringLiteral("Alle (auch nicht registrierte)"), kinds), "cbAllFiles");
+    auto* kinds = new QGroupBox(tr("Dateitypen"), this);
+    cbAudio = named(new QCheckBox(tr("Audio"), kinds), "cbAudio");
+    cbVideo = named(new QCheckBox(tr("Video"), kinds), "cbVideo");
+    cbImage = named(new QCheckBox(tr("Bild"), kinds), "cbImage");
+    cbAllFiles = named(new QCheckBox(tr("Alle (auch nicht registrierte)"), kinds), "cbAllFiles");
     cbAudio->setChecked(true);
     cbVideo->setChecked(true);
     auto* kindsLayout = new QVBoxLayout(kinds);
@@ -87,7 +84,7 @@ void TDI_Verzeichniswahl::buildControls()
     adding->addWidget(kinds);
     adding->addStretch();
     auto* chosen = new QVBoxLayout;
-    chosen->addWidget(new QLabel(QStringLiteral("Folgende Verzeichnisse sind ausgewählt:"), this));
+    chosen->addWidget(new QLabel(tr("Folgende Verzeichnisse sind ausgewählt:"), this));
     chosen->addWidget(LB_verzgewaehlt, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Dateicountlabel, 1);
@@ -111,7 +108,7 @@ void TDI_Verzeichniswahl::buildControls()
     connect(btnfertig, &QPushButton::clicked, this, &TDI_Verzeichniswahl::continueClicked);
 }
 
-QString TDI_Verzeichniswahl::captionText() const { return QStringLiteral("Verzeichniswahl"); }
+QString TDI_Verzeichniswahl::captionText() const { return tr("Verzeichniswahl"); }
 
 void TDI_Verzeichniswahl::statusrefresh()
 {
@@ -130,7 +127,7 @@ bool TDI_Verzeichniswahl::closeQuery()
 {
     if (!selection_.scanActive())
         return true;
-    showWarning(scanBusyText);
+    showWarning(scanBusyText());
     return false;
 }
 
@@ -163,8 +160,7 @@ void TDI_Verzeichniswahl::addDirectoryClicked()
     if (selection_.scanActive())
         return;
     DebugLog(QStringLiteral("Aufräumfunktionen-Verzeichniswahl"));
-    const QString folder =
-        chooseFolder(this, QStringLiteral("Bitte Verzeichnis wählen"), selection_.lastChosenFolder());
+    const QString folder = chooseFolder(this, tr("Bitte Verzeichnis wählen"), selection_.lastChosenFolder());
     if (folder.isEmpty())
         return;
     readOptions();

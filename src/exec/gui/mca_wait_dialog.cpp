@@ -42,19 +42,18 @@ QPixmap hourglassPicture()
 Tmcawaitdlg::Tmcawaitdlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("mcawaitdlg"));
-    setWindowTitle(QStringLiteral("Bitte warten"));
+    setWindowTitle(tr("Bitte warten"));
     auto* row = new QHBoxLayout(this);
     auto* hourglass = new QLabel(this);
     hourglass->setPixmap(hourglassPicture());
     row->addWidget(hourglass, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     auto* patience = new QLabel(
-        QStringLiteral(
-            "Bitte haben Sie einen Moment Geduld bis alle noch laufenden Vorgänge abgeschlossen oder abgebrochen sind."),
+        tr("Bitte haben Sie einen Moment Geduld bis alle noch laufenden Vorgänge abgeschlossen oder abgebrochen sind."),
         this);
     patience->setWordWrap(true);
     texts->addWidget(patience);
-    texts->addWidget(new QLabel(QStringLiteral("Dieser Vorgang kann etwas Zeit in Anspruch nehmen."), this));
+    texts->addWidget(new QLabel(tr("Dieser Vorgang kann etwas Zeit in Anspruch nehmen."), this));
     row->addLayout(texts, 1);
     resize(420, 120);
     TFormHook::hook(this);

@@ -59,7 +59,7 @@ void TStatusdlg::AddLog(const QString& msg)
     // characterCount() counts one more than the text (the closing paragraph separator).
     if (memo_->document()->characterCount() - 1 + msg.size() + 1 > maxLogCharacters) {
         memo_->clear();
-        memo_->appendPlainText(QStringLiteral("Fortsetzung:"));
+        memo_->appendPlainText(tr("Fortsetzung:"));
     }
     if (memo_->document()->isEmpty())
         memo_->setPlainText(QLatin1Char('\n') + msg);

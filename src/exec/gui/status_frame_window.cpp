@@ -40,16 +40,15 @@ Tstatusframe::Tstatusframe(QWidget* parent, StatusClock clock)
     auto* grid = new QGridLayout(labels_);
     grid->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(labels_);
-    zahl_ges_ = addValueRow(QStringLiteral("zu verarbeitende Dateien:"), QStringLiteral("zahl_ges"));
-    zahl_verarbeitet_ = addValueRow(QStringLiteral("davon schon verarbeitet:"), QStringLiteral("zahl_verarbeitet"));
-    zahl_rest_ = addValueRow(QStringLiteral("=> verbleibende Dateien:"), QStringLiteral("zahl_rest"));
-    aktuelledatei_ = addValueRow(QStringLiteral("letzte verarbeitete Datei:"), QStringLiteral("aktuelledatei"));
-    aktion_ = addValueRow(QStringLiteral("letzte Aktion:"), QStringLiteral("aktion"));
+    zahl_ges_ = addValueRow(tr("zu verarbeitende Dateien:"), QStringLiteral("zahl_ges"));
+    zahl_verarbeitet_ = addValueRow(tr("davon schon verarbeitet:"), QStringLiteral("zahl_verarbeitet"));
+    zahl_rest_ = addValueRow(tr("=> verbleibende Dateien:"), QStringLiteral("zahl_rest"));
+    aktuelledatei_ = addValueRow(tr("letzte verarbeitete Datei:"), QStringLiteral("aktuelledatei"));
+    aktion_ = addValueRow(tr("letzte Aktion:"), QStringLiteral("aktion"));
     aktion_->setMinimumWidth(actionLabelWidth);
-    zahlstat_dpd_ = addValueRow(QStringLiteral("Dauer pro Datei:"), QStringLiteral("zahlstat_dpd"));
-    zahlstat_dpm_ = addValueRow(QStringLiteral("Dateien pro Minute:"), QStringLiteral("zahlstat_dpm"));
-    zahlstat_restzeit_ =
-        addValueRow(QStringLiteral("Restzeit:"), QStringLiteral("zahlstat_restzeit"), QStringLiteral("ca."));
+    zahlstat_dpd_ = addValueRow(tr("Dauer pro Datei:"), QStringLiteral("zahlstat_dpd"));
+    zahlstat_dpm_ = addValueRow(tr("Dateien pro Minute:"), QStringLiteral("zahlstat_dpm"));
+    zahlstat_restzeit_ = addValueRow(tr("Restzeit:"), QStringLiteral("zahlstat_restzeit"), tr("ca."));
 
     ProgressBar_fortschritt_ = new QProgressBar(this);
     ProgressBar_fortschritt_->setObjectName(QStringLiteral("ProgressBar_fortschritt"));
@@ -61,9 +60,9 @@ Tstatusframe::Tstatusframe(QWidget* parent, StatusClock clock)
     layout->addWidget(log_memo_, 1);
 
     auto* buttons = new QHBoxLayout;
-    c_ausblenden_ = new QCheckBox(QStringLiteral("ausblenden"), this);
+    c_ausblenden_ = new QCheckBox(tr("ausblenden"), this);
     c_ausblenden_->setObjectName(QStringLiteral("c_ausblenden"));
-    c_ausblenden_->setToolTip(QStringLiteral("Hiermit können Sie die Performance auf langsameren PCs erhöhen"));
+    c_ausblenden_->setToolTip(tr("Hiermit können Sie die Performance auf langsameren PCs erhöhen"));
     connect(c_ausblenden_, &QCheckBox::toggled, this, [this](bool on) { ausblendenClicked(on); });
     btnPause_ = new QPushButton(this);
     btnPause_->setObjectName(QStringLiteral("btnPause"));
@@ -142,7 +141,7 @@ void Tstatusframe::viewChanged(unsigned parts)
             if (v.pauseVisible)
                 btnPause_->setFocus();
         }
-        btnAbbruchSchliessen_->setText(v.ended ? QStringLiteral("Schließen") : QStringLiteral("Abbrechen"));
+        btnAbbruchSchliessen_->setText(v.ended ? tr("Schließen") : tr("Abbrechen"));
         btnAbbruchSchliessen_->setDefault(v.ended);
     }
     if ((parts & VisibilityPart) && isVisible() != v.visible) {

@@ -22,12 +22,12 @@ TTextEditor::TTextEditor(QWidget* parent)
     resize(800, 560);
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    search_->setPlaceholderText(QStringLiteral("Suchen"));
+    search_->setPlaceholderText(tr("Suchen"));
 
-    auto* open = new QPushButton(QStringLiteral("Öffnen"), this);
-    auto* saveButton = new QPushButton(QStringLiteral("Speichern"), this);
-    auto* saveAsButton = new QPushButton(QStringLiteral("Speichern unter"), this);
-    auto* findButton = new QPushButton(QStringLiteral("Weitersuchen"), this);
+    auto* open = new QPushButton(tr("Öffnen"), this);
+    auto* saveButton = new QPushButton(tr("Speichern"), this);
+    auto* saveAsButton = new QPushButton(tr("Speichern unter"), this);
+    auto* findButton = new QPushButton(tr("Weitersuchen"), this);
     connect(open, &QPushButton::clicked, this, &TTextEditor::chooseAndOpen);
     connect(saveButton, &QPushButton::clicked, this, [this] { path_.isEmpty() ? chooseAndSave() : void(save()); });
     connect(saveAsButton, &QPushButton::clicked, this, &TTextEditor::chooseAndSave);
@@ -52,7 +52,7 @@ bool TTextEditor::openFile(const QString& path)
     QString error;
     const std::optional<TextDocument> document = loadTextDocument(path, &error);
     if (!document) {
-        showError(QStringLiteral("Datei %1 kann nicht geöffnet werden!").arg(path) + "\n\r" + error);
+        showError(tr("Datei %1 kann nicht geöffnet werden!").arg(path) + "\n\r" + error);
         return false;
     }
     format_ = *document;
@@ -70,7 +70,7 @@ bool TTextEditor::saveAs(const QString& path)
     document.text = text_->toPlainText();
     QString error;
     if (!saveTextDocument(path, document, &error)) {
-        showError(QStringLiteral("Datei %1 kann nicht gespeichert werden!").arg(path) + "\n\r" + error);
+        showError(tr("Datei %1 kann nicht gespeichert werden!").arg(path) + "\n\r" + error);
         return false;
     }
     path_ = path;
@@ -85,7 +85,7 @@ bool TTextEditor::findNext()
     const qsizetype found = findInText(text, needle, text_->textCursor().selectionEnd(), Qt::CaseInsensitive);
     if (found < 0) {
         if (!needle.isEmpty())
-            showInformation(QStringLiteral("\"%1\" wurde nicht gefunden.").arg(needle));
+            showInformation(tr("\"%1\" wurde nicht gefunden.").arg(needle));
         return false;
     }
     QTextCursor cursor(text_->document());
@@ -97,14 +97,14 @@ bool TTextEditor::findNext()
 
 void TTextEditor::chooseAndOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Datei öffnen"), path_);
+    const QString path = QFileDialog::getOpenFileName(this, tr("Datei öffnen"), path_);
     if (!path.isEmpty())
         openFile(path);
 }
 
 void TTextEditor::chooseAndSave()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Datei speichern"), path_);
+    const QString path = QFileDialog::getSaveFileName(this, tr("Datei speichern"), path_);
     if (!path.isEmpty())
         saveAs(path);
 }

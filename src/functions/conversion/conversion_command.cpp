@@ -3,21 +3,23 @@
 #include "functions/conversion/encoder_choices.h"
 #include "platform/notifier.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 std::optional<QString> kommando_bauen(const CodecSettings& s, const ConversionOptions& o)
 {
     if (s.ExtEncoderCMD.trimmed().isEmpty()) {
-        showWarning(noEncoderText);
+        showWarning(noEncoderText());
         return std::nullopt;
     }
     if (o.format.trimmed().isEmpty()) {
-        showWarning(QStringLiteral("Es muss ein Ausgabeformat gewählt werden!"));
+        showWarning(QCoreApplication::translate("ConversionCommand", "Es muss ein Ausgabeformat gewählt werden!"));
         return std::nullopt;
     }
     if (!o.nextToSource && o.destpath.trimmed().isEmpty()) {
-        showWarning(
-            QStringLiteral("Es muss ein Ausgabeverzeichnis gewählt werden oder die Option deaktiviert werden!"));
+        showWarning(QCoreApplication::translate(
+            "ConversionCommand", "Es muss ein Ausgabeverzeichnis gewählt werden oder die Option deaktiviert werden!"));
         return std::nullopt;
     }
     const QString blank = QStringLiteral(" ");
@@ -32,7 +34,7 @@ std::optional<QString> kommando_bauen(const CodecSettings& s, const ConversionOp
         if (!option.on)
             continue;
         if (option.value.trimmed().isEmpty()) {
-            showWarning(QStringLiteral("Bitte gewählte Paramter ausfüllen!"));
+            showWarning(QCoreApplication::translate("ConversionCommand", "Bitte gewählte Paramter ausfüllen!"));
             return std::nullopt;
         }
         cmd += optionText + blank + option.value + blank;

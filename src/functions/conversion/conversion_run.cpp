@@ -7,6 +7,8 @@
 #include "session/function_run.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 namespace {
@@ -55,25 +57,25 @@ bool startConversion(const std::shared_ptr<FunctionRun>& function, const std::sh
     const int rows = tables().ar_Dateien.rowcount();
     run->outcome->outputs.assign(static_cast<size_t>(rows), QString());
     DebugLog(QStringLiteral("Crosscoding"));
-    const QString caption = QStringLiteral("Formatumwandlung");
+    const QString caption = QCoreApplication::translate("ConversionRun", "Formatumwandlung");
     function->showPhase(caption, caption, rows);
     McaRun phase{.threads = options.threads, .istart = 1, .istop = rows, .cbexec = rowWork(run)};
     phase.initdata.strpar[slotFormat] = options.format;
     phase.initdata.strpar[slotOutDir] = options.nextToSource ? QString() : options.destpath;
     phase.initdata.strpar[slotTemplate] = commandTemplate;
-    return function->runPhase(std::move(phase), RemainingTime::Linear,
-                              [function, run, whenFinished](bool finished, bool failed) {
-                                  const bool complete = finished && !failed;
-                                  if (complete)
-                                      statusframe().setaktion(QStringLiteral("Abgeschlossen"));
-                                  run->outcome->finished = complete;
-                                  function->end(!complete);
-                                  if (!complete)
-                                      return;
-                                  if (whenFinished)
-                                      whenFinished();
-                                  showInformation(QStringLiteral("Fertig!"));
-                              });
+    return function->runPhase(
+        std::move(phase), RemainingTime::Linear, [function, run, whenFinished](bool finished, bool failed) {
+            const bool complete = finished && !failed;
+            if (complete)
+                statusframe().setaktion(QCoreApplication::translate("ConversionRun", "Abgeschlossen"));
+            run->outcome->finished = complete;
+            function->end(!complete);
+            if (!complete)
+                return;
+            if (whenFinished)
+                whenFinished();
+            showInformation(QCoreApplication::translate("ConversionRun", "Fertig!"));
+        });
 }
 }  // namespace
 
@@ -81,11 +83,13 @@ std::shared_ptr<ConversionOutcome> beginConversion(const CodecSettings& settings
                                                    const std::function<void()>& whenFinished)
 {
     if (tables().ar_Dateien.getcell(0, 0).size() < 2) {
-        showInformation(QStringLiteral("Es muß mindestens ein zu bearbeitendes Laufwerk angegeben werden!"));
+        showInformation(QCoreApplication::translate(
+            "ConversionRun", "Es muß mindestens ein zu bearbeitendes Laufwerk angegeben werden!"));
         return nullptr;
     }
     const std::optional<QString> commandTemplate = kommando_bauen(settings, options);
-    if (!commandTemplate || !askYesNo(QStringLiteral("Wollen die gewählte Funktion jetzt starten?")))
+    if (!commandTemplate
+        || !askYesNo(QCoreApplication::translate("ConversionRun", "Wollen die gewählte Funktion jetzt starten?")))
         return nullptr;
     const std::shared_ptr<FunctionRun> function = FunctionRun::begin();
     if (!function)

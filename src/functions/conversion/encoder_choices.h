@@ -3,6 +3,7 @@
 #include "functions/conversion/conversion_options.h"
 #include "media/codec_settings.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -32,9 +33,13 @@ struct ConversionChoices {
 };
 ConversionChoices conversionChoices(const CodecSettings& settings);
 
-inline const QString noEncoderText = QStringLiteral(
-    "Es ist kein Encoder Konfiguriert, ohne diesen kann die Funktion nicht verwendet werden. Bitte prüfen Sie die "
-    "Decodereinstellungen unter Konfiguration -> Decodereinstellungen!");
+inline QString noEncoderText()
+{
+    return QCoreApplication::translate(
+        "EncoderChoices",
+        "Es ist kein Encoder Konfiguriert, ohne diesen kann die Funktion nicht verwendet werden. Bitte prüfen Sie die "
+        "Decodereinstellungen unter Konfiguration -> Decodereinstellungen!");
+}
 
 // The form's choices when it opens: the selected entries, next to the source, only the bit rate on.
 ConversionOptions defaultConversionOptions(const ConversionChoices& choices);

@@ -6,6 +6,7 @@
 #include "platform/notifier.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <exception>
@@ -17,7 +18,7 @@ constexpr qint64 helpOutputLimit = 10 * 1024 * 1024;
 QString writeEncoderHelp(const CodecSettings& settings, int timeoutMs)
 {
     if (settings.ExtEncoderCMD.trimmed().isEmpty()) {
-        showWarning(noEncoderText);
+        showWarning(noEncoderText());
         return {};
     }
     QBuffer out;
@@ -26,8 +27,9 @@ QString writeEncoderHelp(const CodecSettings& settings, int timeoutMs)
     err.open(QIODevice::ReadWrite);
     if (!RunProcessPiped(settings.ExtEncoderCMD.trimmed() + QLatin1Char(' ') + settings.ExtEncoderHelp, out, err,
                          helpOutputLimit, timeoutMs)) {
-        showWarning(QStringLiteral("Die Hilfe des Encoders konnte nicht abgerufen werden:\n\r")
-                    + QString::fromLocal8Bit(err.data()).trimmed());
+        showWarning(
+            QCoreApplication::translate("EncoderHelp", "Die Hilfe des Encoders konnte nicht abgerufen werden:\n\r")
+            + QString::fromLocal8Bit(err.data()).trimmed());
         return {};
     }
     try {
@@ -35,7 +37,9 @@ QString writeEncoderHelp(const CodecSettings& settings, int timeoutMs)
         if (help.open(QIODevice::WriteOnly | QIODevice::Truncate) && help.write(out.data()) == out.size()
             && help.flush())
             return help.fileName();
-        showWarning(QStringLiteral("Die Hilfe des Encoders konnte nicht gespeichert werden:\n\r") + help.errorString());
+        showWarning(
+            QCoreApplication::translate("EncoderHelp", "Die Hilfe des Encoders konnte nicht gespeichert werden:\n\r")
+            + help.errorString());
     } catch (const std::exception& e) {
         showWarning(QStringLiteral("Exception: \n\r") + QString::fromLocal8Bit(e.what()));
     }

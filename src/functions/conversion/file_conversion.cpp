@@ -5,6 +5,7 @@
 #include "exec/file_identity.h"
 #include "exec/process_runner.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -12,10 +13,13 @@
 #include <cerrno>
 
 namespace {
-const QString failedText = QStringLiteral("Dateikonvertierung fehlgeschlagen:");
-const QString takenText = QStringLiteral("Ausgabedatei existiert bereits, Datei wird übersprungen.");
+QString failedText() { return QCoreApplication::translate("FileConversion", "Dateikonvertierung fehlgeschlagen:"); }
+QString takenText()
+{
+    return QCoreApplication::translate("FileConversion", "Ausgabedatei existiert bereits, Datei wird übersprungen.");
+}
 
-QString failed(const QString& reason) { return failedText + QLatin1Char(' ') + reason; }
+QString failed(const QString& reason) { return failedText() + QLatin1Char(' ') + reason; }
 
 // A path the encoder cannot take for an option.
 QString asArgument(const QString& path)
@@ -28,7 +32,8 @@ QString encode(const ConversionJob& job, const QString& input, const QString& ou
 {
     const QFileInfo target(output);
     if (!QDir().mkpath(target.path()))
-        return failed(QStringLiteral("Ausgabeverzeichnis kann nicht angelegt werden: ") + target.path());
+        return failed(QCoreApplication::translate("FileConversion", "Ausgabeverzeichnis kann nicht angelegt werden: ")
+                      + target.path());
     QTemporaryDir work(target.path() + QStringLiteral("/.veltrasond-XXXXXX"));
     if (!work.isValid())
         return failed(work.errorString());
@@ -39,11 +44,11 @@ QString encode(const ConversionJob& job, const QString& input, const QString& ou
     if (!RunProcess(argv, errortext, job.timeoutMs))
         return failed(errortext);
     if (!QFileInfo(encoded).isFile())
-        return failed(QStringLiteral("Der Encoder hat keine Ausgabedatei erzeugt"));
+        return failed(QCoreApplication::translate("FileConversion", "Der Encoder hat keine Ausgabedatei erzeugt"));
     if (MoveFileSafe(encoded, output, true))
         return {};
     const int error = errno;
-    return QFileInfo::exists(output) || QFileInfo(output).isSymLink() ? takenText : failed(SystemErrorText(error));
+    return QFileInfo::exists(output) || QFileInfo(output).isSymLink() ? takenText() : failed(SystemErrorText(error));
 }
 }  // namespace
 
@@ -51,12 +56,15 @@ FileConversion plannedOutput(const ConversionJob& job, const QString& input, Out
 {
     const QString wanted = conversionOutputPath(input, job.format, job.outDir);
     if (wanted == input || SameFile(input, wanted))
-        return {QString(), QStringLiteral("Ausgabedatei ist gleich der Eingabedatei, Datei wird übersprungen.")};
+        return {QString(),
+                QCoreApplication::translate("FileConversion",
+                                            "Ausgabedatei ist gleich der Eingabedatei, Datei wird übersprungen.")};
     const auto [outcome, output] = names.reserve(wanted);
     if (outcome == OutputNames::Outcome::Taken)
-        return {QString(), takenText};
+        return {QString(), takenText()};
     if (outcome == OutputNames::Outcome::Renamed)
-        return {output, QStringLiteral("Gleichnamige Ausgabedatei, gespeichert als: ") + output};
+        return {output,
+                QCoreApplication::translate("FileConversion", "Gleichnamige Ausgabedatei, gespeichert als: ") + output};
     return {output, QString()};
 }
 

@@ -11,6 +11,7 @@
 #include "session/memory_release.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 
@@ -25,7 +26,7 @@ constexpr int sizeColumn = 2;
 constexpr int groupColumn = 3;
 constexpr int priorityColumn = 4;
 constexpr int lowestListedPriority = -49;
-const QString caption = QStringLiteral("automatische Auswahl");
+QString selectionCaption() { return QCoreApplication::translate("AutoSelection", "automatische Auswahl"); }
 
 const QStringList listHeader = {
     QString(),
@@ -47,7 +48,7 @@ bool markRows(FunctionRun& run, TdynGrid& table, const QString& aktion, const QS
               const std::function<void(int row)>& mark)
 {
     iStatusFrame& frame = statusframe();
-    frame.showframe(caption);
+    frame.showframe(selectionCaption());
     frame.setaktion(aktion);
     const int rows = table.rowcount();
     for (int r = 0; r < rows; ++r) {
@@ -79,7 +80,7 @@ bool markPriorities(FunctionRun& run, TdynGrid& table)
     if (!lists.verz_bevorzugt.isEmpty()) {
         DebugLog(QStringLiteral("doppelte suchen (autom. Auswahl vorbereiten (Verzeichnisse 2))"));
         const auto n = lists.verz_bevorzugt.size();
-        if (!markRows(run, table, QStringLiteral("vorbereiten 1"),
+        if (!markRows(run, table, QCoreApplication::translate("AutoSelection", "vorbereiten 1"),
                       QStringLiteral("autowahl abgebrochen (vorbereiten 1)"), [&](int r) {
                           const int e = firstMatchingEntry(table.getcell(0, r), lists.verz_bevorzugt);
                           if (e >= 0)
@@ -94,12 +95,12 @@ bool markPriorities(FunctionRun& run, TdynGrid& table)
                        table.setcell(priorityColumn, r, value);
                });
     };
-    if (!markAll(lists.verz_moeglichstnicht, QStringLiteral("vorbereiten 2"),
+    if (!markAll(lists.verz_moeglichstnicht, QCoreApplication::translate("AutoSelection", "vorbereiten 2"),
                  QStringLiteral("autowahl abgebrochen (vorbereiten 2)"), QStringLiteral("-1")))
         return false;
     if (!lists.verz_nicht.isEmpty())
         DebugLog(QStringLiteral("doppelte suchen (autom. Auswahl vorbereiten (Verzeichnisse 3))"));
-    return markAll(lists.verz_nicht, QStringLiteral("vorbereiten 3"),
+    return markAll(lists.verz_nicht, QCoreApplication::translate("AutoSelection", "vorbereiten 3"),
                    QStringLiteral("autowahl abgebrochen (vorbereiten 3)"), QStringLiteral("-99"));
 }
 
@@ -185,8 +186,10 @@ AutoSelectionResult autowahl_starten(FunctionRun& run, int maxgruppe)
     AutoSelectionResult result;
     const QString listPath = shell().startpfad_write + QLatin1Char('/') + autoSelectionListFile;
     if (::unlink(QFile::encodeName(listPath).constData()) != 0 && errno != ENOENT) {
-        showWarning(QStringLiteral("Fehler beim Löschen der Datei %1").arg(autoSelectionListFile) + "\r"
-                    + SystemErrorText(errno) + "\r" + "Automatische Auswahl konnte nicht gestartet werden!");
+        showWarning(
+            QCoreApplication::translate("AutoSelection", "Fehler beim Löschen der Datei %1").arg(autoSelectionListFile)
+            + "\r" + SystemErrorText(errno) + "\r"
+            + QCoreApplication::translate("AutoSelection", "Automatische Auswahl konnte nicht gestartet werden!"));
         return result;
     }
     AutoSelectionListWriter list(listPath);
@@ -209,7 +212,7 @@ AutoSelectionResult autowahl_starten(FunctionRun& run, int maxgruppe)
     }
 
     iStatusFrame& frame = statusframe();
-    frame.showframe(caption);
+    frame.showframe(selectionCaption());
     DebugLog(QStringLiteral("doppelte suchen (autom. Auswahl druchführen)"));
     // The rows of every group, found once: the groups need not be adjacent in the table.
     std::map<int, std::vector<int>> groups;
@@ -221,8 +224,11 @@ AutoSelectionResult autowahl_starten(FunctionRun& run, int maxgruppe)
     }
     DebugLog(QStringLiteral("doppelte suchen (autom. Auswahl druchführen:01)"));
     for (const auto& [g, rows] : groups) {
-        frame.setaktion(caption);
-        if (!run.step({.akt = g, .max = maxgruppe, .datei = QStringLiteral("Position:") + " " + QString::number(g)})) {
+        frame.setaktion(selectionCaption());
+        if (!run.step(
+                {.akt = g,
+                 .max = maxgruppe,
+                 .datei = QCoreApplication::translate("AutoSelection", "Position:") + " " + QString::number(g)})) {
             frame.closeframe();
             closeList();
             Speicherfreigabe(false, QStringLiteral("doppelte finden abgebrochen (3)"));
@@ -263,9 +269,10 @@ AutoSelectionResult autowahl_starten(FunctionRun& run, int maxgruppe)
         return result;
     }
     result.outcome = AutoSelectionOutcome::Completed;
-    showInformation(QStringLiteral("Automatische Auswahl abgeschlossen!") + "\n\r"
-                    + QStringLiteral("%1 Dateien (%2 MB) wurden zum Entfernen vorgemerkt.")
-                          .arg(result.count)
-                          .arg(megabytes(result.total)));
+    showInformation(
+        QCoreApplication::translate("AutoSelection", "Automatische Auswahl abgeschlossen!") + "\n\r"
+        + QCoreApplication::translate("AutoSelection", "%1 Dateien (%2 MB) wurden zum Entfernen vorgemerkt.")
+              .arg(result.count)
+              .arg(megabytes(result.total)));
     return result;
 }

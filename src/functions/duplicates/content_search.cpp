@@ -12,6 +12,7 @@
 #include "session/function_run.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 
@@ -19,7 +20,7 @@
 #include <sys/stat.h>
 
 namespace {
-const QString searchCaption = QStringLiteral("Suche Doppelte über Inhaltsanalyse");
+QString searchCaption() { return QCoreApplication::translate("ContentSearch", "Suche Doppelte über Inhaltsanalyse"); }
 
 struct FileIdentity {
     quint64 device = 0;
@@ -119,7 +120,7 @@ bool startCompareStage(const std::shared_ptr<ContentSearchRun>& run)
         showWarning(QStringLiteral("interner Fehler: Es liegen keine Daten zum Vergleichen vor!"));
         return false;
     }
-    run->function->showPhase(searchCaption, QStringLiteral("Vergleiche Daten"));
+    run->function->showPhase(searchCaption(), QCoreApplication::translate("ContentSearch", "Vergleiche Daten"));
     run->pairs = std::make_unique<AfpPairSearch>(run->comparer, run->options.percentAudio, run->options.percentImage);
     run->matchesByRow.assign(static_cast<size_t>(run->comparer.datacount()), {});
     const PcbExec work = fileListRowWork([run](int row, Rthreadrundata&) {
@@ -134,9 +135,11 @@ void endDecodeStage(const std::shared_ptr<ContentSearchRun>& run, bool finished,
 {
     run->memory.reset();
     if (!finished || failed) {
-        statusframe().setaktion(QStringLiteral("Abgebrochen"));
-        if (!askYesNo(QStringLiteral("Das Einlesen wurde abgebrochen, möchten Sie den Vergleich mit den bereits "
-                                     "eingelesenen Daten starten?")))
+        statusframe().setaktion(QCoreApplication::translate("ContentSearch", "Abgebrochen"));
+        if (!askYesNo(
+                QCoreApplication::translate("ContentSearch",
+                                            "Das Einlesen wurde abgebrochen, möchten Sie den Vergleich mit den bereits "
+                                            "eingelesenen Daten starten?")))
             return;
     }
     if (!startCompareStage(run))
@@ -148,7 +151,8 @@ bool startContentSearch(const std::shared_ptr<FunctionRun>& function, const Cont
 {
     const CodecSettings& codecs = shell().settings.codecs;
     if (codecs.ExtDecoderVerwenden && codecs.ExtDecoderCMD.isEmpty()) {
-        showWarning(QStringLiteral("Der Decoder wurde nicht richtig konfiguriert, bitte prüfen Sie die Einstellungen"));
+        showWarning(QCoreApplication::translate(
+            "ContentSearch", "Der Decoder wurde nicht richtig konfiguriert, bitte prüfen Sie die Einstellungen"));
         return false;
     }
     if (!prepareDuplicateSearch())
@@ -161,14 +165,15 @@ bool startContentSearch(const std::shared_ptr<FunctionRun>& function, const Cont
     run->comparer.afploadsetup(rows);
     run->identities.assign(static_cast<size_t>(std::max(rows, 0)), FileIdentity{});
     if (options.useStored) {
-        function->showPhase(searchCaption, QStringLiteral("Vorbereitung"));
+        function->showPhase(searchCaption(), QCoreApplication::translate("ContentSearch", "Vorbereitung"));
         run->memory = std::make_unique<TAFPmemory>();
         if (!run->memory->Init(shell().startpfad_write)) {
             run->memory.reset();
             showWarning(QStringLiteral("interner Fehler bei afpdatamemoryvorbereiten()"));
         }
     }
-    function->showPhase(QStringLiteral("Decoden/Analysieren"), QStringLiteral("Decoden/Analysiere Dateien"));
+    function->showPhase(QCoreApplication::translate("ContentSearch", "Decoden/Analysieren"),
+                        QCoreApplication::translate("ContentSearch", "Decoden/Analysiere Dateien"));
     DebugLog(QStringLiteral("AFP Einlesen gestartet"));
     const PcbExec work = fileListRowWork([run](int row, Rthreadrundata& data) { decodeRow(*run, row, data); });
     return function->runPhase(

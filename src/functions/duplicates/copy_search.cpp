@@ -9,6 +9,7 @@
 #include "session/function_run.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QSet>
@@ -89,7 +90,7 @@ bool startComparison(const std::shared_ptr<CopySearchRun>& run)
 // The sizes, read in the GUI thread before the comparison; false when the user aborted.
 bool readSizes(CopySearchRun& run)
 {
-    const QString phase = QStringLiteral("Dateigrößen einlesen");
+    const QString phase = QCoreApplication::translate("CopySearch", "Dateigrößen einlesen");
     TdynGrid& list = tables().ar_Dateien;
     const int count = list.rowcount();
     run.function->showPhase(phase, phase, count);
@@ -97,7 +98,7 @@ bool readSizes(CopySearchRun& run)
         const QString path = list.getcell(0, i);
         if (!run.function->step({.akt = i + 1, .max = count, .datei = path}))
             return false;
-        DebugLog(QStringLiteral("Dateigrößen einlesen ") + path);
+        DebugLog(QCoreApplication::translate("CopySearch", "Dateigrößen einlesen ") + path);
         run.rows.push_back(statCandidate(path));
         list.setcell(2, i, sizeText(run.rows.back().size));
     }
@@ -106,8 +107,9 @@ bool readSizes(CopySearchRun& run)
 
 bool startWithoutTags(const std::shared_ptr<CopySearchRun>& run)
 {
-    run->function->showPhase(QStringLiteral("Suche Kopien gleicher Dateien (1/2 - Datenerfassung)"), QString(),
-                             tables().ar_Dateien.rowcount());
+    run->function->showPhase(
+        QCoreApplication::translate("CopySearch", "Suche Kopien gleicher Dateien (1/2 - Datenerfassung)"), QString(),
+        tables().ar_Dateien.rowcount());
     DebugLog(QStringLiteral("Inhalt ohne Tags vergelichen: 1/2 Datenerfassung"));
     run->rows.assign(static_cast<size_t>(tables().ar_Dateien.rowcount()), CopyCandidate{});
     const PcbExec work = fileListRowWork([run](int row, Rthreadrundata& data) {
@@ -125,8 +127,9 @@ bool startWithoutTags(const std::shared_ptr<CopySearchRun>& run)
                 finishDuplicateSearch(false);  // the result step tells of the abort or failure
                 return;
             }
-            run->function->showPhase(QStringLiteral("Suche Kopien gleicher Dateien (2/2 - Datenvergleich)"),
-                                     QStringLiteral("Daten vergleichen"));
+            run->function->showPhase(
+                QCoreApplication::translate("CopySearch", "Suche Kopien gleicher Dateien (2/2 - Datenvergleich)"),
+                QCoreApplication::translate("CopySearch", "Daten vergleichen"));
             if (!startComparison(run))
                 run->function->end(true);
         },
@@ -214,11 +217,12 @@ bool startCopySearch(const std::shared_ptr<FunctionRun>& function, const CopySea
     if (!readSizes(*run))
         return false;
     const bool sizeOnly = options.mode == CopySearchMode::SizeOnly;
-    function->showPhase(
-        sizeOnly ? QStringLiteral("Suche Dateien mit gleicher Größe") : QStringLiteral("Suche Kopien gleicher Dateien"),
-        sizeOnly ? QStringLiteral("Dateigrößen vergleichen") : QStringLiteral("Daten vergleichen"),
-        static_cast<qint32>(run->rows.size()));
-    DebugLog(sizeOnly ? QStringLiteral("Dateikopien suchen: (gleiche Größen)")
-                      : QStringLiteral("Dateikopien suchen: (Inhalt vergleichen)"));
+    function->showPhase(sizeOnly ? QCoreApplication::translate("CopySearch", "Suche Dateien mit gleicher Größe")
+                                 : QCoreApplication::translate("CopySearch", "Suche Kopien gleicher Dateien"),
+                        sizeOnly ? QCoreApplication::translate("CopySearch", "Dateigrößen vergleichen")
+                                 : QCoreApplication::translate("CopySearch", "Daten vergleichen"),
+                        static_cast<qint32>(run->rows.size()));
+    DebugLog(sizeOnly ? QCoreApplication::translate("CopySearch", "Dateikopien suchen: (gleiche Größen)")
+                      : QCoreApplication::translate("CopySearch", "Dateikopien suchen: (Inhalt vergleichen)"));
     return startComparison(run);
 }

@@ -7,6 +7,7 @@
 #include "session/function_run.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <exception>
@@ -26,20 +27,24 @@ void clearLastSearchOutcome() { setLastSearchOutcome(RunOutcome::None); }
 bool beginDuplicateSearch(bool optionsComplete, const DuplicateSearchStart& start)
 {
     if (tables().ar_Dateien.getcell(0, 0).size() < 2) {
-        showInformation(QStringLiteral("Es muß mindestens ein zu bearbeitendes Laufwerk angegeben werden!"));
+        showInformation(QCoreApplication::translate(
+            "DuplicateSearchRun", "Es muß mindestens ein zu bearbeitendes Laufwerk angegeben werden!"));
         return false;
     }
     if (!optionsComplete) {
-        showInformation(QStringLiteral("Bitte Eingabe (Zusatzoptionen) vervollständigen"));
+        showInformation(
+            QCoreApplication::translate("DuplicateSearchRun", "Bitte Eingabe (Zusatzoptionen) vervollständigen"));
         return false;
     }
     if (!confirmMissingInput(tables().ar_Dateien))
         return false;
     if (QFile::exists(shell().startpfad_write + QLatin1Char('/') + pendingResultFile)
-        && !askYesNo(QStringLiteral("Das Ergebnis der vorherigen Duplikatsuche wurde noch nicht ausgewertet und wird "
-                                    "beim Start verworfen, trotzdem fortfahren?")))
+        && !askYesNo(QCoreApplication::translate(
+            "DuplicateSearchRun",
+            "Das Ergebnis der vorherigen Duplikatsuche wurde noch nicht ausgewertet und wird "
+            "beim Start verworfen, trotzdem fortfahren?")))
         return false;
-    if (!askYesNo(QStringLiteral("Wollen die gewählte Funktion jetzt starten?")))
+    if (!askYesNo(QCoreApplication::translate("DuplicateSearchRun", "Wollen die gewählte Funktion jetzt starten?")))
         return false;
     const std::shared_ptr<FunctionRun> run = FunctionRun::begin();
     if (!run)
@@ -64,7 +69,8 @@ bool prepareDuplicateSearch()
     for (const QString& name : {pendingResultFile, autoSelectionListFile}) {
         QFile file(shell().startpfad_write + QLatin1Char('/') + name);
         if (file.exists() && !file.remove()) {
-            showWarning(QStringLiteral("Fehler beim löschen der Datei %1").arg(name));
+            showWarning(
+                QCoreApplication::translate("DuplicateSearchRun", "Fehler beim löschen der Datei %1").arg(name));
             return false;
         }
     }
@@ -89,7 +95,8 @@ QString fileListPathOfRow(qint32 row) { return tables().ar_Dateien.getcell(0, ro
 void finishDuplicateSearch(bool finished)
 {
     iStatusFrame& frame = statusframe();
-    frame.setaktion(finished ? QStringLiteral("Abgeschlossen") : QStringLiteral("Abgebrochen"));
+    frame.setaktion(finished ? QCoreApplication::translate("DuplicateSearchRun", "Abgeschlossen")
+                             : QCoreApplication::translate("DuplicateSearchRun", "Abgebrochen"));
     setLastSearchOutcome(finished ? RunOutcome::Completed
                                   : (frame.checkabbruch() ? RunOutcome::Aborted : RunOutcome::Failed));
     DebugLog(QStringLiteral("doppelte suchen (fertig) "));
@@ -98,6 +105,6 @@ void finishDuplicateSearch(bool finished)
         table.setrowcount(table.rowcount() - 1);
     if (table.rowcount() > 0
         && !table.savetofile(shell().startpfad_write + QLatin1Char('/') + pendingResultFile, duplicateResultIdentifier))
-        showWarning(QStringLiteral("Prozess konnte nicht gespeichert werden!"));
+        showWarning(QCoreApplication::translate("DuplicateSearchRun", "Prozess konnte nicht gespeichert werden!"));
     ShowStepForm(resultStepForm);
 }

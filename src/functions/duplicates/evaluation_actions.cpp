@@ -7,6 +7,7 @@
 #include "platform/notifier.h"
 #include "session/file_deletion.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -40,7 +41,9 @@ bool TEvaluationActions::present(const QString& path)
 {
     if (QFileInfo::exists(path))
         return true;
-    showWarning(QStringLiteral("Datei \"%1\" wurde nicht gefunden, möglicherweise wurde sie gelöscht oder verschoben!")
+    showWarning(QCoreApplication::translate(
+                    "EvaluationActions",
+                    "Datei \"%1\" wurde nicht gefunden, möglicherweise wurde sie gelöscht oder verschoben!")
                     .arg(path));
     return false;
 }
@@ -58,8 +61,8 @@ bool TEvaluationActions::deleteFile(FileRemover& remover, const QString& path)
 {
     const RemovedFile removed = remover.remove(path);
     if (!removed.removed) {
-        showWarning(QStringLiteral("Fehler beim Löschen der Datei %1").arg(path) + QLatin1Char('\r')
-                    + SystemErrorText(removed.error));
+        showWarning(QCoreApplication::translate("EvaluationActions", "Fehler beim Löschen der Datei %1").arg(path)
+                    + QLatin1Char('\r') + SystemErrorText(removed.error));
         return false;
     }
     changed_ = true;
@@ -72,9 +75,10 @@ bool TEvaluationActions::oeffnen(const QString& path)
     if (!present(path))
         return false;
     if (!services_.openFile(path)) {
-        showWarning(
-            QStringLiteral("Datei \"%1\" konnte nicht geöffnet werden, es wurde kein Programm zum Öffnen gefunden!")
-                .arg(path));
+        showWarning(QCoreApplication::translate(
+                        "EvaluationActions",
+                        "Datei \"%1\" konnte nicht geöffnet werden, es wurde kein Programm zum Öffnen gefunden!")
+                        .arg(path));
         return false;
     }
     return true;
@@ -84,9 +88,11 @@ void TEvaluationActions::verzeichnis(const QString& path)
 {
     logAction("E_verzeichnis", path);
     if (present(path) && !services_.openFolder(FolderOf(path)))
-        showWarning(QStringLiteral("Verzeichnis \"%1\" konnte nicht angezeigt werden, es wurde kein Dateimanager "
-                                   "gefunden!")
-                        .arg(FolderOf(path)));
+        showWarning(
+            QCoreApplication::translate("EvaluationActions",
+                                        "Verzeichnis \"%1\" konnte nicht angezeigt werden, es wurde kein Dateimanager "
+                                        "gefunden!")
+                .arg(FolderOf(path)));
 }
 
 void TEvaluationActions::zwischenablage(const QString& path)
@@ -116,9 +122,10 @@ bool TEvaluationActions::loeschen(const QString& path, int group)
     const int id = otherCopies(path, group).isEmpty() ? 0 : idLoeschen;
     FileRemover remover = settingsFileRemover();
     const QString what = remover.permanently()
-        ? QStringLiteral("Wollen Sie \"%1\" wirklich unwiederruflich löschen?")
-        : QStringLiteral("Wollen Sie \"%1\" wirklich in den Papierkorb verschieben?");
-    if (answers_.confirm(what.arg(path) + twoLines + QStringLiteral("(Shortcut:ENTF-Taste)"), id))
+        ? QCoreApplication::translate("EvaluationActions", "Wollen Sie \"%1\" wirklich unwiederruflich löschen?")
+        : QCoreApplication::translate("EvaluationActions", "Wollen Sie \"%1\" wirklich in den Papierkorb verschieben?");
+    if (answers_.confirm(
+            what.arg(path) + twoLines + QCoreApplication::translate("EvaluationActions", "(Shortcut:ENTF-Taste)"), id))
         deleteFile(remover, path);
     return true;
 }
@@ -129,24 +136,30 @@ bool TEvaluationActions::verschieben(const QString& path)
         return false;
     QString folder = fZielPfad_;
     if (!answers_.answersAtOnce(idVerschieben)) {
-        folder = services_.chooseFolder(QStringLiteral("Bitte Verzeichnis wählen"), fZielPfad_);
+        folder = services_.chooseFolder(QCoreApplication::translate("EvaluationActions", "Bitte Verzeichnis wählen"),
+                                        fZielPfad_);
         if (folder.isEmpty())
             return false;
         fZielPfad_ = folder;
     }
     const QString target = inFolder(folder, QFileInfo(path).fileName());
     if (target == path || SameFile(path, target)) {
-        showInformation(
-            QStringLiteral("Datei kann nicht auf sich selbst geschoben werden, bitte wählen Sie einen anderen Ordner"));
+        showInformation(QCoreApplication::translate(
+            "EvaluationActions",
+            "Datei kann nicht auf sich selbst geschoben werden, bitte wählen Sie einen anderen Ordner"));
         return false;
     }
-    if (!answers_.confirm(QStringLiteral("Wollen Sie die Datei wirklich nach %1 verschieben?").arg(folder),
-                          idVerschieben))
+    if (!answers_.confirm(
+            QCoreApplication::translate("EvaluationActions", "Wollen Sie die Datei wirklich nach %1 verschieben?")
+                .arg(folder),
+            idVerschieben))
         return false;
     bool moved = false;
     if (existsOrIsLink(target)) {
         if (!answers_.confirm(
-                QStringLiteral("Zieldatei: \"%1\" existiert bereits, wollen Sie die Datei ersetzen?").arg(target),
+                QCoreApplication::translate("EvaluationActions",
+                                            "Zieldatei: \"%1\" existiert bereits, wollen Sie die Datei ersetzen?")
+                    .arg(target),
                 idVerschiebenErsetzen))
             return true;
         moved = MoveFileSafe(path, target, false);  // one rename over the target
@@ -156,7 +169,8 @@ bool TEvaluationActions::verschieben(const QString& path)
     if (moved)
         changed_ = true;
     else
-        showWarning(QStringLiteral("Datei konnte nicht verschoben werden!") + SystemErrorText(errno));
+        showWarning(QCoreApplication::translate("EvaluationActions", "Datei konnte nicht verschoben werden!")
+                    + SystemErrorText(errno));
     return true;
 }
 
@@ -166,14 +180,17 @@ bool TEvaluationActions::behalten(const QString& path, int group)
         return false;
     const QStringList others = otherCopies(path, group);
     if (others.isEmpty()) {
-        showWarning(QStringLiteral("Es existiert bereits nurnoch diese eine Datei!"));
+        showWarning(QCoreApplication::translate("EvaluationActions", "Es existiert bereits nurnoch diese eine Datei!"));
         return false;
     }
     FileRemover remover = settingsFileRemover();
-    const QString others_go = remover.permanently() ? QStringLiteral("unwiederruflich löschen?")
-                                                    : QStringLiteral("in den Papierkorb verschieben?");
-    if (!answers_.confirm(QStringLiteral("Wollen Sie wirklich nur dieses Datei behalten und die anderen ") + others_go
-                              + twoLines + QStringLiteral("(Shortcut:EINF-Taste)"),
+    const QString others_go = remover.permanently()
+        ? QCoreApplication::translate("EvaluationActions", "unwiederruflich löschen?")
+        : QCoreApplication::translate("EvaluationActions", "in den Papierkorb verschieben?");
+    if (!answers_.confirm(QCoreApplication::translate("EvaluationActions",
+                                                      "Wollen Sie wirklich nur dieses Datei behalten und die anderen ")
+                              + others_go + twoLines
+                              + QCoreApplication::translate("EvaluationActions", "(Shortcut:EINF-Taste)"),
                           idBehalten))
         return true;
     for (const QString& other : others) {
@@ -197,8 +214,10 @@ bool TEvaluationActions::ersetzen(const QString& path, int group, TErsetzenOptio
         if (member.path == path || !QFileInfo::exists(member.path) || SameFile(member.path, path))
             continue;
         const QString question =
-            QStringLiteral("Wollen Sie mit den unten angegebenen Optionen folgende Dateien ersetzen?")
-            + QStringLiteral("\n\r\"") + path + QStringLiteral("\"\n\rdurch\n\r\"") + member.path + QLatin1Char('"');
+            QCoreApplication::translate("EvaluationActions",
+                                        "Wollen Sie mit den unten angegebenen Optionen folgende Dateien ersetzen?")
+            + QStringLiteral("\n\r\"") + path + QCoreApplication::translate("EvaluationActions", "\"\n\rdurch\n\r\"")
+            + member.path + QLatin1Char('"');
         if (answers_.confirm(question, id)) {
             source = member.path;
             break;
@@ -212,7 +231,7 @@ bool TEvaluationActions::ersetzen(const QString& path, int group, TErsetzenOptio
         if (outcome.complete)
             showInformation(QStringLiteral("OK !"));
     } catch (const std::exception& e) {
-        showError(QStringLiteral("Fehler") + QString::fromLocal8Bit(e.what()));
+        showError(QCoreApplication::translate("EvaluationActions", "Fehler") + QString::fromLocal8Bit(e.what()));
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "platform/notifier.h"
 #include "session/file_deletion.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -72,8 +73,8 @@ bool writeTags(RFileTags& tags, const QString& file, bool writeunicode)
 
 void reportDeleteFailure(const QString& path, int error)
 {
-    showWarning(QStringLiteral("Fehler beim Löschen der Datei %1").arg(path) + QLatin1Char('\r')
-                + SystemErrorText(error));
+    showWarning(QCoreApplication::translate("EvaluationReplace", "Fehler beim Löschen der Datei %1").arg(path)
+                + QLatin1Char('\r') + SystemErrorText(error));
 }
 }  // namespace
 
@@ -84,9 +85,10 @@ RReplaceOutcome ReplaceEvaluationFile(const QString& selected, const QString& so
     QString target = selected;
     if (newFile && extensionOf(selected).trimmed().toUpper() != extensionOf(source).trimmed().toUpper()) {
         showInformation(
-            QStringLiteral("Die Dateien haben verschiedene Dateitypen, da die Zieldatei die alte "
-                           "Dateierweiterung behält wird sie hier im Menü nach Abschluss der Funktion "
-                           "nicht mehr angezeigt!"));
+            QCoreApplication::translate("EvaluationReplace",
+                                        "Die Dateien haben verschiedene Dateitypen, da die Zieldatei die alte "
+                                        "Dateierweiterung behält wird sie hier im Menü nach Abschluss der Funktion "
+                                        "nicht mehr angezeigt!"));
         target = withExtension(selected, extensionOf(source));
     }
 
@@ -105,19 +107,19 @@ RReplaceOutcome ReplaceEvaluationFile(const QString& selected, const QString& so
         CopyToTemporaryFile(newFile ? source : selected, destination,
                             extension.isEmpty() ? QStringLiteral(".tmp") : QLatin1Char('.') + extension);
     if (temporary.isEmpty()) {
-        showWarning(QStringLiteral("Datei konnte nicht kopiert werden!"));
+        showWarning(QCoreApplication::translate("EvaluationReplace", "Datei konnte nicht kopiert werden!"));
         return {};
     }
     if (tags && !writeTags(*tags, temporary, writeunicode)) {
         QFile::remove(temporary);
-        showWarning(QStringLiteral("Fehler beim Speichern des Tag"));
+        showWarning(QCoreApplication::translate("EvaluationReplace", "Fehler beim Speichern des Tag"));
         return {};
     }
     const bool placed = replacing ? ReplaceFileAtomically(QFile::encodeName(temporary), QFile::encodeName(destination))
                                   : MoveFileSafe(temporary, destination, true);
     if (!placed) {
         QFile::remove(temporary);
-        showWarning(QStringLiteral("Datei konnte nicht kopiert werden!"));
+        showWarning(QCoreApplication::translate("EvaluationReplace", "Datei konnte nicht kopiert werden!"));
         return {};
     }
 

@@ -2,6 +2,7 @@
 
 #include "media/file_types.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -12,9 +13,10 @@ REvaluationFileRows rowsWith(const REvaluationFile& file, bool preview, const QS
     const auto row = [&](const QString& label, const QString& value, char kind) {
         return REvaluationRow{indent + label, value, file.tableIndex, QLatin1Char(kind)};
     };
-    return {row(QStringLiteral("Datei:"), file.path, 'f'),
-            preview ? row(QStringLiteral("Vorschau"), QString(), 'p') : row(QStringLiteral("Tags:"), second, 't'),
-            row(QStringLiteral("Info:"), third, 'i')};
+    return {row(QCoreApplication::translate("EvaluationRows", "Datei:"), file.path, 'f'),
+            preview ? row(QCoreApplication::translate("EvaluationRows", "Vorschau"), QString(), 'p')
+                    : row(QCoreApplication::translate("EvaluationRows", "Tags:"), second, 't'),
+            row(QCoreApplication::translate("EvaluationRows", "Info:"), third, 'i')};
 }
 }  // namespace
 
@@ -22,13 +24,13 @@ bool showsPreview(const QString& path, bool previewOn) { return previewOn && IsF
 
 REvaluationFileRows evaluationLoadingRows(const REvaluationFile& file, bool previewOn)
 {
-    return rowsWith(file, showsPreview(file.path, previewOn), evaluationLoadingText, evaluationLoadingText);
+    return rowsWith(file, showsPreview(file.path, previewOn), evaluationLoadingText(), evaluationLoadingText());
 }
 
 REvaluationFileRows evaluationRows(const REvaluationFile& file, bool previewOn, TEvaluationTextReader& reader)
 {
     if (!QFileInfo::exists(file.path))
-        return rowsWith(file, false, evaluationMissingText, evaluationMissingText);
+        return rowsWith(file, false, evaluationMissingText(), evaluationMissingText());
     const bool preview = showsPreview(file.path, previewOn);
     QString tags;
     if (!preview) {

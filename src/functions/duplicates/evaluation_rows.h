@@ -3,6 +3,7 @@
 #include "functions/duplicates/evaluation_texts.h"
 
 #include <QChar>
+#include <QCoreApplication>
 
 #include <array>
 
@@ -16,8 +17,14 @@ struct REvaluationRow {
 };
 using REvaluationFileRows = std::array<REvaluationRow, 3>;
 
-inline const QString evaluationLoadingText = QStringLiteral("- lade Daten, bitte warten -");
-inline const QString evaluationMissingText = QStringLiteral("Datei entfernt / verschoben / umbenannt");
+inline QString evaluationLoadingText()
+{
+    return QCoreApplication::translate("EvaluationRows", "- lade Daten, bitte warten -");
+}
+inline QString evaluationMissingText()
+{
+    return QCoreApplication::translate("EvaluationRows", "Datei entfernt / verschoben / umbenannt");
+}
 
 // Whether the second row of the file is a picture preview.
 bool showsPreview(const QString& path, bool previewOn);

@@ -5,6 +5,7 @@
 #include "session/memory_release.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -12,7 +13,10 @@
 namespace {
 QString loadLine(int n, int max, int stage)
 {
-    return QStringLiteral("Auswerten: Transaktion %1/%2 laden (%3)").arg(n).arg(max).arg(stage);
+    return QCoreApplication::translate("EvaluationSession", "Auswerten: Transaktion %1/%2 laden (%3)")
+        .arg(n)
+        .arg(max)
+        .arg(stage);
 }
 }  // namespace
 
@@ -23,7 +27,8 @@ bool TEvaluationSession::start(bool usestoredpos)
     fmaxtrnr_ = result_.maxGroup();
     if (fmaxtrnr_ == 0) {
         Speicherfreigabe(false, QStringLiteral("tauswerten.start():keine daten"));
-        showInformation(QStringLiteral("Funktion abgeschlossen - keine Dateien gefunden!"));
+        showInformation(
+            QCoreApplication::translate("EvaluationSession", "Funktion abgeschlossen - keine Dateien gefunden!"));
         return false;
     }
     const int stored = shell().settings.dpabfragepos;
@@ -42,11 +47,11 @@ QList<REvaluationFile> TEvaluationSession::enterGroup() const
 QString TEvaluationSession::captionFor(int fileCount)
 {
     if (fileCount == 0)
-        return QStringLiteral("Keine Daten");
+        return QCoreApplication::translate("EvaluationSession", "Keine Daten");
     if (fileCount == 1)
-        return QStringLiteral("Datei entsprechen Suchparametern gefunden");
+        return QCoreApplication::translate("EvaluationSession", "Datei entsprechen Suchparametern gefunden");
     if (fileCount <= 9999)
-        return QStringLiteral("Doppelte Dateien gefunden");
+        return QCoreApplication::translate("EvaluationSession", "Doppelte Dateien gefunden");
     return {};
 }
 
@@ -61,17 +66,20 @@ TEvaluationSession::Step TEvaluationSession::zurueck()
 TEvaluationSession::Step TEvaluationSession::springen()
 {
     const std::optional<QString> answer =
-        askText(QStringLiteral("Springe zu anderer Abfrageposition"),
-                QStringLiteral("Bitte neue Abfrageposition eingeben:"), QString::number(ftrnr_));
+        askText(QCoreApplication::translate("EvaluationSession", "Springe zu anderer Abfrageposition"),
+                QCoreApplication::translate("EvaluationSession", "Bitte neue Abfrageposition eingeben:"),
+                QString::number(ftrnr_));
     if (!answer)
         return Step::Stay;
     bool number = false;
     const int position = answer->trimmed().toInt(&number);
     if (!number || position < 1 || position > fmaxtrnr_) {
-        showInformation(QStringLiteral("Die Abfrageposition \"%1\" gibt es nicht, bitte geben Sie eine Zahl von 1 bis "
-                                       "%2 ein!")
-                            .arg(answer->trimmed())
-                            .arg(fmaxtrnr_));
+        showInformation(
+            QCoreApplication::translate("EvaluationSession",
+                                        "Die Abfrageposition \"%1\" gibt es nicht, bitte geben Sie eine Zahl von 1 bis "
+                                        "%2 ein!")
+                .arg(answer->trimmed())
+                .arg(fmaxtrnr_));
         return Step::Stay;
     }
     ftrnr_ = position;
@@ -84,7 +92,7 @@ TEvaluationSession::Step TEvaluationSession::naechstes()
         ++ftrnr_;
         return Step::Load;
     }
-    showInformation(QStringLiteral("Keine weiteren Dateien!"));
+    showInformation(QCoreApplication::translate("EvaluationSession", "Keine weiteren Dateien!"));
     DebugLog(QStringLiteral("Spezialfunktionenmenü neu aufbauen nach man. Auswahl"));
     Speicherfreigabe(false, QStringLiteral("speicherfreigabe nach man.dpAuswahl"));
     return Step::Close;

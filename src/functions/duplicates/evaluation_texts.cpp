@@ -4,6 +4,7 @@
 #include "media/media_info.h"
 #include "media/tag_text.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLocale>
@@ -26,17 +27,20 @@ QString streamText(const QString& path)
     switch (h.Format) {
         case HIF_WAV:
             return duration
-                + QStringLiteral("%1 kByte/sec, %2 Hz, %3 Kanäle")
+                + QCoreApplication::translate("EvaluationTexts", "%1 kByte/sec, %2 Hz, %3 Kanäle")
                       .arg(h.Wave.WaveFormatEx.nAvgBytesPerSec / 1024)
                       .arg(h.Wave.WaveFormatEx.nSamplesPerSec)
                       .arg(h.Wave.WaveFormatEx.nChannels);
         case HIF_FLAC:
-            return duration + QStringLiteral("%1 Hz, %2 Kanäle").arg(h.Flac.samlingRate).arg(h.Flac.channels);
+            return duration
+                + QCoreApplication::translate("EvaluationTexts", "%1 Hz, %2 Kanäle")
+                      .arg(h.Flac.samlingRate)
+                      .arg(h.Flac.channels);
         case HIF_MPEG:
             if (h.Mpeg.headerreadcount <= 0)
                 return {};
             return duration
-                + QStringLiteral("%1 kBit, %2 Hz, %3 Kanäle %4")
+                + QCoreApplication::translate("EvaluationTexts", "%1 kBit, %2 Hz, %3 Kanäle %4")
                       .arg(h.Mpeg.bitrate)
                       .arg(h.Mpeg.samplingrate)
                       .arg(h.Mpeg.channels)
@@ -68,9 +72,11 @@ QString TEvaluationTextReader::tagText(const QString& path)
     appendPart(text, preferred(advanced_.Album(), simple_.Album()));
     if (advanced) {
         if (advanced_.v_rating() > 0)
-            appendPart(text, QStringLiteral("Wertung: ") + QString::number(advanced_.v_rating()));
+            appendPart(
+                text,
+                QCoreApplication::translate("EvaluationTexts", "Wertung: ") + QString::number(advanced_.v_rating()));
         if (!advanced_.v_groups().isEmpty())
-            appendPart(text, QStringLiteral("Gruppe: ") + advanced_.v_groups());
+            appendPart(text, QCoreApplication::translate("EvaluationTexts", "Gruppe: ") + advanced_.v_groups());
     }
     errors.removeAll(QString());
     if (errors.isEmpty())
@@ -81,7 +87,7 @@ QString TEvaluationTextReader::tagText(const QString& path)
 QString TEvaluationTextReader::pictureText(const QString& path)
 {
     const QSize size = QImageReader(path).size();
-    return QStringLiteral("Größe %1 x %2, Erstellt %3")
+    return QCoreApplication::translate("EvaluationTexts", "Größe %1 x %2, Erstellt %3")
         .arg(std::max(0, size.height()))
         .arg(std::max(0, size.width()))
         .arg(QFileInfo(path).lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));

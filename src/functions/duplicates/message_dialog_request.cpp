@@ -2,6 +2,8 @@
 
 #include "platform/notifier.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr int buttonOrder[] = {mbJa, mbNein, mbOK, mbAbbrechen, mbAbbruch, mbWiederholen, mbIgnorieren};
 }  // namespace
@@ -10,13 +12,13 @@ QString messageDlgTitle(int typ)
 {
     switch (typ) {
         case mdWarnung:
-            return QStringLiteral("Warnung");
+            return QCoreApplication::translate("MessageDialog", "Warnung");
         case mdFehler:
-            return QStringLiteral("Fehler");
+            return QCoreApplication::translate("MessageDialog", "Fehler");
         case mdInformation:
-            return QStringLiteral("Information");
+            return QCoreApplication::translate("MessageDialog", "Information");
         default:
-            return QStringLiteral("Bestätigung");
+            return QCoreApplication::translate("MessageDialog", "Bestätigung");
     }
 }
 
@@ -46,19 +48,19 @@ QString messageDlgButtonCaption(int button)
 {
     switch (button) {
         case mbJa:
-            return QStringLiteral("Ja");
+            return QCoreApplication::translate("MessageDialog", "Ja");
         case mbNein:
-            return QStringLiteral("Nein");
+            return QCoreApplication::translate("MessageDialog", "Nein");
         case mbOK:
-            return QStringLiteral("OK");
+            return QCoreApplication::translate("MessageDialog", "OK");
         case mbAbbrechen:
-            return QStringLiteral("Abbrechen");
+            return QCoreApplication::translate("MessageDialog", "Abbrechen");
         case mbAbbruch:
-            return QStringLiteral("Abbruch");
+            return QCoreApplication::translate("MessageDialog", "Abbruch");
         case mbWiederholen:
-            return QStringLiteral("Wiederholen");
+            return QCoreApplication::translate("MessageDialog", "Wiederholen");
         default:
-            return QStringLiteral("Ignorieren");
+            return QCoreApplication::translate("MessageDialog", "Ignorieren");
     }
 }
 
@@ -75,9 +77,9 @@ QString messageDlgRememberCaption(const RMessageDlgRequest& request)
     if (request.id < messageDlgFirstId || request.id > messageDlgLastId)
         return {};
     if (request.buttons & mbJa)
-        return QStringLiteral("zukünftig nicht mehr anzeigen (Ja)");
+        return QCoreApplication::translate("MessageDialog", "zukünftig nicht mehr anzeigen (Ja)");
     if (request.buttons & mbOK)
-        return QStringLiteral("zukünftig nicht mehr anzeigen");
+        return QCoreApplication::translate("MessageDialog", "zukünftig nicht mehr anzeigen");
     return {};
 }
 

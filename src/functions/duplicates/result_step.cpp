@@ -10,6 +10,7 @@
 #include "session/session.h"
 #include "storage/dyn_grid.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +27,7 @@ AutoSelectionResult selectOverLoadedResult(FunctionRun& run)
     const int maxgruppe = highestGroupNumber(tables().ar_doppelt);
     if (maxgruppe == 0) {
         Speicherfreigabe(false, QStringLiteral("tauswerten.start():keine daten"));
-        showInformation(QStringLiteral("Funktion abgeschlossen - keine Dateien gefunden!"));
+        showInformation(QCoreApplication::translate("ResultStep", "Funktion abgeschlossen - keine Dateien gefunden!"));
         return {};
     }
     return autowahl_starten(run, maxgruppe);
@@ -96,27 +97,33 @@ ResultStepState resultStepState()
 
 ResultStepStatus resultStepStatus(const ResultStepState& state)
 {
-    const QString choose = QStringLiteral("wählen Sie eine der folgenden Möglichkeiten:");
+    const QString choose = QCoreApplication::translate("ResultStep", "wählen Sie eine der folgenden Möglichkeiten:");
     QString ending;
     if (state.search == RunOutcome::Aborted)
-        ending = QStringLiteral("Die Suche wurde abgebrochen!");
+        ending = QCoreApplication::translate("ResultStep", "Die Suche wurde abgebrochen!");
     else if (state.search == RunOutcome::Failed)
-        ending = QStringLiteral("Die Suche ist fehlgeschlagen, Einzelheiten stehen im Protokoll des Statusfensters!");
+        ending = QCoreApplication::translate(
+            "ResultStep", "Die Suche ist fehlgeschlagen, Einzelheiten stehen im Protokoll des Statusfensters!");
     ResultStepStatus status;
     if (ending.isEmpty())
-        status = state.resultPending ? ResultStepStatus{QStringLiteral("Duplikate gefunden, ") + choose, true}
-                                     : ResultStepStatus{QStringLiteral("Es wurden keine Duplikate gefunden!"), false};
+        status = state.resultPending
+            ? ResultStepStatus{QCoreApplication::translate("ResultStep", "Duplikate gefunden, ") + choose, true}
+            : ResultStepStatus{QCoreApplication::translate("ResultStep", "Es wurden keine Duplikate gefunden!"), false};
     else
-        status = {ending + QLatin1Char('\n')
-                      + (state.resultPending
-                             ? QStringLiteral("Die bis dahin gefundenen Duplikate wurden als Teilergebnis behalten, ")
-                                 + choose
-                             : QStringLiteral("Bis dahin wurden keine Duplikate gefunden, es wurde kein Teilergebnis "
-                                              "behalten.")),
-                  true};
+        status = {
+            ending + QLatin1Char('\n')
+                + (state.resultPending
+                       ? QCoreApplication::translate(
+                             "ResultStep", "Die bis dahin gefundenen Duplikate wurden als Teilergebnis behalten, ")
+                           + choose
+                       : QCoreApplication::translate(
+                           "ResultStep",
+                           "Bis dahin wurden keine Duplikate gefunden, es wurde kein Teilergebnis "
+                           "behalten.")),
+            true};
     if (state.resultPending && state.counts.files > 0)
         status.text += QLatin1Char('\n')
-            + QStringLiteral("%1 Gruppen mit %2 Dateien, zusammen %3 MB")
+            + QCoreApplication::translate("ResultStep", "%1 Gruppen mit %2 Dateien, zusammen %3 MB")
                   .arg(state.counts.groups)
                   .arg(state.counts.files)
                   .arg(megabytes(state.counts.bytes));
@@ -134,13 +141,13 @@ int highestGroupNumber(const TdynGrid& table)
 bool loadPendingResult()
 {
     if (!QFile::exists(dataFolderFile(pendingResultFile))) {
-        showInformation(missingResultText);
+        showInformation(missingResultText());
         return false;
     }
     ar_doppelt_clear();
     TdynGrid& table = tables().ar_doppelt;
     if (!table.loadfromfile(dataFolderFile(pendingResultFile), duplicateResultIdentifier)) {
-        showWarning(QStringLiteral("Fehler beim Laden des Prozesses!"));
+        showWarning(QCoreApplication::translate("ResultStep", "Fehler beim Laden des Prozesses!"));
         return false;
     }
     const int last = table.rowcount() - 1;
@@ -171,21 +178,24 @@ QString listToView()
     const QString list = dataFolderFile(autoSelectionListFile);
     if (QFile::exists(list))
         return list;
-    showInformation(missingResultText);
+    showInformation(missingResultText());
     return {};
 }
 
 bool finishEvaluation(const QDateTime& now)
 {
-    if (!askYesNo(QStringLiteral("Auswertung abschließen (Fortsetzen nicht mehr möglich)?") + "\n\r"
-                  + "(wenn Sie später fortsetzen wollen, schließen Sie das Menü einfach)"))
+    if (!askYesNo(QCoreApplication::translate("ResultStep", "Auswertung abschließen (Fortsetzen nicht mehr möglich)?")
+                  + "\n\r"
+                  + QCoreApplication::translate("ResultStep",
+                                                "(wenn Sie später fortsetzen wollen, schließen Sie das Menü einfach)")))
         return false;
     const QString stamp = now.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
     QDir(shell().startpfad_write).mkpath(QStringLiteral("Backup"));
     for (const QString& name : {pendingResultFile, autoSelectionListFile}) {
         const QString file = dataFolderFile(name);
         if (QFile::exists(file) && !MoveFileSafe(file, dataFolderFile(QStringLiteral("Backup/") + name + stamp), true))
-            showWarning(QStringLiteral("Fehler beim Verschieben/Umbenennen") + "\r" + name + " !");
+            showWarning(QCoreApplication::translate("ResultStep", "Fehler beim Verschieben/Umbenennen") + "\r" + name
+                        + " !");
     }
     Speicherfreigabe(false, QStringLiteral("Auswertung abschließen"));
     clearLastSearchOutcome();

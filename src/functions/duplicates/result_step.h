@@ -3,6 +3,7 @@
 #include "functions/duplicates/auto_selection.h"
 #include "session/function_run.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -11,9 +12,13 @@ class TdynGrid;
 // What the result step of a duplicate search does, without its window: its state comes from the two
 // files of the data folder, the pending result and the list of the automatic selection.
 
-inline const QString missingResultText = QStringLiteral(
-    "Keine Daten für die gewählte Verarbeitung gefunden, möglicherweise wurde die vorherige Funktion nicht ausgeführt oder "
-    "lieferte kein Ergebnis.");
+inline QString missingResultText()
+{
+    return QCoreApplication::translate(
+        "ResultStep",
+        "Keine Daten für die gewählte Verarbeitung gefunden, möglicherweise wurde die vorherige Funktion nicht ausgeführt oder "
+        "lieferte kein Ergebnis.");
+}
 
 QString dataFolderFile(const QString& name);
 

@@ -13,6 +13,7 @@
 #include "session/run_journal.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,7 +76,8 @@ public:
                     blockSkipped = true;
                     ++tally.skipped;
                 } else if (kept_.contains(path)) {
-                    skip(QStringLiteral("Übersprungen, behaltene Datei:") + " " + path);
+                    skip(QCoreApplication::translate("SelectionListRun", "Übersprungen, behaltene Datei:") + " "
+                         + path);
                 } else {
                     act(path);
                 }
@@ -93,7 +95,7 @@ public:
         if (!regularFileFacts(companion))
             return;
         if (kept_.contains(companion))
-            skip(QStringLiteral("Übersprungen, behaltene Datei:") + " " + companion);
+            skip(QCoreApplication::translate("SelectionListRun", "Übersprungen, behaltene Datei:") + " " + companion);
         else
             deleteIfThere(companion);
     }
@@ -109,9 +111,10 @@ public:
             // "/music/a/x.mp3" goes to TARGET/music/a/x.mp3.
             folder += clean.mid(1, clean.size() - name.size() - 1);
             if (!journal_->folderExists(folder) && !journal_->makeFolder(folder, true))
-                log_.AddLog(QStringLiteral("Fehler beim Verzeichnis anlegen: %1").arg(folder));
+                log_.AddLog(
+                    QCoreApplication::translate("SelectionListRun", "Fehler beim Verzeichnis anlegen: %1").arg(folder));
             report(MoveFileJournaled(*journal_, path, folder + name),
-                   QStringLiteral("Fehler beim Verschieben/Umbenennen"), path);
+                   QCoreApplication::translate("SelectionListRun", "Fehler beim Verschieben/Umbenennen"), path);
             return;
         }
         const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
@@ -132,7 +135,7 @@ public:
             error = errno;
         }
         errno = error;
-        report(false, QStringLiteral("Fehler beim Verschieben/Umbenennen"), path);
+        report(false, QCoreApplication::translate("SelectionListRun", "Fehler beim Verschieben/Umbenennen"), path);
     }
 
     ListRunTally tally;
@@ -144,7 +147,7 @@ private:
             return;
         const RemovedFile removed = remover_.remove(path);
         errno = removed.error;
-        report(removed.removed, QStringLiteral("Fehler beim Löschen"), path);
+        report(removed.removed, QCoreApplication::translate("SelectionListRun", "Fehler beim Löschen"), path);
     }
 
     // Logs the path of a file done, or the failure with the system's reason (errno).
@@ -172,12 +175,15 @@ private:
     {
         const std::optional<FileFacts> keptFacts = regularFileFacts(kept);
         if (!keptFacts) {
-            log_.AddLog(QStringLiteral("Gruppe übersprungen, behaltene Datei fehlt:") + " " + kept);
+            log_.AddLog(QCoreApplication::translate("SelectionListRun", "Gruppe übersprungen, behaltene Datei fehlt:")
+                        + " " + kept);
             return false;
         }
         const std::optional<FileFacts> facts = regularFileFacts(path);
         if (facts && facts->identity == keptFacts->identity) {
-            log_.AddLog(QStringLiteral("Gruppe übersprungen, Datei ist die behaltene Datei:") + " " + path);
+            log_.AddLog(
+                QCoreApplication::translate("SelectionListRun", "Gruppe übersprungen, Datei ist die behaltene Datei:")
+                + " " + path);
             return false;
         }
         return true;
@@ -199,7 +205,7 @@ ListRunTally applyList(iListRunLog& log, const QString& debugText, const QString
     DebugLog(debugText);
     const QString listPath = dataFolderFile(autoSelectionListFile);
     if (!QFile::exists(listPath)) {
-        showInformation(missingResultText);
+        showInformation(missingResultText());
         return {};
     }
     // Read first, so that the question can say how many files it is about.
@@ -212,7 +218,8 @@ ListRunTally applyList(iListRunLog& log, const QString& debugText, const QString
     int paths = 0;
     for (const SelectionListBlock& block : *blocks)
         paths += static_cast<int>(block.paths.size());
-    if (!askYesNo(question + "\n\r\n\r" + QStringLiteral("Betroffene Dateien: %1").arg(paths)))
+    if (!askYesNo(question + "\n\r\n\r"
+                  + QCoreApplication::translate("SelectionListRun", "Betroffene Dateien: %1").arg(paths)))
         return {};
     const QString target = chooseTarget ? chooseTarget() : QString();
     if (chooseTarget && target.isEmpty())
@@ -222,7 +229,7 @@ ListRunTally applyList(iListRunLog& log, const QString& debugText, const QString
     if (!active)
         return {};
     log.begin(paths);
-    log.AddLog(QStringLiteral("Vorgang läuft ..."));
+    log.AddLog(QCoreApplication::translate("SelectionListRun", "Vorgang läuft ..."));
     FileRemover remover = settingsFileRemover();
     ListRun run(log, *blocks, remover);
     try {
@@ -233,9 +240,10 @@ ListRunTally applyList(iListRunLog& log, const QString& debugText, const QString
     }
     // A preview keeps the list for the real run.
     if (!previewingRuns() && ::unlink(QFile::encodeName(listPath).constData()) != 0)
-        showWarning(QStringLiteral("Fehler beim Löschen der Prozessdatei/Logdatei!") + "\r" + SystemErrorText(errno));
+        showWarning(QCoreApplication::translate("SelectionListRun", "Fehler beim Löschen der Prozessdatei/Logdatei!")
+                    + "\r" + SystemErrorText(errno));
     log.AddLog(QString());
-    log.AddLog(QStringLiteral("*** Vorgang abgeschlossen"));
+    log.AddLog(QCoreApplication::translate("SelectionListRun", "*** Vorgang abgeschlossen"));
     run.tally.completed = true;
     return run.tally;
 }
@@ -244,12 +252,15 @@ ListRunTally applyList(iListRunLog& log, const QString& debugText, const QString
 ListRunTally deleteListedDuplicates(iListRunLog& log)
 {
     const QString where = shell().settings.endgueltigloeschen
-        ? QStringLiteral("ACHTUNG: Die Dateien werden NICHT in den Papierkorb geschoben!")
-        : QStringLiteral("Die Dateien werden in den Papierkorb geschoben.");
+        ? QCoreApplication::translate("SelectionListRun",
+                                      "ACHTUNG: Die Dateien werden NICHT in den Papierkorb geschoben!")
+        : QCoreApplication::translate("SelectionListRun", "Die Dateien werden in den Papierkorb geschoben.");
     const QString question =
-        QStringLiteral("Diese Funktion löscht alle Dateien die als doppelt erkannt worden sind. (Inhalt %1)")
+        QCoreApplication::translate(
+            "SelectionListRun", "Diese Funktion löscht alle Dateien die als doppelt erkannt worden sind. (Inhalt %1)")
             .arg(autoSelectionListFile)
-        + "\n\r" + "\n\r" + "\n\r" + where + "\n\r" + "Wollen Sie jetzt diese Funktion jetzt starten?";
+        + "\n\r" + "\n\r" + "\n\r" + where + "\n\r"
+        + QCoreApplication::translate("SelectionListRun", "Wollen Sie jetzt diese Funktion jetzt starten?");
     return applyList(
         log, QStringLiteral("Spezialfunktionenmenü: autom. Abschließen: löschen"), question, {},
         [](ListRun& run, const QString&) { run.walk([&](const QString& path) { run.deleteWithCompanion(path); }); });
@@ -258,9 +269,12 @@ ListRunTally deleteListedDuplicates(iListRunLog& log)
 ListRunTally moveListedDuplicates(iListRunLog& log, const std::function<QString()>& chooseTarget, bool keepStructure)
 {
     const QString question =
-        QStringLiteral("Diese Funktion verschiebt alle Dateien die als doppelt erkannt worden sind. (Inhalt %1)")
+        QCoreApplication::translate(
+            "SelectionListRun",
+            "Diese Funktion verschiebt alle Dateien die als doppelt erkannt worden sind. (Inhalt %1)")
             .arg(autoSelectionListFile)
-        + "\n" + "\r" + "Wollen Sie jetzt diese Funktion jetzt starten?";
+        + "\n" + "\r"
+        + QCoreApplication::translate("SelectionListRun", "Wollen Sie jetzt diese Funktion jetzt starten?");
     return applyList(log, QStringLiteral("Spezialfunktionenmenü: autom. Abschließen: verschieben"), question,
                      chooseTarget, [keepStructure](ListRun& run, const QString& target) {
                          run.walk([&](const QString& path) { run.moveInto(path, target, keepStructure); });

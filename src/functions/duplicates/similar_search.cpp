@@ -11,6 +11,7 @@
 #include "session/function_run.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -49,8 +50,8 @@ void addPairsAndFinish(SimilarSearchRun& run, bool finished)
 
 bool startPhase3(const std::shared_ptr<SimilarSearchRun>& run)
 {
-    run->function->showPhase(QStringLiteral("Duplikatsuche (3/3 - Suche Duplikate)"),
-                             QStringLiteral("Duplikate suchen"));
+    run->function->showPhase(QCoreApplication::translate("SimilarSearch", "Duplikatsuche (3/3 - Suche Duplikate)"),
+                             QCoreApplication::translate("SimilarSearch", "Duplikate suchen"));
     DebugLog(QStringLiteral("Duplikatsuche Dateiinformationen (3/3)"));
     TdynGrid& list = tables().ar_Dateien;
     IgnoreWords words;
@@ -72,8 +73,9 @@ bool startPhase3(const std::shared_ptr<SimilarSearchRun>& run)
 
 bool startPhase2(const std::shared_ptr<SimilarSearchRun>& run)
 {
-    run->function->showPhase(QStringLiteral("Duplikatsuche (2/3 - Überprüfe Dateigrößen)"),
-                             QStringLiteral("Dateigrößen prüfen"));
+    run->function->showPhase(
+        QCoreApplication::translate("SimilarSearch", "Duplikatsuche (2/3 - Überprüfe Dateigrößen)"),
+        QCoreApplication::translate("SimilarSearch", "Dateigrößen prüfen"));
     DebugLog(QStringLiteral("Duplikatsuche Dateiinformationen (2/3)"));
     run->tooSmall.assign(static_cast<size_t>(run->rows), 0);
     const qint64 limit = static_cast<qint64>(run->options.minKiB) * 1024;
@@ -93,7 +95,7 @@ bool startPhase2(const std::shared_ptr<SimilarSearchRun>& run)
             if (run->tooSmall[static_cast<size_t>(r)])
                 ar_doppelt_add(list.getcell(0, r), list.getcell(1, r), list.getcell(2, r), QString(), QString(),
                                QString());
-        statusframe().setaktion(QStringLiteral("Abgeschlossen, einen Moment bitte"));
+        statusframe().setaktion(QCoreApplication::translate("SimilarSearch", "Abgeschlossen, einen Moment bitte"));
         IgnoreWordFields& fields = session().state<IgnoreWordFields>();
         for (size_t i = 0; i < 11; ++i)
             fields.words[i] = UpperDE(fields.words[i]);
@@ -117,8 +119,8 @@ bool startSimilarSearch(const std::shared_ptr<FunctionRun>& function, const Simi
     run->function = function;
     run->options = options;
     run->rows = tables().ar_Dateien.rowcount();
-    function->showPhase(QStringLiteral("Duplikatsuche (1/3 - Lese Dateien)"), QStringLiteral("Daten einlesen"),
-                        run->rows);
+    function->showPhase(QCoreApplication::translate("SimilarSearch", "Duplikatsuche (1/3 - Lese Dateien)"),
+                        QCoreApplication::translate("SimilarSearch", "Daten einlesen"), run->rows);
     DebugLog(QStringLiteral("Duplikatsuche Dateiinformationen (1/3)"));
     const bool useTags = options.useTags;
     const PcbExec work = fileListRowWork(

@@ -7,21 +7,25 @@
 #include "session/function_run.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
+
 std::optional<QString> askInventoryName(int k)
 {
     if (tables().ar_Dateien.getcell(0, 0).isEmpty()) {
-        showInformation(QStringLiteral(
+        showInformation(QCoreApplication::translate(
+            "InventoryRun",
             "Bitte wählen Sie mindestens ein Verzeichnis aus für das eine Bestandsdatei erstellt werden soll!"));
         return std::nullopt;
     }
     const std::optional<QString> typed =
-        askText(QStringLiteral("Bestand einlesen"), QStringLiteral("Bitte Namen für Bestandsliste eingeben:"),
+        askText(QCoreApplication::translate("InventoryRun", "Bestand einlesen"),
+                QCoreApplication::translate("InventoryRun", "Bitte Namen für Bestandsliste eingeben:"),
                 QStringLiteral("Bestand_") + QString::number(k));
     if (!typed)
         return std::nullopt;
     const QString name = cleanListName(*typed);
     if (name.isEmpty()) {
-        showWarning(QStringLiteral("Es muss ein Name angegeben werden"));
+        showWarning(QCoreApplication::translate("InventoryRun", "Es muss ein Name angegeben werden"));
         return std::nullopt;
     }
     return name;
@@ -31,8 +35,8 @@ bool bestand_erstellen(const std::shared_ptr<FunctionRun>& run, const QString& n
                        const SimilarSearchOptions& options)
 {
     session().state<SyncRunOutcome>() = {};
-    run->showPhase(QStringLiteral("Lese Dateien - Bitte warten"), QStringLiteral("Daten einlesen"),
-                   tables().ar_Dateien.rowcount());
+    run->showPhase(QCoreApplication::translate("InventoryRun", "Lese Dateien - Bitte warten"),
+                   QCoreApplication::translate("InventoryRun", "Daten einlesen"), tables().ar_Dateien.rowcount());
     DebugLog(QStringLiteral("AutoSyn_Bestanderstellen()"));
     const bool useTags = options.useTags;
     McaRun phase{.threads = options.threads, .istart = 1, .istop = tables().ar_Dateien.rowcount()};
@@ -53,9 +57,11 @@ bool bestand_erstellen(const std::shared_ptr<FunctionRun>& run, const QString& n
             SyncRunOutcome& outcome = session().state<SyncRunOutcome>();
             outcome = {tables().ar_Dateien.savetofile(path, inventoryIdentifier), path};
             if (outcome.saved)
-                showInformation(QStringLiteral("Bestandsdatei erstellt und gespeichert als %1 in %2").arg(name, path));
+                showInformation(
+                    QCoreApplication::translate("InventoryRun", "Bestandsdatei erstellt und gespeichert als %1 in %2")
+                        .arg(name, path));
             else
-                showWarning(QStringLiteral("Fehler beim Speichern der Bestandsdatei"));
+                showWarning(QCoreApplication::translate("InventoryRun", "Fehler beim Speichern der Bestandsdatei"));
         },
         [](qint32 row) { return tables().ar_Dateien.getcell(0, row - 1); });
 }
@@ -65,8 +71,8 @@ bool startInventoryCreation(const QString& name, const SimilarSearchOptions& opt
     const std::shared_ptr<FunctionRun> run = FunctionRun::begin();
     if (run && bestand_erstellen(run, name, options))
         return true;
-    showWarning(QStringLiteral("Es ist ein Fehler aufgetreten ") + QStringLiteral(": ")
-                + QStringLiteral("Funktion kann nicht gestartet werden!"));
+    showWarning(QCoreApplication::translate("InventoryRun", "Es ist ein Fehler aufgetreten ") + QStringLiteral(": ")
+                + QCoreApplication::translate("InventoryRun", "Funktion kann nicht gestartet werden!"));
     if (run)
         run->end(true);
     return false;

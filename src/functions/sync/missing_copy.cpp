@@ -8,6 +8,7 @@
 #include "exec/text_helpers.h"
 #include "platform/notifier.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -53,39 +54,43 @@ bool copyOne(const MissingEntry& entry, const MissingCopyRequest& request, MoveJ
     const QString& source = entry.path;
     const QString folder = copyTargetFolder(source, request);
     if (folder.isEmpty()) {
-        log.AddLog(QStringLiteral("Pfad führt aus dem Zielverzeichnis heraus: %1").arg(source));
+        log.AddLog(
+            QCoreApplication::translate("MissingCopy", "Pfad führt aus dem Zielverzeichnis heraus: %1").arg(source));
         return false;
     }
     if (!journal.folderExists(folder)) {
-        log.AddLog(QStringLiteral("Verzeichnis anlegen: %1").arg(folder));
+        log.AddLog(QCoreApplication::translate("MissingCopy", "Verzeichnis anlegen: %1").arg(folder));
         if (!journal.makeFolder(folder, true))
-            log.AddLog(QStringLiteral("Fehler beim Verzeichnis anlegen: %1").arg(folder));
+            log.AddLog(QCoreApplication::translate("MissingCopy", "Fehler beim Verzeichnis anlegen: %1").arg(folder));
     }
     const QString target = folder + FileNameOf(source);
     if (!journal.folderExists(folder)) {
-        log.AddLog(QStringLiteral("Zielverzeichnis existiert nicht: %1").arg(folder));
+        log.AddLog(QCoreApplication::translate("MissingCopy", "Zielverzeichnis existiert nicht: %1").arg(folder));
         return false;
     }
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
-        log.AddLog(QStringLiteral("Zieldatei existiert schon: %1").arg(target));
+        log.AddLog(QCoreApplication::translate("MissingCopy", "Zieldatei existiert schon: %1").arg(target));
         return false;
     }
     if (!QFileInfo(source).isFile()) {
-        log.AddLog(QStringLiteral("Quelldatei existiert nicht: %1").arg(source));
+        log.AddLog(QCoreApplication::translate("MissingCopy", "Quelldatei existiert nicht: %1").arg(source));
         return false;
     }
     if (sameFile(source, target)) {
-        log.AddLog(QStringLiteral("Datei kann nicht auf sich selbst kopiert werden: %1").arg(source));
+        log.AddLog(QCoreApplication::translate("MissingCopy", "Datei kann nicht auf sich selbst kopiert werden: %1")
+                       .arg(source));
         return false;
     }
     QElapsedTimer clock;
     clock.start();
     if (!CopyFileJournaled(journal, source, target)) {
-        log.AddLog(QStringLiteral("Fehler beim kopieren der Datei %1 => %2").arg(source, target));
+        log.AddLog(
+            QCoreApplication::translate("MissingCopy", "Fehler beim kopieren der Datei %1 => %2").arg(source, target));
         return false;
     }
-    log.AddLog(source + QStringLiteral(" (") + speedText(GetFileSize64(target), clock.nsecsElapsed())
-               + QStringLiteral("MB/s)"));
+    if (!journal.previewing())  // a preview has shown the copy and has no speed
+        log.AddLog(source + QStringLiteral(" (") + speedText(GetFileSize64(target), clock.nsecsElapsed())
+                   + QStringLiteral("MB/s)"));
     return true;
 }
 }  // namespace
@@ -118,12 +123,12 @@ MissingCopyTally copyMissingFiles(const std::vector<MissingEntry>& entries, cons
     DebugLog(QStringLiteral("Fehlbestand kopieren start"));
     log.begin(static_cast<int>(entries.size()));
     if (!QFileInfo(request.target).isDir()) {
-        showWarning(request.target + QStringLiteral(" existiert nicht!"));
+        showWarning(request.target + QCoreApplication::translate("MissingCopy", " existiert nicht!"));
         return tally;
     }
-    log.AddLog(QStringLiteral("Kopiere Fehlbestand nach %1").arg(request.target));
+    log.AddLog(QCoreApplication::translate("MissingCopy", "Kopiere Fehlbestand nach %1").arg(request.target));
     if (request.keepStructure)
-        log.AddLog(QStringLiteral("Verzeichnisstuktur des Quelllaufwerks wird erzeugt"));
+        log.AddLog(QCoreApplication::translate("MissingCopy", "Verzeichnisstuktur des Quelllaufwerks wird erzeugt"));
     log.AddLog(QString());
     for (const MissingEntry& entry : entries) {
         if (!entry.path.isEmpty() && isChosen(entry.path, request.folders)) {
@@ -134,8 +139,9 @@ MissingCopyTally copyMissingFiles(const std::vector<MissingEntry>& entries, cons
                     ++tally.problems;
             } catch (const std::exception& e) {
                 ++tally.problems;
-                log.AddLog(QStringLiteral("Es ist ein Fehler aufgetreten ") + QStringLiteral(": ") + entry.path
-                           + QStringLiteral(" > ") + QString::fromLocal8Bit(e.what()));
+                log.AddLog(QCoreApplication::translate("MissingCopy", "Es ist ein Fehler aufgetreten ")
+                           + QStringLiteral(": ") + entry.path + QStringLiteral(" > ")
+                           + QString::fromLocal8Bit(e.what()));
             }
         }
         if (!log.advance()) {

@@ -5,6 +5,7 @@
 #include "platform/notifier.h"
 #include "storage/dyn_grid.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -18,7 +19,7 @@ std::optional<std::vector<MissingEntry>> loadMissingList(const QString& file)
 {
     TdynGrid table(QStringLiteral("ar_Dateien_copy"));
     if (!loadListTable(table, 4, file, missingListIdentifier)) {
-        showWarning(QStringLiteral("Fehler beim Laden der Fehlbestandsdatei!"));
+        showWarning(QCoreApplication::translate("MissingLevels", "Fehler beim Laden der Fehlbestandsdatei!"));
         return std::nullopt;
     }
     std::vector<MissingEntry> entries(static_cast<size_t>(table.rowcount()));
@@ -42,8 +43,9 @@ bool warnIfEmptyMissingList(const std::vector<MissingEntry>& entries)
 {
     if (!isEmptyMissingList(entries))
         return false;
-    showWarning(
-        QStringLiteral("Die Fehlbestandsdatei scheint leer zu sein, möglicherweise wurde kein Fehlbestand ermittelt!"));
+    showWarning(QCoreApplication::translate(
+        "MissingLevels",
+        "Die Fehlbestandsdatei scheint leer zu sein, möglicherweise wurde kein Fehlbestand ermittelt!"));
     return true;
 }
 
@@ -110,9 +112,10 @@ bool warnWithoutSubfolders(const std::vector<LevelRow>& rows)
 {
     if (rows.size() != 1 || !rows.front().isBack())
         return false;
-    showWarning(
-        QStringLiteral("Im gewählten Ordner gibt es keine Unterordner mehr, die Sie wählen können. Bitte gehen "
-                       "Sie eine Ebene zurück!"));
+    showWarning(QCoreApplication::translate(
+        "MissingLevels",
+        "Im gewählten Ordner gibt es keine Unterordner mehr, die Sie wählen können. Bitte gehen "
+        "Sie eine Ebene zurück!"));
     return true;
 }
 
@@ -137,9 +140,9 @@ double megabytesOf(qint64 bytes) { return static_cast<double>(bytes) / 1024.0 / 
 QString rerootInputError(const QString& newRoot)
 {
     if (newRoot.size() <= 2)
-        return QStringLiteral("Eingabe fehlerhaft");
+        return QCoreApplication::translate("MissingLevels", "Eingabe fehlerhaft");
     if (!newRoot.endsWith(delimiter))
-        return QStringLiteral("Eingabe muss mit einem Delimiter enden!");
+        return QCoreApplication::translate("MissingLevels", "Eingabe muss mit einem Delimiter enden!");
     return {};
 }
 

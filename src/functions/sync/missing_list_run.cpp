@@ -8,11 +8,15 @@
 #include "session/function_run.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 
 namespace {
-const QString differentInventories = QStringLiteral("Bitte wählen Sie zwei unterschiedliche Bestandsdateien aus!");
+QString differentInventories()
+{
+    return QCoreApplication::translate("MissingListRun", "Bitte wählen Sie zwei unterschiedliche Bestandsdateien aus!");
+}
 
 struct Comparison {
     QString name;
@@ -27,15 +31,15 @@ std::optional<QString> missingListName(const QString& bestand1, const QString& b
 {
     std::optional<QString> typed = givenName;
     if (!typed)
-        typed = askText(QStringLiteral("Fehlbestand einlesen"),
-                        QStringLiteral("Bitte Namen für Fehlbestandsliste eingeben:"),
+        typed = askText(QCoreApplication::translate("MissingListRun", "Fehlbestand einlesen"),
+                        QCoreApplication::translate("MissingListRun", "Bitte Namen für Fehlbestandsliste eingeben:"),
                         defaultMissingListName(bestand1, bestand2, fnr));
     if (!typed)
         typed =
             QStringLiteral("Fehlbestand") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"));
     const QString name = cleanListName(*typed);
     if (name.isEmpty()) {
-        showWarning(QStringLiteral("Es muss ein Name angegeben werden"));
+        showWarning(QCoreApplication::translate("MissingListRun", "Es muss ein Name angegeben werden"));
         return std::nullopt;
     }
     return name;
@@ -48,15 +52,16 @@ bool inventoriesUsable(const QString& bestand1, const QString& bestand2, int fnr
         return false;
     }
     if (bestand1.trimmed().isEmpty() || bestand2.trimmed().isEmpty()) {
-        showWarning(QStringLiteral("Bestand1, Bestand2 oder Ziel Fehlbestand ist nicht definiert!"));
+        showWarning(QCoreApplication::translate("MissingListRun",
+                                                "Bestand1, Bestand2 oder Ziel Fehlbestand ist nicht definiert!"));
         return false;
     }
     if (bestand1.trimmed() == bestand2.trimmed()) {
-        showWarning(differentInventories);
+        showWarning(differentInventories());
         return false;
     }
     if (!QFileInfo(bestand1.trimmed()).isFile() || !QFileInfo(bestand2.trimmed()).isFile()) {
-        showWarning(QStringLiteral("Beide Bestandsdateien müssen existieren!"));
+        showWarning(QCoreApplication::translate("MissingListRun", "Beide Bestandsdateien müssen existieren!"));
         return false;
     }
     return true;
@@ -74,7 +79,7 @@ bool loadInventories(const QString& bestand1, const QString& bestand2)
         return true;
     t.ar_Dateien2_1.clearlikestringgrid();
     t.ar_Dateien2_2.clearlikestringgrid();
-    showWarning(QStringLiteral("Fehler beim Laden der Bestandsdatei"));
+    showWarning(QCoreApplication::translate("MissingListRun", "Fehler beim Laden der Bestandsdatei"));
     return false;
 }
 
@@ -100,9 +105,10 @@ void saveMissingList(const Comparison& comparison)
     outcome = {list.savetofile(path, missingListIdentifier), path};
     if (outcome.saved)
         showInformation(
-            QStringLiteral("Bestandsdatei erstellt und gespeichert als %1 in %2").arg(comparison.name, path));
+            QCoreApplication::translate("MissingListRun", "Bestandsdatei erstellt und gespeichert als %1 in %2")
+                .arg(comparison.name, path));
     else
-        showWarning(QStringLiteral("Fehler beim Speichern der Fehlbestandsdatei"));
+        showWarning(QCoreApplication::translate("MissingListRun", "Fehler beim Speichern der Fehlbestandsdatei"));
 }
 }  // namespace
 
@@ -135,7 +141,8 @@ bool fehlbestand_erstellen(const std::shared_ptr<FunctionRun>& run, const QStrin
     comparison->finder = std::make_unique<MissingFinder>(inventoryRows(others), comparisonOptions);
     comparison->missing.assign(comparison->candidateRows.size(), 0);
 
-    run->showPhase(QStringLiteral("Vergleiche Dateien - Bitte warten"), QStringLiteral("Daten Vergleichen"),
+    run->showPhase(QCoreApplication::translate("MissingListRun", "Vergleiche Dateien - Bitte warten"),
+                   QCoreApplication::translate("MissingListRun", "Daten Vergleichen"),
                    static_cast<qint32>(comparison->candidateRows.size()));
     DebugLog(QStringLiteral("AutoSyn_FehlBestanderstellen()"));
     McaRun phase{
@@ -162,16 +169,17 @@ bool startMissingList(const QString& bestand1, const QString& bestand2, int fnr,
                       const SimilarSearchOptions& options, const std::optional<QString>& givenName)
 {
     if (bestand1.trimmed().isEmpty() || bestand2.trimmed().isEmpty()) {
-        showInformation(QStringLiteral("Bitte zunächst beide Bestandsdateien erstellen oder laden!"));
+        showInformation(QCoreApplication::translate("MissingListRun",
+                                                    "Bitte zunächst beide Bestandsdateien erstellen oder laden!"));
         return false;
     }
     if (bestand1.trimmed() == bestand2.trimmed()) {
-        showInformation(differentInventories);
+        showInformation(differentInventories());
         return false;
     }
     const std::shared_ptr<FunctionRun> run = FunctionRun::begin();
     if (!run) {
-        showInformation(functionActiveText);
+        showInformation(functionActiveText());
         return false;
     }
     try {
@@ -180,8 +188,8 @@ bool startMissingList(const QString& bestand1, const QString& bestand2, int fnr,
         run->end(false);  // refused before anything ran
         return false;
     } catch (const std::exception& e) {
-        showWarning(QStringLiteral("Es ist ein Fehler aufgetreten ") + QStringLiteral(": ")
-                    + QString::fromLocal8Bit(e.what()));
+        showWarning(QCoreApplication::translate("MissingListRun", "Es ist ein Fehler aufgetreten ")
+                    + QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
         if (mca_runactive())
             return false;
     }

@@ -3,6 +3,8 @@
 #include "exec/debug_log.h"
 #include "platform/notifier.h"
 
+#include <QCoreApplication>
+
 namespace {
 QString filesLabel(qint64 files) { return QString::number(files) + QStringLiteral(" Dateien"); }
 }  // namespace
@@ -73,12 +75,14 @@ void MissingListView::activate(int row)
 void MissingListView::askAndReroot()
 {
     if (!isOpen()) {
-        showInformation(
-            QStringLiteral("Keine Daten zum Konvertieren vorhanden, bitte Laden Sie zunächst eine Fehlbestandsdatei"));
+        showInformation(QCoreApplication::translate(
+            "MissingListView",
+            "Keine Daten zum Konvertieren vorhanden, bitte Laden Sie zunächst eine Fehlbestandsdatei"));
         return;
     }
     const std::optional<QString> root =
-        askText(QStringLiteral("Quelllaufwerk ändern"), QStringLiteral("Bitte neues Quelllaufwerk eingeben:"),
+        askText(QCoreApplication::translate("MissingListView", "Quelllaufwerk ändern"),
+                QCoreApplication::translate("MissingListView", "Bitte neues Quelllaufwerk eingeben:"),
                 QStringLiteral("/media/"));
     if (!root)
         return;
@@ -87,9 +91,12 @@ void MissingListView::askAndReroot()
         return;
     }
     const std::optional<QString> restriction = askText(
-        QStringLiteral("Einträge mit folgendem Inhalt ändern:"),
-        QStringLiteral("Hier können Sie eine optionale Einschränkung eingeben (z.B. C:\\)") + QStringLiteral("\r")
-            + QStringLiteral("(Lassen Sie dieses Feld einfach leer um alle Dateieinträge zu konvertieren)"),
+        QCoreApplication::translate("MissingListView", "Einträge mit folgendem Inhalt ändern:"),
+        QCoreApplication::translate("MissingListView",
+                                    "Hier können Sie eine optionale Einschränkung eingeben (z.B. C:\\)")
+            + QStringLiteral("\r")
+            + QCoreApplication::translate(
+                "MissingListView", "(Lassen Sie dieses Feld einfach leer um alle Dateieinträge zu konvertieren)"),
         QString());
     if (!restriction)
         return;

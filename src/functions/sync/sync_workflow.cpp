@@ -6,6 +6,8 @@
 #include "platform/notifier.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QString pendingAction = QStringLiteral("autosyn_aktion");
 
@@ -19,7 +21,7 @@ void rememberInventoryPath(int k, const QString& path) { SetCWValue(autosynForm,
 bool beginInventoryCreation(int k)
 {
     if (IsFunctionActive()) {
-        showInformation(functionActiveText);
+        showInformation(functionActiveText());
         return false;
     }
     SetSelectedFunction(autosynForm);
@@ -56,9 +58,11 @@ bool chooseInventory(int k, const QString& file)
 
 QString useEmptyInventory()
 {
-    if (!askYesNo(QStringLiteral("Wenn Sie den zweiten Bestand leer lassen werden späster alle Dateien des Bestand 1 "
-                                 "in den Fehlbestand übernommen!")
-                  + QStringLiteral("\n\r\n\r") + QStringLiteral("Sind Sie sicher?")))
+    if (!askYesNo(QCoreApplication::translate(
+                      "SyncWorkflow",
+                      "Wenn Sie den zweiten Bestand leer lassen werden späster alle Dateien des Bestand 1 "
+                      "in den Fehlbestand übernommen!")
+                  + QStringLiteral("\n\r\n\r") + QCoreApplication::translate("SyncWorkflow", "Sind Sie sicher?")))
         return {};
     const QString path = writeEmptyInventory();
     if (!path.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "collection/similar_search_options.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -11,9 +12,13 @@
 // the shell's per-form values.
 
 inline const QString autosynForm = QStringLiteral("TDI_funktion_autosyn");
-inline const QString functionActiveText =
-    QStringLiteral("Derzeit ist eine Funktion aktiv, daher kann die gewünschte Funktion nicht ausgeführt werden!")
-    + QStringLiteral("\n\r");
+inline QString functionActiveText()
+{
+    return QCoreApplication::translate(
+               "SyncWorkflow",
+               "Derzeit ist eine Funktion aktiv, daher kann die gewünschte Funktion nicht ausgeführt werden!")
+        + QStringLiteral("\n\r");
+}
 
 QString rememberedInventoryPath(int k);
 void rememberInventoryPath(int k, const QString& path);

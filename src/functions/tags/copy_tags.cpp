@@ -10,6 +10,7 @@
 #include "session/session.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -20,9 +21,10 @@ const QString v2Kind = QStringLiteral("V2/advanced");
 // The texts differ only in the blank after the line break: the whole-tag copies have none.
 QString failure(const QString& what, const QString& kind, const QString& error, bool blank)
 {
-    return QStringLiteral("Es ist ein Fehler beim ") + what + QStringLiteral(" des Tags ") + kind
-        + QStringLiteral(" aufgetreten:") + QStringLiteral("\r") + (blank ? QStringLiteral(" (") : QStringLiteral("("))
-        + error + QStringLiteral(")");
+    return QCoreApplication::translate("CopyTags", "Es ist ein Fehler beim ") + what
+        + QCoreApplication::translate("CopyTags", " des Tags ") + kind
+        + QCoreApplication::translate("CopyTags", " aufgetreten:") + QStringLiteral("\r")
+        + (blank ? QStringLiteral(" (") : QStringLiteral("(")) + error + QStringLiteral(")");
 }
 
 template <typename Record>
@@ -105,8 +107,8 @@ void exportCovers(const TAdvancedTag& tag, const QString& path, QChar replacemen
         const QString error = writeWhole(target, exportBytes(covers[k], *picture, extension));
         if (!error.isEmpty())
             log.add(path,
-                    QStringLiteral("Fehler beim Exportieren des Covers nach ") + target + QStringLiteral(" (") + error
-                        + QStringLiteral(")"));
+                    QCoreApplication::translate("CopyTags", "Fehler beim Exportieren des Covers nach ") + target
+                        + QStringLiteral(" (") + error + QStringLiteral(")"));
     }
 }
 
@@ -125,21 +127,24 @@ void copyFields(const RAdvancedTags& from, TSimpleTag& to)
 
 std::optional<StartRefusal> copyTagsRefusal(const CopyTagsOptions& options)
 {
-    const auto warning = [](const char* text) { return StartRefusal{MessageKind::Warning, QString::fromUtf8(text)}; };
+    const auto warning = [](const QString& text) { return StartRefusal{MessageKind::Warning, text}; };
     if (options.tk_1to2 && options.tk_2to1)
-        return warning("Fehlerhafte Einstellung: ID3v1 zu ID3v2 kopieren + ID3v2 zu ID3v1 kopieren!");
+        return warning(QCoreApplication::translate(
+            "CopyTags", "Fehlerhafte Einstellung: ID3v1 zu ID3v2 kopieren + ID3v2 zu ID3v1 kopieren!"));
     if (options.tk_1to2 && options.tk_2kill)
-        return warning("Fehlerhafte Einstellung: ID3v1 zu ID3v2 kopieren + ID3v2 löschen!");
+        return warning(QCoreApplication::translate(
+            "CopyTags", "Fehlerhafte Einstellung: ID3v1 zu ID3v2 kopieren + ID3v2 löschen!"));
     if (options.tk_2to1 && options.tk_1kill)
-        return warning("Fehlerhafte Einstellung: ID3v2 zu ID3v1 kopieren + ID3v1 löschen!");
+        return warning(QCoreApplication::translate(
+            "CopyTags", "Fehlerhafte Einstellung: ID3v2 zu ID3v1 kopieren + ID3v1 löschen!"));
     if (!options.tk_einzeltag)
         return std::nullopt;
     const SingleField& single = options.einzeltag;
     if (single.source == single.target)
-        return warning("Einzeltag kopieren falsch ausgefüllt (quelle=ziel)!");
+        return warning(QCoreApplication::translate("CopyTags", "Einzeltag kopieren falsch ausgefüllt (quelle=ziel)!"));
     if (single.source == TagField::None || !single.operation
         || (*single.operation != SingleFieldOperation::Delete && single.target == TagField::None))
-        return warning("Einzeltag kopieren unvollständig ausgefüllt!");
+        return warning(QCoreApplication::translate("CopyTags", "Einzeltag kopieren unvollständig ausgefüllt!"));
     return std::nullopt;
 }
 
@@ -179,8 +184,8 @@ TagRunTally copyAndRemoveTags(FunctionRun& run, const CopyTagsOptions& options)
     TAdvancedTag& advanced = w.advanced;
     iStatusFrame& frame = statusframe();
     const bool editing = options.tk_einzeltag || options.tk_coverexport || options.tk_Coverkill;
-    const FileByFile loop{.caption = QStringLiteral("Lese Dateien - Bitte warten"),
-                          .aktion = QStringLiteral("Tag-Bearbeitung"),
+    const FileByFile loop{.caption = QCoreApplication::translate("CopyTags", "Lese Dateien - Bitte warten"),
+                          .aktion = QCoreApplication::translate("CopyTags", "Tag-Bearbeitung"),
                           .debugPrefix = QStringLiteral("Tag-Bearbeitung: "),
                           .onFailure = RowFailure::LogAndStop};
     return runFileByFile(run, loop, [&](const QString& path, TagRunLog& log) {
@@ -188,7 +193,7 @@ TagRunTally copyAndRemoveTags(FunctionRun& run, const CopyTagsOptions& options)
         // Both tags are read once; every step works on what the steps before it left, and the file
         // is written at the end. A tag not read completely leaves the whole file alone.
         if (options.tk_1to2 || options.tk_2to1 || editing) {
-            frame.setaktion(QStringLiteral("Tag laden (V1/simple)"));
+            frame.setaktion(QCoreApplication::translate("CopyTags", "Tag laden (V1/simple)"));
             if (const std::optional<QString> error = loadTagsForWriting(simple, advanced, path)) {
                 log.add(path, *error);
                 return;
@@ -239,18 +244,22 @@ TagRunTally copyAndRemoveTags(FunctionRun& run, const CopyTagsOptions& options)
             v2.save(true);
         }
         if (v1.what == PendingWrite::Save) {
-            frame.setaktion(QStringLiteral("Tag schreiben (V1/simple)"));
+            frame.setaktion(QCoreApplication::translate("CopyTags", "Tag schreiben (V1/simple)"));
             if (!simple.savetofile(path))
-                log.add(path, failure(QStringLiteral("Speichern"), v1Kind, simple.error(), v1.blank));
+                log.add(
+                    path,
+                    failure(QCoreApplication::translate("CopyTags", "Speichern"), v1Kind, simple.error(), v1.blank));
         } else if (v1.what == PendingWrite::Kill && simple.taginfile(path) && !simple.kill(path)) {
-            log.add(path, failure(QStringLiteral("Löschen"), v1Kind, simple.error(), true));
+            log.add(path, failure(QCoreApplication::translate("CopyTags", "Löschen"), v1Kind, simple.error(), true));
         }
         if (v2.what == PendingWrite::Save) {
-            frame.setaktion(QStringLiteral("Tag schreiben (V2/advanced)"));
+            frame.setaktion(QCoreApplication::translate("CopyTags", "Tag schreiben (V2/advanced)"));
             if (!advanced.savetofile(path, w.progress.callback(), w.unicode))
-                log.add(path, failure(QStringLiteral("Speichern"), v2Kind, advanced.Error(), v2.blank));
+                log.add(
+                    path,
+                    failure(QCoreApplication::translate("CopyTags", "Speichern"), v2Kind, advanced.Error(), v2.blank));
         } else if (v2.what == PendingWrite::Kill && !advanced.kill(path, w.progress.callback())) {
-            log.add(path, failure(QStringLiteral("Löschen"), v2Kind, advanced.Error(), true));
+            log.add(path, failure(QCoreApplication::translate("CopyTags", "Löschen"), v2Kind, advanced.Error(), true));
         }
     });
 }
@@ -258,7 +267,7 @@ TagRunTally copyAndRemoveTags(FunctionRun& run, const CopyTagsOptions& options)
 std::optional<TagRunTally> startCopyTags(const CopyTagsOptions& options, const std::function<void()>& closeForm)
 {
     return startTagFunction({.check = [&] { return copyTagsRefusal(options); },
-                             .question = QStringLiteral("Wollen Sie jetzt wirklich beginnen?"),
+                             .question = QCoreApplication::translate("CopyTags", "Wollen Sie jetzt wirklich beginnen?"),
                              .run = [&](FunctionRun& run) { return copyAndRemoveTags(run, options); },
                              .closeForm = closeForm});
 }

@@ -9,6 +9,7 @@
 #include "session/run_journal.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 void chainFieldChoices(NamesFromTagsOptions& options, int k)
@@ -30,11 +31,13 @@ std::optional<StartRefusal> namesFromTagsRefusal(const NamesFromTagsOptions& opt
     for (int k = 1; k < 4; ++k)
         if (options.n_wahl[k] != TagField::None && options.n_separator[k - 1].isEmpty())
             return StartRefusal{MessageKind::Warning,
-                                QStringLiteral("Einer der benötigten Separatoren wurde nicht angegeben !")};
+                                QCoreApplication::translate(
+                                    "NamesFromTags", "Einer der benötigten Separatoren wurde nicht angegeben !")};
     if (options.cbnurdateinamensrep && options.nur_dateinamensrep_zeichen.size() != 1)
         return StartRefusal{
             MessageKind::Warning,
-            QStringLiteral("Für die Option \"Nur Dateinamensreparatur\" müssen Sie genau ein Zeichen wählen!")};
+            QCoreApplication::translate(
+                "NamesFromTags", "Für die Option \"Nur Dateinamensreparatur\" müssen Sie genau ein Zeichen wählen!")};
     return std::nullopt;
 }
 
@@ -66,14 +69,14 @@ TagRunTally renameFromTags(FunctionRun& run, const NamesFromTagsOptions& options
     TAdvancedTag advanced;
     const QChar replacement = shell().settings.replacefilechar;
     const std::unique_ptr<MoveJournal> journal = runJournal(QStringLiteral("Dateinamen aus Tags aufbauen"));
-    const FileByFile loop{.caption = QStringLiteral("Lese Dateien - Bitte warten"),
-                          .aktion = QStringLiteral("Dateinamen nachtragen"),
+    const FileByFile loop{.caption = QCoreApplication::translate("NamesFromTags", "Lese Dateien - Bitte warten"),
+                          .aktion = QCoreApplication::translate("NamesFromTags", "Dateinamen nachtragen"),
                           .debugPrefix = QStringLiteral("ID3 automatisch eintragen: ")};
     return runFileByFile(run, loop, [&](const QString& path, TagRunLog& log) {
         const TagReading reading = readTagValues(simple, advanced, path);
         if (!reading.loadErrors.isEmpty())
             log.add(path, reading.loadErrors);
-        statusframe().setaktion(QStringLiteral("Daten verarbeiten"));
+        statusframe().setaktion(QCoreApplication::translate("NamesFromTags", "Daten verarbeiten"));
         const NameFromTags built = nameFromTags(reading.values, options, replacement);
         if ((!built.allFields && !options.cbauchwennnichtalle) || built.name.isEmpty())
             return;
@@ -90,20 +93,22 @@ TagRunTally renameFromTags(FunctionRun& run, const NamesFromTagsOptions& options
             target = SiblingPath(path, built.name + QStringLiteral("(%1)").arg(n) + extension);
         if (UpperDE(target) == UpperDE(path) || !QFileInfo::exists(path))
             return;
-        statusframe().setaktion(QStringLiteral("Datei umbenennen"));
+        statusframe().setaktion(QCoreApplication::translate("NamesFromTags", "Datei umbenennen"));
         DebugLog(QStringLiteral("Dateinamenwiederherstellung: Umbenennen von \n\r") + path + QStringLiteral("\n\r")
-                 + QStringLiteral("nach") + QStringLiteral("\n\r") + target);
+                 + QCoreApplication::translate("NamesFromTags", "nach") + QStringLiteral("\n\r") + target);
         if (!MoveFileJournaled(*journal, path, target))
-            log.add(path + QStringLiteral(" -> ") + target, QStringLiteral("Fehler beim Umbenennen der Datei!"));
+            log.add(path + QStringLiteral(" -> ") + target,
+                    QCoreApplication::translate("NamesFromTags", "Fehler beim Umbenennen der Datei!"));
     });
 }
 
 std::optional<TagRunTally> startNamesFromTags(const NamesFromTagsOptions& options,
                                               const std::function<void()>& closeForm, int previewFiles)
 {
-    return startTagFunction({.check = [&] { return namesFromTagsRefusal(options); },
-                             .question = QStringLiteral("Wollen Sie jetzt wirklich beginnen?"),
-                             .run = [&](FunctionRun& run) { return renameFromTags(run, options); },
-                             .closeForm = closeForm,
-                             .previewFiles = previewFiles});
+    return startTagFunction(
+        {.check = [&] { return namesFromTagsRefusal(options); },
+         .question = QCoreApplication::translate("NamesFromTags", "Wollen Sie jetzt wirklich beginnen?"),
+         .run = [&](FunctionRun& run) { return renameFromTags(run, options); },
+         .closeForm = closeForm,
+         .previewFiles = previewFiles});
 }

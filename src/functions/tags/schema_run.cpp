@@ -9,6 +9,7 @@
 #include "session/run_journal.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -19,8 +20,9 @@ constexpr std::array<TagField, 4> targetFields = {TagField::Title, TagField::Art
 
 QString failure(const QString& kind, const QString& error)
 {
-    return QStringLiteral("Es ist ein Fehler beim Speichern des Tags ") + kind + QStringLiteral(" aufgetreten:")
-        + QStringLiteral(" (") + error + QStringLiteral(")");
+    return QCoreApplication::translate("SchemaRun", "Es ist ein Fehler beim Speichern des Tags ") + kind
+        + QCoreApplication::translate("SchemaRun", " aufgetreten:") + QStringLiteral(" (") + error
+        + QStringLiteral(")");
 }
 
 void renameFile(const QString& path, const EditSchema& schema, QChar replacement, MoveJournal& journal, TagRunLog& log)
@@ -36,7 +38,7 @@ void renameFile(const QString& path, const EditSchema& schema, QChar replacement
     if (target == path)
         return;
     if (!MoveFileJournaled(journal, path, target))
-        log.add(path, QStringLiteral("Fehler beim Umbenennen zu %1").arg(fileName));
+        log.add(path, QCoreApplication::translate("SchemaRun", "Fehler beim Umbenennen zu %1").arg(fileName));
 }
 
 // The edited text of a field; an empty field stays empty.
@@ -55,25 +57,27 @@ std::optional<SchemaTarget> schemaTargetFromChoice(int index)
     return std::nullopt;
 }
 
-const QStringList& schemaTargetItems()
+QStringList schemaTargetItems()
 {
-    static const QStringList items = {QStringLiteral("Dateiname"), QStringLiteral("Tag \"Titel\""),
-                                      QStringLiteral("Tag \"Artist\""), QStringLiteral("Tag \"Album\""),
-                                      QStringLiteral("Tag \"Kommentar\"")};
-    return items;
+    return {QCoreApplication::translate("SchemaRun", "Dateiname"),
+            QCoreApplication::translate("SchemaRun", "Tag \"Titel\""),
+            QCoreApplication::translate("SchemaRun", "Tag \"Artist\""),
+            QCoreApplication::translate("SchemaRun", "Tag \"Album\""),
+            QCoreApplication::translate("SchemaRun", "Tag \"Kommentar\"")};
 }
 
 std::optional<StartRefusal> schemaRefusal(const SchemaRunOptions& options)
 {
     if (!options.DUE_auswahl)
-        return StartRefusal{MessageKind::Warning, QStringLiteral("Bitte Bearbeitung wählen!")};
+        return StartRefusal{MessageKind::Warning,
+                            QCoreApplication::translate("SchemaRun", "Bitte Bearbeitung wählen!")};
     return std::nullopt;
 }
 
 QString schemaTestText(const QString& sample, const EditSchema& schema)
 {
-    return QStringLiteral("Dateiname ändern von auf:") + QStringLiteral("\n\r") + sample + QStringLiteral("\n\r")
-        + schema_anwenden(sample, schema);
+    return QCoreApplication::translate("SchemaRun", "Dateiname ändern von auf:") + QStringLiteral("\n\r") + sample
+        + QStringLiteral("\n\r") + schema_anwenden(sample, schema);
 }
 
 TagRunTally applySchemaToFiles(FunctionRun& run, const SchemaRunOptions& options)
@@ -84,8 +88,8 @@ TagRunTally applySchemaToFiles(FunctionRun& run, const SchemaRunOptions& options
     iStatusFrame& frame = statusframe();
     const SchemaTarget target = options.DUE_auswahl.value_or(SchemaTarget{});
     const std::unique_ptr<MoveJournal> journal = runJournal(QStringLiteral("Dateinamen und Tags bearbeiten"));
-    const FileByFile loop{.caption = QStringLiteral("Lese Dateien - Bitte warten"),
-                          .aktion = QStringLiteral("Verarbeitung"),
+    const FileByFile loop{.caption = QCoreApplication::translate("SchemaRun", "Lese Dateien - Bitte warten"),
+                          .aktion = QCoreApplication::translate("SchemaRun", "Verarbeitung"),
                           .debugPrefix = QStringLiteral("Dateinamen bearbeiten: "),
                           .onFailure = RowFailure::LogAndContinue};
     return runFileByFile(run, loop, [&](const QString& path, TagRunLog& log) {
@@ -94,7 +98,7 @@ TagRunTally applySchemaToFiles(FunctionRun& run, const SchemaRunOptions& options
             return;
         }
         w.cleanup();
-        frame.setaktion(QStringLiteral("Lese Tag (V1/simple)"));
+        frame.setaktion(QCoreApplication::translate("SchemaRun", "Lese Tag (V1/simple)"));
         if (const std::optional<QString> error = loadTagsForWriting(simple, advanced, path)) {
             log.add(path, *error);
             return;
@@ -116,12 +120,12 @@ TagRunTally applySchemaToFiles(FunctionRun& run, const SchemaRunOptions& options
         setFieldOfTag(simple, target.field, newSimple);
         setFieldOfTag(advanced, target.field, newAdvanced);
         if (!oldSimple.isEmpty() && (newSimple != oldSimple || options.c_immerrueckschreiben)) {
-            frame.setaktion(QStringLiteral("Schreibe Tag (V1/simple)"));
+            frame.setaktion(QCoreApplication::translate("SchemaRun", "Schreibe Tag (V1/simple)"));
             if (!simple.savetofile(path))
                 log.add(path, failure(QStringLiteral("(V1/simple)"), simple.error()));
         }
         if (!oldAdvanced.isEmpty() && (newAdvanced != oldAdvanced || options.c_immerrueckschreiben)) {
-            frame.setaktion(QStringLiteral("Schreibe Tag (V2/advanced)"));
+            frame.setaktion(QCoreApplication::translate("SchemaRun", "Schreibe Tag (V2/advanced)"));
             if (!advanced.savetofile(path, w.progress.callback(), w.unicode))
                 log.add(path, failure(QStringLiteral("(V2/advanced)"), advanced.Error()));
         }
@@ -131,9 +135,10 @@ TagRunTally applySchemaToFiles(FunctionRun& run, const SchemaRunOptions& options
 std::optional<TagRunTally> startSchema(const SchemaRunOptions& options, const std::function<void()>& closeForm,
                                        int previewFiles)
 {
-    return startTagFunction({.check = [&] { return schemaRefusal(options); },
-                             .question = QStringLiteral("Wollen die gewählte Funktion jetzt starten?"),
-                             .run = [&](FunctionRun& run) { return applySchemaToFiles(run, options); },
-                             .closeForm = closeForm,
-                             .previewFiles = previewFiles});
+    return startTagFunction(
+        {.check = [&] { return schemaRefusal(options); },
+         .question = QCoreApplication::translate("SchemaRun", "Wollen die gewählte Funktion jetzt starten?"),
+         .run = [&](FunctionRun& run) { return applySchemaToFiles(run, options); },
+         .closeForm = closeForm,
+         .previewFiles = previewFiles});
 }

@@ -22,7 +22,7 @@ struct SchemaTarget {
 // The target of a DUE_auswahl item; nothing outside 0..4.
 std::optional<SchemaTarget> schemaTargetFromChoice(int index);
 // The items of DUE_auswahl.
-const QStringList& schemaTargetItems();
+QStringList schemaTargetItems();
 
 struct SchemaRunOptions {
     std::optional<SchemaTarget> DUE_auswahl = SchemaTarget{};

@@ -8,6 +8,7 @@
 #include "session/run_journal.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -54,12 +55,14 @@ std::optional<StartRefusal> sortByNamesRefusal(SortByNamesOptions& options)
 {
     if (std::all_of(options.trennzeichen.begin(), options.trennzeichen.end(),
                     [](const QString& separator) { return separator.isEmpty(); }))
-        return StartRefusal{MessageKind::Warning,
-                            QStringLiteral("Es muss mindestens ein Trennzeichen eingegeben werden!")};
+        return StartRefusal{
+            MessageKind::Warning,
+            QCoreApplication::translate("SortByNames", "Es muss mindestens ein Trennzeichen eingegeben werden!")};
     if (minimumLength(options) < 0)
         return StartRefusal{
             MessageKind::Warning,
-            QStringLiteral("Es muss die Mindestanzahl der Zeichen vor dem Trennzeichen angegeben werden !")};
+            QCoreApplication::translate(
+                "SortByNames", "Es muss die Mindestanzahl der Zeichen vor dem Trennzeichen angegeben werden !")};
     return sortTargetRefusal(options.target);
 }
 
@@ -69,9 +72,10 @@ TagRunTally sortByNames(FunctionRun& run, const SortByNamesOptions& options)
     const std::unique_ptr<MoveJournal> journal =
         runJournal(QStringLiteral("Verzeichnisstruktur aus Dateinamen aufbauen"));
     const QChar replacement = shell().settings.replacefilechar;
-    const SortPlacement placement{.createAktion = QStringLiteral("Verzeichnis erstellen"), .createParents = false};
-    const FileByFile loop{.caption = QStringLiteral("Lese Dateien - Bitte warten"),
-                          .aktion = QStringLiteral("Dateien sortieren"),
+    const SortPlacement placement{.createAktion = QCoreApplication::translate("SortByNames", "Verzeichnis erstellen"),
+                                  .createParents = false};
+    const FileByFile loop{.caption = QCoreApplication::translate("SortByNames", "Lese Dateien - Bitte warten"),
+                          .aktion = QCoreApplication::translate("SortByNames", "Dateien sortieren"),
                           .debugPrefix = QStringLiteral("MP3s automatisch sortieren (Dateinamen): "),
                           .onlyExistingFiles = true};
     return runFileByFile(run, loop, [&](const QString& path, TagRunLog& log) {
@@ -90,9 +94,10 @@ TagRunTally sortByNames(FunctionRun& run, const SortByNamesOptions& options)
 std::optional<TagRunTally> startSortByNames(SortByNamesOptions options, const std::function<void()>& closeForm,
                                             int previewFiles)
 {
-    return startTagFunction({.check = [&] { return sortByNamesRefusal(options); },
-                             .question = QStringLiteral("Wollen die gewählte Funktion jetzt starten?"),
-                             .run = [&](FunctionRun& run) { return sortByNames(run, options); },
-                             .closeForm = closeForm,
-                             .previewFiles = previewFiles});
+    return startTagFunction(
+        {.check = [&] { return sortByNamesRefusal(options); },
+         .question = QCoreApplication::translate("SortByNames", "Wollen die gewählte Funktion jetzt starten?"),
+         .run = [&](FunctionRun& run) { return sortByNames(run, options); },
+         .closeForm = closeForm,
+         .previewFiles = previewFiles});
 }

@@ -9,6 +9,7 @@
 #include "session/run_journal.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -47,8 +48,9 @@ SortFolders sortFoldersFromTags(const RSimpleTags& values, const SortByTagsOptio
 std::optional<StartRefusal> sortByTagsRefusal(SortByTagsOptions& options)
 {
     if (options.ID3_sort1.field == TagField::None)
-        return StartRefusal{MessageKind::Warning,
-                            QStringLiteral("Es muss mindestens ein Sortierfeld angegeben werden!")};
+        return StartRefusal{
+            MessageKind::Warning,
+            QCoreApplication::translate("SortByTags", "Es muss mindestens ein Sortierfeld angegeben werden!")};
     return sortTargetRefusal(options.target);
 }
 
@@ -59,12 +61,13 @@ TagRunTally sortByTags(FunctionRun& run, const SortByTagsOptions& options)
     TSimpleTag simple;
     TAdvancedTag advanced;
     const QChar replacement = shell().settings.replacefilechar;
-    const SortPlacement placement{.createAktion = QStringLiteral("Verzeichnis anlegen"), .createParents = true};
-    const FileByFile loop{.caption = QStringLiteral("Lese Dateien - Bitte warten"),
-                          .aktion = QStringLiteral("Dateien sortieren"),
+    const SortPlacement placement{.createAktion = QCoreApplication::translate("SortByTags", "Verzeichnis anlegen"),
+                                  .createParents = true};
+    const FileByFile loop{.caption = QCoreApplication::translate("SortByTags", "Lese Dateien - Bitte warten"),
+                          .aktion = QCoreApplication::translate("SortByTags", "Dateien sortieren"),
                           .debugPrefix = QStringLiteral("MP3s automatisch sortieren (Alben): ")};
     return runFileByFile(run, loop, [&](const QString& path, TagRunLog& log) {
-        statusframe().setaktion(QStringLiteral("Tag lesen"));
+        statusframe().setaktion(QCoreApplication::translate("SortByTags", "Tag lesen"));
         const TagReading reading = readTagValues(simple, advanced, path);
         if (!reading.loadErrors.isEmpty())
             log.add(path, reading.loadErrors);
@@ -85,7 +88,8 @@ std::optional<TagRunTally> startSortByTags(SortByTagsOptions options, const std:
 {
     return startTagFunction(
         {.check = [&] { return sortByTagsRefusal(options); },
-         .question = QStringLiteral("Achtung: Diese Funktion benötigt etwas Zeit, wollen Sie jetzt beginnen ?"),
+         .question = QCoreApplication::translate(
+             "SortByTags", "Achtung: Diese Funktion benötigt etwas Zeit, wollen Sie jetzt beginnen ?"),
          .run = [&](FunctionRun& run) { return sortByTags(run, options); },
          .closeForm = closeForm,
          .previewFiles = previewFiles});

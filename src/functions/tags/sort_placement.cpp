@@ -5,6 +5,7 @@
 #include "functions/tags/sort_list.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 std::optional<StartRefusal> sortTargetRefusal(SortTarget& target)
@@ -13,8 +14,9 @@ std::optional<StartRefusal> sortTargetRefusal(SortTarget& target)
         return std::nullopt;
     target.zielverzeichnis = target.zielverzeichnis.trimmed();
     if (target.zielverzeichnis.isEmpty() || !QFileInfo(target.zielverzeichnis).isDir())
-        return StartRefusal{MessageKind::Warning,
-                            QStringLiteral("Das von Ihnen angegebene Zielverzeichnis existiert nicht!")};
+        return StartRefusal{
+            MessageKind::Warning,
+            QCoreApplication::translate("SortPlacement", "Das von Ihnen angegebene Zielverzeichnis existiert nicht!")};
     return std::nullopt;
 }
 
@@ -35,13 +37,15 @@ void placeSortedFile(TSortList& list, MoveJournal& journal, TagRunLog& log, cons
     iStatusFrame& frame = statusframe();
     frame.setaktion(placement.createAktion);
     if (!journal.folderExists(zielordner) && !journal.makeFolder(zielordner, placement.createParents))
-        log.add(zielordner, QStringLiteral("Fehler beim Anlegen des Verzeichnisses!"));
+        log.add(zielordner, QCoreApplication::translate("SortPlacement", "Fehler beim Anlegen des Verzeichnisses!"));
     if (!journal.folderExists(zielordner))
         return;
-    frame.setaktion(QStringLiteral("Datei verschieben"));
+    frame.setaktion(QCoreApplication::translate("SortPlacement", "Datei verschieben"));
     QString fehler;
     if (!list.ar_sortlist_flush(zielordner, journal, fehler))
         log.add(zielordner, fehler);
     if (!MoveFileJournaled(journal, path, ziel))
-        log.add(path, QStringLiteral("Fehler beim Verschieben der Datei %1 nach %2").arg(path, ziel));
+        log.add(path,
+                QCoreApplication::translate("SortPlacement", "Fehler beim Verschieben der Datei %1 nach %2")
+                    .arg(path, ziel));
 }

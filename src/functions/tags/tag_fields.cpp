@@ -1,5 +1,7 @@
 #include "functions/tags/tag_fields.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -18,17 +20,16 @@ constexpr std::array<FieldNames, 7> names = {{
 }};
 }  // namespace
 
-const QStringList& tagFieldChoiceItems()
+QStringList tagFieldChoiceItems()
 {
-    static const QStringList items = {QString(),
-                                      QStringLiteral("Track"),
-                                      QStringLiteral("Titel"),
-                                      QStringLiteral("Artist"),
-                                      QStringLiteral("Album"),
-                                      QStringLiteral("Jahr"),
-                                      QStringLiteral("Genre"),
-                                      QStringLiteral("Kommentar")};
-    return items;
+    return {QString(),
+            QCoreApplication::translate("TagFields", "Track"),
+            QCoreApplication::translate("TagFields", "Titel"),
+            QCoreApplication::translate("TagFields", "Artist"),
+            QCoreApplication::translate("TagFields", "Album"),
+            QCoreApplication::translate("TagFields", "Jahr"),
+            QCoreApplication::translate("TagFields", "Genre"),
+            QCoreApplication::translate("TagFields", "Kommentar")};
 }
 
 TagField tagFieldFromChoice(int index)

@@ -18,7 +18,7 @@ inline constexpr TagField allTagFields[] = {TagField::Track, TagField::Title, Ta
 
 // The items of a field choice box: the empty item first (nothing chosen), then "Track", "Titel",
 // "Artist", "Album", "Jahr", "Genre", "Kommentar". The boxes without an empty item use the rest.
-const QStringList& tagFieldChoiceItems();
+QStringList tagFieldChoiceItems();
 // Index in a box with the empty item; anything outside 1..7 is nothing.
 TagField tagFieldFromChoice(int index);
 int tagFieldChoice(TagField field);

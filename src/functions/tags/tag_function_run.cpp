@@ -5,6 +5,7 @@
 #include "session/run_journal.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <exception>
@@ -104,7 +105,8 @@ QStringList previewOfFirstFiles(const TagFunctionStart& start)
 std::optional<TagRunTally> startTagFunction(const TagFunctionStart& start)
 {
     if (tables().ar_Dateien.getcell(0, 0).size() < 2) {
-        showInformation(QStringLiteral("Es muß mindestens ein zu bearbeitendes Laufwerk angegeben werden!"));
+        showInformation(QCoreApplication::translate(
+            "TagFunctionRun", "Es muß mindestens ein zu bearbeitendes Laufwerk angegeben werden!"));
         return std::nullopt;
     }
     if (start.check) {
@@ -116,7 +118,8 @@ std::optional<TagRunTally> startTagFunction(const TagFunctionStart& start)
     if (start.previewFiles > 0 && !previewingRuns()) {
         const QStringList lines = previewOfFirstFiles(start);
         if (!lines.isEmpty())
-            showInformation(QStringLiteral("Vorschau für die ersten %1 Dateien:").arg(start.previewFiles)
+            showInformation(QCoreApplication::translate("TagFunctionRun", "Vorschau für die ersten %1 Dateien:")
+                                .arg(start.previewFiles)
                             + QStringLiteral("\n\r") + lines.join(QStringLiteral("\n\r")));
     }
     if (!askYesNo(start.question))
@@ -135,6 +138,6 @@ std::optional<TagRunTally> startTagFunction(const TagFunctionStart& start)
     run->end(tally.aborted);
     if (start.closeForm)
         start.closeForm();
-    showInformation(QStringLiteral("Fertig!"));
+    showInformation(QCoreApplication::translate("TagFunctionRun", "Fertig!"));
     return tally;
 }

@@ -3,6 +3,8 @@
 #include "functions/tags/tag_fields.h"
 #include "media/advanced_tag.h"
 
+#include <QCoreApplication>
+
 namespace {
 template <typename Record>
 void takePresentValues(RSimpleTags& values, const Record& tag, bool present)
@@ -17,7 +19,10 @@ void takePresentValues(RSimpleTags& values, const Record& tag, bool present)
 }
 }  // namespace
 
-QString loadErrorText(const QString& error) { return QStringLiteral("Fehler beim Laden des Tag ") + error; }
+QString loadErrorText(const QString& error)
+{
+    return QCoreApplication::translate("TagValues", "Fehler beim Laden des Tag ") + error;
+}
 
 TagReading readTagValues(TSimpleTag& simple, TAdvancedTag& advanced, const QString& path)
 {

@@ -6,6 +6,7 @@
 #include "media/advanced_tag.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,8 +16,9 @@ constexpr quint8 frontCover = 3;
 
 QString failure(const QString& what, const QString& error)
 {
-    return QStringLiteral("Es ist ein Fehler beim ") + what + QStringLiteral(" aufgetreten:") + QStringLiteral("\r")
-        + QStringLiteral(" (") + error + QStringLiteral(")");
+    return QCoreApplication::translate("TagsFromNames", "Es ist ein Fehler beim ") + what
+        + QCoreApplication::translate("TagsFromNames", " aufgetreten:") + QStringLiteral("\r") + QStringLiteral(" (")
+        + error + QStringLiteral(")");
 }
 
 // Puts the picture in as front cover unless the tag holds these very bytes as front cover already, so
@@ -71,7 +73,8 @@ std::optional<StartRefusal> tagsFromNamesRefusal(const TagsFromNamesOptions& opt
     for (int k = 1; k < 4; ++k)
         if (options.pattern.wahl[k] != TagField::None && options.pattern.separator[k - 1].isEmpty())
             return StartRefusal{MessageKind::Warning,
-                                QStringLiteral("Einer der benötigten Separatoren wurde nicht angegeben !")};
+                                QCoreApplication::translate(
+                                    "TagsFromNames", "Einer der benötigten Separatoren wurde nicht angegeben !")};
     return std::nullopt;
 }
 
@@ -108,8 +111,8 @@ TagRunTally writeTagsFromNames(FunctionRun& run, const TagsFromNamesOptions& opt
     TSimpleTag& simple = w.simple;
     TAdvancedTag& advanced = w.advanced;
     iStatusFrame& frame = statusframe();
-    const FileByFile loop{.caption = QStringLiteral("Tags nachtragen"),
-                          .aktion = QStringLiteral("Verarbeitung"),
+    const FileByFile loop{.caption = QCoreApplication::translate("TagsFromNames", "Tags nachtragen"),
+                          .aktion = QCoreApplication::translate("TagsFromNames", "Verarbeitung"),
                           .debugPrefix = QStringLiteral("ID3 automatisch eintragen: "),
                           .aktionEachRow = true,
                           .onFailure = RowFailure::LogAndStop};
@@ -117,10 +120,10 @@ TagRunTally writeTagsFromNames(FunctionRun& run, const TagsFromNamesOptions& opt
         const RSimpleTags values = newTagValues(path, options);
         w.cleanup();
         if (options.tagmerge) {
-            frame.setaktion(QStringLiteral("Lese Tag (V1/simple)"));
+            frame.setaktion(QCoreApplication::translate("TagsFromNames", "Lese Tag (V1/simple)"));
             if (!simple.loadfromfile(path))
                 simple.cleanup();  // a tag that cannot be read gets only the new values
-            frame.setaktion(QStringLiteral("Lese Tag (V2/advanced)"));
+            frame.setaktion(QCoreApplication::translate("TagsFromNames", "Lese Tag (V2/advanced)"));
             // The advanced tag is written back: one not read completely would lose what was left out.
             if (options.id3v2erstellen) {
                 if (const std::optional<QString> error = loadAdvancedForWriting(advanced, path)) {
@@ -136,19 +139,26 @@ TagRunTally writeTagsFromNames(FunctionRun& run, const TagsFromNamesOptions& opt
         }
         const QString cover = coverFileFor(path, options);
         if (!cover.isEmpty() && !putFrontCover(advanced, cover))
-            log.add(path, QStringLiteral("Das Cover konnte nicht gelesen werden: ") + cover);
-        frame.setaktion(QStringLiteral("Schreibe Tag (V1/simple)"));
+            log.add(path,
+                    QCoreApplication::translate("TagsFromNames", "Das Cover konnte nicht gelesen werden: ") + cover);
+        frame.setaktion(QCoreApplication::translate("TagsFromNames", "Schreibe Tag (V1/simple)"));
         if (!simple.savetofile(path))
-            log.add(path, failure(QStringLiteral("Speichern des Tags (V1/simple)"), simple.error()));
+            log.add(path,
+                    failure(QCoreApplication::translate("TagsFromNames", "Speichern des Tags (V1/simple)"),
+                            simple.error()));
         if (options.id3v2erstellen) {
-            frame.setaktion(QStringLiteral("Schreibe Tag (V2/advanced)"));
+            frame.setaktion(QCoreApplication::translate("TagsFromNames", "Schreibe Tag (V2/advanced)"));
             if (!advanced.savetofile(path, w.progress.callback(), w.unicode))
-                log.add(path, failure(QStringLiteral("Speichern des Tags (V2/advanced)"), advanced.Error()));
+                log.add(path,
+                        failure(QCoreApplication::translate("TagsFromNames", "Speichern des Tags (V2/advanced)"),
+                                advanced.Error()));
         }
         if (options.id3v2loeschen) {
-            frame.setaktion(QStringLiteral("Tag (V2/advanced) löschen"));
+            frame.setaktion(QCoreApplication::translate("TagsFromNames", "Tag (V2/advanced) löschen"));
             if (!advanced.kill(path, w.progress.callback()))
-                log.add(path, failure(QStringLiteral("Löschen des Tags (V2/advanced)"), advanced.Error()));
+                log.add(path,
+                        failure(QCoreApplication::translate("TagsFromNames", "Löschen des Tags (V2/advanced)"),
+                                advanced.Error()));
         }
     });
 }
@@ -156,8 +166,9 @@ TagRunTally writeTagsFromNames(FunctionRun& run, const TagsFromNamesOptions& opt
 std::optional<TagRunTally> startTagsFromNames(const TagsFromNamesOptions& options,
                                               const std::function<void()>& closeForm)
 {
-    return startTagFunction({.check = [&] { return tagsFromNamesRefusal(options); },
-                             .question = QStringLiteral("Wollen die gewählte Funktion jetzt starten?"),
-                             .run = [&](FunctionRun& run) { return writeTagsFromNames(run, options); },
-                             .closeForm = closeForm});
+    return startTagFunction(
+        {.check = [&] { return tagsFromNamesRefusal(options); },
+         .question = QCoreApplication::translate("TagsFromNames", "Wollen die gewählte Funktion jetzt starten?"),
+         .run = [&](FunctionRun& run) { return writeTagsFromNames(run, options); },
+         .closeForm = closeForm});
 }

@@ -4,6 +4,7 @@
 #include "session/gui/form_hook.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,12 @@
 #include <QVBoxLayout>
 
 namespace {
+// The function table holds its captions untranslated (marked for the "FunctionTable" context).
+QString translated(const QString& text)
+{
+    return QCoreApplication::translate("FunctionTable", text.toUtf8().constData());
+}
+
 const QStyle::StandardPixmap groupGlyphs[] = {QStyle::SP_FileDialogContentsView, QStyle::SP_DirIcon,
                                               QStyle::SP_FileDialogDetailedView, QStyle::SP_MediaSeekForward,
                                               QStyle::SP_BrowserReload};
@@ -19,7 +26,7 @@ constexpr int glyphSize = 32;
 
 QPushButton* functionButton(const FunctionChoice& choice, QWidget* parent)
 {
-    auto* button = new QPushButton(choice.caption, parent);
+    auto* button = new QPushButton(translated(choice.caption), parent);
     button->setObjectName(choice.buttonName);
     button->setProperty("formClass", choice.formClass);
     button->setEnabled(isFormRegistered(choice.formClass));
@@ -39,12 +46,12 @@ TDI_aktionsauswahl::TDI_aktionsauswahl(const std::vector<FunctionGroup>& groups,
 
     for (size_t g = 0; g < groups.size(); ++g) {
         const FunctionGroup& group = groups[g];
-        auto* button = new QPushButton(style()->standardIcon(groupGlyphs[g]), group.caption, mainPanel_);
+        auto* button = new QPushButton(style()->standardIcon(groupGlyphs[g]), translated(group.caption), mainPanel_);
         button->setObjectName(group.buttonName);
         button->setIconSize(QSize(glyphSize, glyphSize));
         button->setMinimumWidth(260);
         button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 6px; }"));
-        auto* explanation = new QLabel(group.explanation, mainPanel_);
+        auto* explanation = new QLabel(translated(group.explanation), mainPanel_);
         explanation->setWordWrap(true);
         explanation->setMaximumWidth(280);
         mainLayout->addWidget(button);
@@ -57,7 +64,7 @@ TDI_aktionsauswahl::TDI_aktionsauswahl(const std::vector<FunctionGroup>& groups,
             connect(button, &QPushButton::clicked, this, [this, &group] { choose(group.ownFunction); });
             continue;
         }
-        auto* panel = new QGroupBox(group.caption, this);
+        auto* panel = new QGroupBox(translated(group.caption), this);
         panel->setObjectName(QStringLiteral("GB_submenue%1").arg(panels_.size() + 1));
         auto* panelLayout = new QVBoxLayout(panel);
         for (const FunctionChoice& choice : group.functions) {

@@ -21,7 +21,7 @@ public:
 
     bool isFunctionCW() const override { return false; }
     void statusrefresh() override {}
-    QString captionText() const override { return QStringLiteral("Funktion wählen"); }
+    QString captionText() const override { return tr("Funktion wählen"); }
     bool isCWEnabled() const override { return isEnabled(); }
     void setCWEnabled(bool enabled) override { setEnabled(enabled); }
     QWidget* formWidget() override { return this; }

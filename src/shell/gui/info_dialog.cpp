@@ -25,7 +25,7 @@ QLabel* link(const QString& text, const QString& address, QWidget* parent)
 TInfoDialog::TInfoDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TInfoDialog"));
-    setWindowTitle(QStringLiteral("Programminformationen"));
+    setWindowTitle(tr("Programminformationen"));
     auto* layout = new QVBoxLayout(this);
     auto* name = new QLabel(productname + QStringLiteral(" Version ") + shell().programversion, this);
     QFont bold = name->font();
@@ -35,19 +35,18 @@ TInfoDialog::TInfoDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(new QLabel(QStringLiteral("(") + shell().programdate + QStringLiteral(")"), this));
     layout->addSpacing(8);
     const QList<std::pair<QString, QString>> links = {
-        {QStringLiteral("Webseite"), productlinks::website},
-        {QStringLiteral("Spenden"), productlinks::donation},
-        {QStringLiteral("Datenschutzerklärung"), productlinks::privacy},
-        {QStringLiteral("Support: ") + productlinks::supportMail,
-         QStringLiteral("mailto:") + productlinks::supportMail},
+        {tr("Webseite"), productlinks::website},
+        {tr("Spenden"), productlinks::donation},
+        {tr("Datenschutzerklärung"), productlinks::privacy},
+        {tr("Support: ") + productlinks::supportMail, QStringLiteral("mailto:") + productlinks::supportMail},
     };
     for (const auto& [text, address] : links)
         if (!productlinks::isPlaceholder(address))
             layout->addWidget(link(text, address, this));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* help = buttons->addButton(QStringLiteral("Hilfe"), QDialogButtonBox::HelpRole);
-    QPushButton* update = buttons->addButton(QStringLiteral("auf Update prüfen"), QDialogButtonBox::ActionRole);
+    QPushButton* help = buttons->addButton(tr("Hilfe"), QDialogButtonBox::HelpRole);
+    QPushButton* update = buttons->addButton(tr("auf Update prüfen"), QDialogButtonBox::ActionRole);
     help->setObjectName(QStringLiteral("help"));
     update->setObjectName(QStringLiteral("update"));
     help->setVisible(!localManual().isEmpty());

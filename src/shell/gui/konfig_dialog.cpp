@@ -51,29 +51,33 @@ const std::vector<EncoderPage>& encoderPageRows()
 {
     using S = CodecSettings;
     static const std::vector<EncoderPage> pages = {
-        {"Allgemein",
-         {{"Aufruf", "edtCrosscodingCmd", &S::ExtEncoderCMD, nullptr, nullptr},
-          {"Freiparameter", "EdtCrosscodingFrei", &S::ExtEncoderParamFrei, nullptr, nullptr},
-          {"Eingabedatei", "EdtCrosscodingInput", &S::ExtEncoderParamIn, nullptr, nullptr},
-          {"Ausgabedatei", "edtCrosscodingOutput", &S::ExtEncoderParamOut, nullptr, nullptr},
-          {"Ausgabeformate", "edtCrosscodingOutputFormats", &S::ExtEncoderFormats, nullptr, nullptr},
-          {"Hilfe", "EdtCrosscodingEncoderHelp", &S::ExtEncoderHelp, nullptr, nullptr},
-          {"Startpunkt", "EdtCrosscodingOffset", &S::ExtEncoderParamOffset, "EdtCrosscodingOffsetParams",
-           &S::ExtEncoderAuswahlOffset},
-          {"Endpunkt", "EdtCrosscodingLimit", &S::ExtEncoderParamLimit, "EdtCrosscodingLimitParams",
-           &S::ExtEncoderAuswahlLimit}}},
-        {"Audio",
-         {{"Samplingrate", "EdtCrosscodingSamplingrate", &S::ExtEncoderParamSamplingrate,
-           "EdtCrosscodingSamplingrateParams", &S::ExtEncoderAuswahlSamplingrate},
-          {"Kanäle", "EdtCrosscodingChannels", &S::ExtEncoderParamChannels, "EdtCrosscodingChannelsParam",
-           &S::ExtEncoderAuswahlChannels},
-          {"Bitrate", "EdtCrosscodingBitrate", &S::ExtEncoderParamBitrate, "EdtCrosscodingBitrateParams",
-           &S::ExtEncoderAuswahlBitrate}}},
-        {"Video",
-         {{"Framerate", "EdtCrosscodingFrameRate", &S::ExtEncoderParamFramerate, "EdtCrosscodingFrameRateParams",
-           &S::ExtEncoderAuswahlFramerate},
-          {"Skalierung", "EdtCrosscodingScale", &S::ExtEncoderParamScale, "EdtCrosscodingScaleParams",
-           &S::ExtEncoderAuswahlScale}}},
+        {QT_TRANSLATE_NOOP("TfrmKonfig", "Allgemein"),
+         {{QT_TRANSLATE_NOOP("TfrmKonfig", "Aufruf"), "edtCrosscodingCmd", &S::ExtEncoderCMD, nullptr, nullptr},
+          {QT_TRANSLATE_NOOP("TfrmKonfig", "Freiparameter"), "EdtCrosscodingFrei", &S::ExtEncoderParamFrei, nullptr,
+           nullptr},
+          {QT_TRANSLATE_NOOP("TfrmKonfig", "Eingabedatei"), "EdtCrosscodingInput", &S::ExtEncoderParamIn, nullptr,
+           nullptr},
+          {QT_TRANSLATE_NOOP("TfrmKonfig", "Ausgabedatei"), "edtCrosscodingOutput", &S::ExtEncoderParamOut, nullptr,
+           nullptr},
+          {QT_TRANSLATE_NOOP("TfrmKonfig", "Ausgabeformate"), "edtCrosscodingOutputFormats", &S::ExtEncoderFormats,
+           nullptr, nullptr},
+          {QT_TRANSLATE_NOOP("TfrmKonfig", "Hilfe"), "EdtCrosscodingEncoderHelp", &S::ExtEncoderHelp, nullptr, nullptr},
+          {QT_TRANSLATE_NOOP("TfrmKonfig", "Startpunkt"), "EdtCrosscodingOffset", &S::ExtEncoderParamOffset,
+           "EdtCrosscodingOffsetParams", &S::ExtEncoderAuswahlOffset},
+          {QT_TRANSLATE_NOOP("TfrmKonfig", "Endpunkt"), "EdtCrosscodingLimit", &S::ExtEncoderParamLimit,
+           "EdtCrosscodingLimitParams", &S::ExtEncoderAuswahlLimit}}},
+        {QT_TRANSLATE_NOOP("TfrmKonfig", "Audio"),
+         {{QT_TRANSLATE_NOOP("TfrmKonfig", "Samplingrate"), "EdtCrosscodingSamplingrate",
+           &S::ExtEncoderParamSamplingrate, "EdtCrosscodingSamplingrateParams", &S::ExtEncoderAuswahlSamplingrate},
+          {QT_TRANSLATE_NOOP("TfrmKonfig", "Kanäle"), "EdtCrosscodingChannels", &S::ExtEncoderParamChannels,
+           "EdtCrosscodingChannelsParam", &S::ExtEncoderAuswahlChannels},
+          {QT_TRANSLATE_NOOP("TfrmKonfig", "Bitrate"), "EdtCrosscodingBitrate", &S::ExtEncoderParamBitrate,
+           "EdtCrosscodingBitrateParams", &S::ExtEncoderAuswahlBitrate}}},
+        {QT_TRANSLATE_NOOP("TfrmKonfig", "Video"),
+         {{QT_TRANSLATE_NOOP("TfrmKonfig", "Framerate"), "EdtCrosscodingFrameRate", &S::ExtEncoderParamFramerate,
+           "EdtCrosscodingFrameRateParams", &S::ExtEncoderAuswahlFramerate},
+          {QT_TRANSLATE_NOOP("TfrmKonfig", "Skalierung"), "EdtCrosscodingScale", &S::ExtEncoderParamScale,
+           "EdtCrosscodingScaleParams", &S::ExtEncoderAuswahlScale}}},
     };
     return pages;
 }
@@ -82,18 +86,18 @@ const std::vector<EncoderPage>& encoderPageRows()
 TfrmKonfig::TfrmKonfig(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmKonfig"));
-    setWindowTitle(QStringLiteral("Einstellungen"));
+    setWindowTitle(tr("Einstellungen"));
     chooseMediaFile = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Audio-/Video dateien (*)"));
+        return QFileDialog::getOpenFileName(this, QString(), QString(), tr("Audio-/Video dateien (*)"));
     };
     pages = new QTabWidget(this);
-    pages->addTab(buildDecoderPage(), QStringLiteral("Akustischer Fingerabdruck"));
-    pages->addTab(buildEncoderPage(), QStringLiteral("Formatumwandlung"));
+    pages->addTab(buildDecoderPage(), tr("Akustischer Fingerabdruck"));
+    pages->addTab(buildEncoderPage(), tr("Formatumwandlung"));
     textFields_.emplace_back(&CodecSettings::ExtDecoderCMD, edtExtDecoderCmd);
     textFields_.emplace_back(&CodecSettings::ExtDecoderPipeoutParam, edtExtDecoderPipeParam);
     textFields_.emplace_back(&CodecSettings::ExtDecoderTempDir, edtextDecoderTempDir);
-    btnOk = namedWidget<QPushButton>(QStringLiteral("btnOk"), this, QStringLiteral("Ok"));
-    btnAbbrechen = namedWidget<QPushButton>(QStringLiteral("btnAbbrechen"), this, QStringLiteral("Abbrechen"));
+    btnOk = namedWidget<QPushButton>(QStringLiteral("btnOk"), this, tr("Ok"));
+    btnAbbrechen = namedWidget<QPushButton>(QStringLiteral("btnAbbrechen"), this, tr("Abbrechen"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOk);
@@ -102,7 +106,7 @@ TfrmKonfig::TfrmKonfig(QWidget* parent) : QDialog(parent)
     row->addWidget(pages, 1);
     row->addWidget(buildInformationPanel());
     cbEndgueltigLoeschen = namedWidget<QCheckBox>(QStringLiteral("cbEndgueltigLoeschen"), this,
-                                                  QStringLiteral("Dateien endgültig löschen statt in den Papierkorb"));
+                                                  tr("Dateien endgültig löschen statt in den Papierkorb"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row, 1);
     layout->addWidget(cbEndgueltigLoeschen);
@@ -122,39 +126,36 @@ QWidget* TfrmKonfig::buildDecoderPage()
 {
     auto* page = new QWidget(this);
     rgDefaultDecoder = namedWidget<QRadioButton>(QStringLiteral("rgDefaultDecoder"), page,
-                                                 QStringLiteral("Standard Decoder des Betriebssystems verwenden"));
-    rgExtDecoder =
-        namedWidget<QRadioButton>(QStringLiteral("rgExtDecoder"), page, QStringLiteral("Externen Decoder verwenden"));
+                                                 tr("Standard Decoder des Betriebssystems verwenden"));
+    rgExtDecoder = namedWidget<QRadioButton>(QStringLiteral("rgExtDecoder"), page, tr("Externen Decoder verwenden"));
     auto* decoderChoice = new QButtonGroup(page);
     decoderChoice->addButton(rgDefaultDecoder);
     decoderChoice->addButton(rgExtDecoder);
 
-    auto* external = new QGroupBox(QStringLiteral("Einstellungen für externer Decoder"), page);
+    auto* external = new QGroupBox(tr("Einstellungen für externer Decoder"), page);
     edtExtDecoderCmd = namedWidget<QLineEdit>(QStringLiteral("edtExtDecoderCmd"), external);
-    btnTesten = namedWidget<QPushButton>(QStringLiteral("btnTesten"), external, QStringLiteral("Einstellungen testen"));
+    btnTesten = namedWidget<QPushButton>(QStringLiteral("btnTesten"), external, tr("Einstellungen testen"));
     auto* externalLayout = new QVBoxLayout(external);
     externalLayout->addWidget(
-        wrapped(QStringLiteral("Decoderaufruf, verwenden Sie folgende Platzhalter: %i=Eingabedatei %o=Ausgabedatei"),
-                external));
+        wrapped(tr("Decoderaufruf, verwenden Sie folgende Platzhalter: %i=Eingabedatei %o=Ausgabedatei"), external));
     auto* commandRow = new QHBoxLayout;
     commandRow->addWidget(edtExtDecoderCmd, 1);
     commandRow->addWidget(btnTesten);
     externalLayout->addLayout(commandRow);
 
-    auto* performance = new QGroupBox(QStringLiteral("Performance- und Speichereinstellung"), page);
-    rgExtDecoderPipeMode =
-        namedWidget<QRadioButton>(QStringLiteral("rgExtDecoderPipeMode"), performance,
-                                  QStringLiteral("Hohe Performance, Decoderdaten im Speicher ablegen"));
+    auto* performance = new QGroupBox(tr("Performance- und Speichereinstellung"), page);
+    rgExtDecoderPipeMode = namedWidget<QRadioButton>(QStringLiteral("rgExtDecoderPipeMode"), performance,
+                                                     tr("Hohe Performance, Decoderdaten im Speicher ablegen"));
     rgExtDecoderFileMode =
         namedWidget<QRadioButton>(QStringLiteral("rgExtDecoderFileMode"), performance,
-                                  QStringLiteral("Niedrige Performance, Decoderdaten auf der Festplatte ablegen"));
+                                  tr("Niedrige Performance, Decoderdaten auf der Festplatte ablegen"));
     auto* modeChoice = new QButtonGroup(performance);
     modeChoice->addButton(rgExtDecoderPipeMode);
     modeChoice->addButton(rgExtDecoderFileMode);
     edtExtDecoderPipeParam = namedWidget<QLineEdit>(QStringLiteral("edtExtDecoderPipeParam"), performance);
     edtextDecoderTempDir = namedWidget<QLineEdit>(QStringLiteral("edtextDecoderTempDir"), performance);
     edtextDecoderTempDir->setReadOnly(true);
-    btnVerz = namedWidget<QPushButton>(QStringLiteral("btnVerz"), performance, QStringLiteral("Arbeitsverzeichnis"));
+    btnVerz = namedWidget<QPushButton>(QStringLiteral("btnVerz"), performance, tr("Arbeitsverzeichnis"));
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(edtextDecoderTempDir, 1);
     folderRow->addWidget(btnVerz);
@@ -165,15 +166,14 @@ QWidget* TfrmKonfig::buildDecoderPage()
     performanceLayout->addLayout(folderRow);
 
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(wrapped(
-        QStringLiteral("Der Decoder wird zum Zugriff auf die Audiodaten der verschiedenen Dateiformat benötigt.  Sie "
-                       "können hier optional einen externen Decoder konfigurieren der es Ihnen ermöglicht weitere "
-                       "Formate zu verarbeiten die mit Windows normalerweise nicht lesen kann."),
-        page));
+    layout->addWidget(
+        wrapped(tr("Der Decoder wird zum Zugriff auf die Audiodaten der verschiedenen Dateiformat benötigt.  Sie "
+                   "können hier optional einen externen Decoder konfigurieren der es Ihnen ermöglicht weitere "
+                   "Formate zu verarbeiten die mit Windows normalerweise nicht lesen kann."),
+                page));
     layout->addWidget(rgDefaultDecoder);
     layout->addWidget(wrapped(
-        QStringLiteral("Es werden keine weiteren Einstellungen benötigt, installierte ACM Decoder werden verwendet."),
-        page));
+        tr("Es werden keine weiteren Einstellungen benötigt, installierte ACM Decoder werden verwendet."), page));
     layout->addWidget(rgExtDecoder);
     layout->addWidget(external);
     layout->addWidget(performance);
@@ -197,9 +197,9 @@ QWidget* TfrmKonfig::buildEncoderPage()
                 fields->addWidget(edit, member == row.values ? 3 : 1);
                 textFields_.emplace_back(member, edit);
             }
-            form->addRow(QString::fromUtf8(row.caption), fields);
+            form->addRow(tr(row.caption), fields);
         }
-        encoderPages->addTab(widget, QString::fromLatin1(page.caption));
+        encoderPages->addTab(widget, tr(page.caption));
     }
     return encoderPages;
 }
@@ -210,28 +210,28 @@ QWidget* TfrmKonfig::buildInformationPanel()
     panel->setFixedWidth(280);
     // One preset: the programs are wherever the system installed them, there is no 32 or 64 bit choice.
     btnVoreinstellung2 = namedWidget<QPushButton>(QStringLiteral("btnVoreinstellung2"), panel,
-                                                  QStringLiteral("Veltrasond Voreinstellungen anwenden"));
+                                                  tr("Veltrasond Voreinstellungen anwenden"));
     pnlffmpeg = namedWidget<QGroupBox>(QStringLiteral("pnlffmpeg"), panel);
     auto* url = namedWidget<QLabel>(QStringLiteral("lblffmpegUrl"), pnlffmpeg,
                                     QStringLiteral("<a href=\"%1\">%1</a>").arg(ffmpegDownload));
     url->setTextInteractionFlags(Qt::TextBrowserInteraction);
     connect(url, &QLabel::linkActivated, this, [](const QString& address) { OpenWithDefaultApp(address); });
     auto* ffmpegLayout = new QVBoxLayout(pnlffmpeg);
-    ffmpegLayout->addWidget(wrapped(
-        QStringLiteral("Ein möglicher externer Decoder ist FFmpeg (ebenfalls kostenlos). Dieser ermöglicht es RADA "
-                       "basierende Funktionen wie die Duplikatsuche mit nahezu jedem beliebigen Audio- und Videoformat "
-                       "zu verwenden. "),
-        pnlffmpeg));
-    ffmpegLayout->addWidget(new QLabel(QStringLiteral("FFmpeg Download"), pnlffmpeg));
+    ffmpegLayout->addWidget(
+        wrapped(tr("Ein möglicher externer Decoder ist FFmpeg (ebenfalls kostenlos). Dieser ermöglicht es RADA "
+                   "basierende Funktionen wie die Duplikatsuche mit nahezu jedem beliebigen Audio- und Videoformat "
+                   "zu verwenden. "),
+                pnlffmpeg));
+    ffmpegLayout->addWidget(new QLabel(tr("FFmpeg Download"), pnlffmpeg));
     ffmpegLayout->addWidget(url);
 
     auto* layout = new QVBoxLayout(panel);
-    layout->addWidget(wrapped(QStringLiteral("Klicken Sie auf das Konfigurationsbutton für den Encoder, alle nötigen "
-                                             "Einstellungen werden damit automatisch eingetragen."),
+    layout->addWidget(wrapped(tr("Klicken Sie auf das Konfigurationsbutton für den Encoder, alle nötigen "
+                                 "Einstellungen werden damit automatisch eingetragen."),
                               panel));
     layout->addWidget(btnVoreinstellung2);
-    layout->addWidget(wrapped(QStringLiteral("Tuning Tipp: Verwenden Sie die 64 Bit Version dieser Anwendung und des "
-                                             "Decoders sowie von Veltrasond."),
+    layout->addWidget(wrapped(tr("Tuning Tipp: Verwenden Sie die 64 Bit Version dieser Anwendung und des "
+                                 "Decoders sowie von Veltrasond."),
                               panel));
     layout->addWidget(pnlffmpeg);
     layout->addStretch();
@@ -276,14 +276,14 @@ bool TfrmKonfig::anzeigen()
 void TfrmKonfig::btnOkClick()
 {
     if (rgExtDecoder->isChecked() && edtExtDecoderCmd->text().trimmed().isEmpty()) {
-        showInformation(noDecoderText);
+        showInformation(noDecoderText());
         reject();
         return;
     }
     const QStringList unstorable = unstorableCodecKeys(values());
     if (!unstorable.isEmpty()) {
-        showWarning(QStringLiteral("Diese Einstellungen enthalten ein Zeichen, das die Einstellungsdatei nicht "
-                                   "speichern kann (\"#\", bei der Skalierung \"$\"):\n\r")
+        showWarning(tr("Diese Einstellungen enthalten ein Zeichen, das die Einstellungsdatei nicht "
+                       "speichern kann (\"#\", bei der Skalierung \"$\"):\n\r")
                     + unstorable.join(QStringLiteral(", ")));
         return;
     }
@@ -292,10 +292,9 @@ void TfrmKonfig::btnOkClick()
 
 void TfrmKonfig::btnTestenClick()
 {
-    showInformation(
-        QStringLiteral("Bitte wählen Sie eine Mediendatei eines beliebigen Formates um den Decoder zu testen"));
+    showInformation(tr("Bitte wählen Sie eine Mediendatei eines beliebigen Formates um den Decoder zu testen"));
     if (edtExtDecoderCmd->text().trimmed().isEmpty()) {
-        showInformation(noDecoderText);
+        showInformation(noDecoderText());
         return;
     }
     const QString file = chooseMediaFile();
@@ -311,12 +310,11 @@ void TfrmKonfig::btnTestenClick()
 void TfrmKonfig::btnVerzClick()
 {
     const QString current = edtextDecoderTempDir->text();
-    showInformation(
-        QStringLiteral("Tuning Tipp: Legen Sie diesen Pfad auf ein möglichst schnelles lokales Laufwerk damit die "
+    showInformation(tr("Tuning Tipp: Legen Sie diesen Pfad auf ein möglichst schnelles lokales Laufwerk damit die "
                        "Verarbeitung nicht durch langsame Festplattenzugriffe für temporäre Decoderdaten ausgebremst "
                        "wird. Derzeit konfiguriert ist %1")
-            .arg(current));
-    const QString folder = chooseFolder(this, QStringLiteral("Bitte Verzeichnis wählen"), current);
+                        .arg(current));
+    const QString folder = chooseFolder(this, tr("Bitte Verzeichnis wählen"), current);
     if (!folder.isEmpty())
         edtextDecoderTempDir->setText(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
 }
@@ -329,6 +327,6 @@ void TfrmKonfig::btnVoreinstellung2Click()
     applyFfmpegEncoderPreset(settings, ffmpeg);
     setValues(settings);
     showInformation(
-        QStringLiteral("Aufruf für Decoder/Encoder wurde eingefügt. Nach der Installation des externen "
-                       "Decoders sollten Sie die Konfiguration über das \"Testen\" Button überprüfen."));
+        tr("Aufruf für Decoder/Encoder wurde eingefügt. Nach der Installation des externen "
+           "Decoders sollten Sie die Konfiguration über das \"Testen\" Button überprüfen."));
 }

@@ -79,7 +79,7 @@ void TMainform::buildPanels()
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
 
-    auto* menuBox = new QGroupBox(QStringLiteral("Funktions Assistent"), central);
+    auto* menuBox = new QGroupBox(tr("Funktions Assistent"), central);
     menuBox->setFixedWidth(230);
     auto* menuLayout = new QVBoxLayout(menuBox);
     menuPanel_ = new QWidget(menuBox);
@@ -91,7 +91,7 @@ void TMainform::buildPanels()
     closeImage_ = new QToolButton(contentBox_);
     closeImage_->setObjectName(QStringLiteral("closeImage"));
     closeImage_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    closeImage_->setToolTip(QStringLiteral("Schließen"));
+    closeImage_->setToolTip(tr("Schließen"));
     closeImage_->setAutoRaise(true);
     connect(closeImage_, &QToolButton::clicked, this, [] {
         if (!IsFunctionActive())
@@ -189,7 +189,7 @@ void TMainform::warnAboutSmallScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen && (screen->size().width() < 790 || screen->size().height() < 590))
-        showWarning(QStringLiteral(
+        showWarning(tr(
             "Die Bildschirmauflösung unterscheitet die Breite von 800 und/oder die Höhe von 600! In diesem Modus können nicht alle Formular richtig dargestellt werden!"));
 }
 

@@ -12,12 +12,12 @@
 TMemoryWindow::TMemoryWindow(QWidget* parent) : QDialog(parent), text_(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("TMemoryWindow"));
-    setWindowTitle(QStringLiteral("Speicherinformationen"));
+    setWindowTitle(tr("Speicherinformationen"));
     resize(460, 300);
     text_->setReadOnly(true);
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* refreshButton = buttons->addButton(QStringLiteral("Aktualisieren"), QDialogButtonBox::ActionRole);
+    QPushButton* refreshButton = buttons->addButton(tr("Aktualisieren"), QDialogButtonBox::ActionRole);
     connect(refreshButton, &QPushButton::clicked, this, &TMemoryWindow::refresh);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

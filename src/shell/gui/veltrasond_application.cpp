@@ -35,7 +35,7 @@ bool VeltrasondApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         reportUnexpectedError(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        reportUnexpectedError(QStringLiteral("Unbekannter Fehler"));
+        reportUnexpectedError(tr("Unbekannter Fehler"));
     }
     return false;
 }

@@ -22,12 +22,17 @@ struct StepText {
 };
 
 const StepText stepTexts[5] = {
-    {"Schritt 1", "Funktion wählen", ":1:  Funktion wählen", QStyle::SP_FileDialogListView},
-    {"Schritt 2", "Verzeichnis(e) wählen", ":2:  Verzeichnisse wählen", QStyle::SP_DirOpenIcon},
-    {"Schritt 3", "Einstellungen", ":3:  Einstellungen", QStyle::SP_FileDialogDetailedView},
-    {"Schritt 4", "Funktion ausführen", ":4:  Funktion ausführen", QStyle::SP_MediaPlay},
-    {"Schritt 5", "Ergebnis\n(Duplikatsuche)",
-     ":5:  Ergebnis einsehen/bearbeiten. Dieser Schritt wird nur für die Duplikatsuche benötigt",
+    {QT_TRANSLATE_NOOP("TDI_Menue", "Schritt 1"), QT_TRANSLATE_NOOP("TDI_Menue", "Funktion wählen"),
+     QT_TRANSLATE_NOOP("TDI_Menue", ":1:  Funktion wählen"), QStyle::SP_FileDialogListView},
+    {QT_TRANSLATE_NOOP("TDI_Menue", "Schritt 2"), QT_TRANSLATE_NOOP("TDI_Menue", "Verzeichnis(e) wählen"),
+     QT_TRANSLATE_NOOP("TDI_Menue", ":2:  Verzeichnisse wählen"), QStyle::SP_DirOpenIcon},
+    {QT_TRANSLATE_NOOP("TDI_Menue", "Schritt 3"), QT_TRANSLATE_NOOP("TDI_Menue", "Einstellungen"),
+     QT_TRANSLATE_NOOP("TDI_Menue", ":3:  Einstellungen"), QStyle::SP_FileDialogDetailedView},
+    {QT_TRANSLATE_NOOP("TDI_Menue", "Schritt 4"), QT_TRANSLATE_NOOP("TDI_Menue", "Funktion ausführen"),
+     QT_TRANSLATE_NOOP("TDI_Menue", ":4:  Funktion ausführen"), QStyle::SP_MediaPlay},
+    {QT_TRANSLATE_NOOP("TDI_Menue", "Schritt 5"), QT_TRANSLATE_NOOP("TDI_Menue", "Ergebnis\n(Duplikatsuche)"),
+     QT_TRANSLATE_NOOP("TDI_Menue",
+                       ":5:  Ergebnis einsehen/bearbeiten. Dieser Schritt wird nur für die Duplikatsuche benötigt"),
      QStyle::SP_FileDialogInfoView},
 };
 }  // namespace
@@ -46,8 +51,7 @@ TDI_Menue::TDI_Menue(QWidget* parent) : QWidget(parent)
         icon->setPixmap(style()->standardIcon(text.icon).pixmap(24, 24));
         icon->setFixedWidth(28);
         StepControls& controls = steps_[static_cast<size_t>(i)];
-        controls.area =
-            new QPushButton(QString::fromUtf8(text.caption) + QLatin1Char('\n') + QString::fromUtf8(text.name), this);
+        controls.area = new QPushButton(tr(text.caption) + QLatin1Char('\n') + tr(text.name), this);
         controls.area->setObjectName(QStringLiteral("Ib_Schritt%1").arg(step));
         controls.area->setFlat(true);
         controls.area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -67,14 +71,14 @@ TDI_Menue::TDI_Menue(QWidget* parent) : QWidget(parent)
             resultNote_ = new QLabel(this);
             resultNote_->setObjectName(QStringLiteral("I_Schritt5_note"));
             resultNote_->setPixmap(resultPendingPicture());
-            resultNote_->setToolTip(QStringLiteral("Ein Ergebnis der Duplikatsuche wartet auf die Auswertung"));
+            resultNote_->setToolTip(tr("Ein Ergebnis der Duplikatsuche wartet auf die Auswertung"));
             row->addWidget(resultNote_, 1, 0);
         }
         layout->addLayout(row);
         layout->addSpacing(6);
     }
     layout->addStretch();
-    restartButton_ = new QPushButton(QStringLiteral("Neu beginnen"), this);
+    restartButton_ = new QPushButton(tr("Neu beginnen"), this);
     restartButton_->setObjectName(QStringLiteral("btn_neubeginnen"));
     connect(restartButton_, &QPushButton::clicked, this, &TDI_Menue::restart);
     layout->addWidget(restartButton_);
@@ -92,10 +96,9 @@ void TDI_Menue::setTextButtons()
     const bool accessible = TFormHook::GetFormAccessibility();
     for (int i = 0; i < 5; ++i) {
         QPushButton* button = steps_[static_cast<size_t>(i)].button;
-        const QString text =
-            accessible ? QLatin1Char(' ') + QString::fromUtf8(stepTexts[i].accessibleButton) : QStringLiteral(">");
+        const QString text = accessible ? QLatin1Char(' ') + tr(stepTexts[i].accessibleButton) : QStringLiteral(">");
         button->setText(text);
-        button->setAccessibleName(QString::fromUtf8(stepTexts[i].accessibleButton));
+        button->setAccessibleName(tr(stepTexts[i].accessibleButton));
         if (accessible)
             button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         else

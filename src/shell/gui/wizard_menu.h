@@ -21,7 +21,7 @@ public:
 
     bool isFunctionCW() const override { return false; }
     void statusrefresh() override;
-    QString captionText() const override { return QStringLiteral("Menü"); }
+    QString captionText() const override { return tr("Menü"); }
     bool isCWEnabled() const override { return isEnabled(); }
     void setCWEnabled(bool enabled) override { setEnabled(enabled); }
     QWidget* formWidget() override { return this; }

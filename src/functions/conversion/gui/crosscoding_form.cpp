@@ -49,32 +49,29 @@ TDI_funktion_crosscoding::TDI_funktion_crosscoding(QWidget* parent) : QWidget(pa
     const ConversionOptions defaults = defaultConversionOptions(choices);
 
     edOutputformat = choiceBox(QStringLiteral("edOutputformat"), choices.formats, this);
-    cbDestpath = namedWidget<QCheckBox>(QStringLiteral("cbDestpath"), this,
-                                        QStringLiteral("Quellverzeichnis der Mediendateien"));
+    cbDestpath = namedWidget<QCheckBox>(QStringLiteral("cbDestpath"), this, tr("Quellverzeichnis der Mediendateien"));
     edDestpath = namedWidget<QLineEdit>(QStringLiteral("edDestpath"), this);
-    btndestpfadwaehlen = namedWidget<QPushButton>(QStringLiteral("btndestpfadwaehlen"), this, QStringLiteral("Wählen"));
-    cbBitrate = namedWidget<QCheckBox>(QStringLiteral("cbBitrate"), this, QStringLiteral("Audio Bitrate"));
+    btndestpfadwaehlen = namedWidget<QPushButton>(QStringLiteral("btndestpfadwaehlen"), this, tr("Wählen"));
+    cbBitrate = namedWidget<QCheckBox>(QStringLiteral("cbBitrate"), this, tr("Audio Bitrate"));
     edBitrate = choiceBox(QStringLiteral("edBitrate"), choices.bitrates, this);
-    cbSamplingrate =
-        namedWidget<QCheckBox>(QStringLiteral("cbSamplingrate"), this, QStringLiteral("Audio: Samplingrate"));
+    cbSamplingrate = namedWidget<QCheckBox>(QStringLiteral("cbSamplingrate"), this, tr("Audio: Samplingrate"));
     edSamplingrate = choiceBox(QStringLiteral("edSamplingrate"), choices.samplingrates, this);
-    cbChannels = namedWidget<QCheckBox>(QStringLiteral("cbChannels"), this, QStringLiteral("Audio: Kanalanzahl "));
+    cbChannels = namedWidget<QCheckBox>(QStringLiteral("cbChannels"), this, tr("Audio: Kanalanzahl "));
     edChannels = choiceBox(QStringLiteral("edChannels"), choices.channels, this);
-    cbFrames = namedWidget<QCheckBox>(QStringLiteral("cbFrames"), this, QStringLiteral("Video: Bilder/Sekunde"));
+    cbFrames = namedWidget<QCheckBox>(QStringLiteral("cbFrames"), this, tr("Video: Bilder/Sekunde"));
     edFrames = choiceBox(QStringLiteral("edFrames"), choices.framerates, this);
-    cbResolution = namedWidget<QCheckBox>(QStringLiteral("cbResolution"), this, QStringLiteral("Video: Auflösung"));
+    cbResolution = namedWidget<QCheckBox>(QStringLiteral("cbResolution"), this, tr("Video: Auflösung"));
     edResolution = choiceBox(QStringLiteral("edResolution"), choices.resolutions, this);
-    cbOffset = namedWidget<QCheckBox>(QStringLiteral("cbOffset"), this, QStringLiteral("Startpunkt "));
+    cbOffset = namedWidget<QCheckBox>(QStringLiteral("cbOffset"), this, tr("Startpunkt "));
     edOffset = namedWidget<QLineEdit>(QStringLiteral("edOffset"), this);
     edOffset->setText(defaults.offset.value);
-    cbLimit = namedWidget<QCheckBox>(QStringLiteral("cbLimit"), this, QStringLiteral("Endpunkt"));
+    cbLimit = namedWidget<QCheckBox>(QStringLiteral("cbLimit"), this, tr("Endpunkt"));
     edLimit = namedWidget<QLineEdit>(QStringLiteral("edLimit"), this);
     edLimit->setText(defaults.limit.value);
-    cbUserParameter = namedWidget<QCheckBox>(QStringLiteral("cbUserParameter"), this, QStringLiteral("Frei-Parameter"));
+    cbUserParameter = namedWidget<QCheckBox>(QStringLiteral("cbUserParameter"), this, tr("Frei-Parameter"));
     edUserParameter = namedWidget<QLineEdit>(QStringLiteral("edUserParameter"), this);
     btnEncoderHelp = namedWidget<QPushButton>(QStringLiteral("btnEncoderHelp"), this, QStringLiteral("?"));
-    b_crosscoding_start =
-        namedWidget<QPushButton>(QStringLiteral("b_crosscoding_start"), this, QStringLiteral("Beginnen"));
+    b_crosscoding_start = namedWidget<QPushButton>(QStringLiteral("b_crosscoding_start"), this, tr("Beginnen"));
 
     // Checked means "next to the source": the folder fields are for the other case.
     connect(cbDestpath, &QCheckBox::toggled, this, [this](bool nextToSource) {
@@ -95,22 +92,21 @@ TDI_funktion_crosscoding::TDI_funktion_crosscoding(QWidget* parent) : QWidget(pa
 
     auto* panel = new QGroupBox(this);
     auto* text = new QLabel(
-        QStringLiteral(
-            "Diese Funktion ermöglicht es Dateien in verschiedene Formate Umzuwandeln. Dies ist manchmal nötig da nicht "
-            "alle Abspielgeräte mit allen Formaten korrekt umgehen können. Zusätzlich können noch einige Einstellungen "
-            "am Zielformat vorgenommen werden. Die Originaldatei bleibt unverändert."),
+        tr("Diese Funktion ermöglicht es Dateien in verschiedene Formate Umzuwandeln. Dies ist manchmal nötig da nicht "
+           "alle Abspielgeräte mit allen Formaten korrekt umgehen können. Zusätzlich können noch einige Einstellungen "
+           "am Zielformat vorgenommen werden. Die Originaldatei bleibt unverändert."),
         panel);
     text->setWordWrap(true);
     auto* grid = new QGridLayout;
     int row = 0;
-    grid->addWidget(new QLabel(QStringLiteral("Ausgabeformat:"), panel), row, 0);
+    grid->addWidget(new QLabel(tr("Ausgabeformat:"), panel), row, 0);
     grid->addWidget(edOutputformat, row, 1);
     grid->addWidget(btnEncoderHelp, row++, 2);
     grid->addWidget(cbDestpath, row++, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Ausgabeverzeichnis:"), panel), row, 0);
+    grid->addWidget(new QLabel(tr("Ausgabeverzeichnis:"), panel), row, 0);
     grid->addWidget(edDestpath, row, 1);
     grid->addWidget(btndestpfadwaehlen, row++, 2);
-    grid->addWidget(new QLabel(QStringLiteral("(freie Eingabe möglich)"), panel), row++, 1);
+    grid->addWidget(new QLabel(tr("(freie Eingabe möglich)"), panel), row++, 1);
     const std::pair<QCheckBox*, QWidget*> optionRows[] = {
         {cbBitrate, edBitrate}, {cbSamplingrate, edSamplingrate},  {cbChannels, edChannels},
         {cbFrames, edFrames},   {cbResolution, edResolution},      {cbOffset, edOffset},
@@ -131,7 +127,7 @@ TDI_funktion_crosscoding::TDI_funktion_crosscoding(QWidget* parent) : QWidget(pa
     layout->addStretch();
 
     connect(btndestpfadwaehlen, &QPushButton::clicked, this, [this] {
-        const QString folder = chooseFolder(this, QStringLiteral("Bitte Verzeichnis wählen"), edDestpath->text());
+        const QString folder = chooseFolder(this, tr("Bitte Verzeichnis wählen"), edDestpath->text());
         if (!folder.isEmpty())
             edDestpath->setText(folder);
     });
@@ -141,7 +137,7 @@ TDI_funktion_crosscoding::TDI_funktion_crosscoding(QWidget* parent) : QWidget(pa
     TFormHook::hook(this);
     if (choices.fehlt)
         QMetaObject::invokeMethod(
-            this, [] { showWarning(noEncoderText); }, Qt::QueuedConnection);
+            this, [] { showWarning(noEncoderText()); }, Qt::QueuedConnection);
     QMetaObject::invokeMethod(
         this, [] { RefreshAllCW(); }, Qt::QueuedConnection);
 }

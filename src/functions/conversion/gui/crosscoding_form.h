@@ -19,7 +19,7 @@ public:
 
     bool isFunctionCW() const override { return true; }
     void statusrefresh() override {}
-    QString captionText() const override { return QStringLiteral("Dateien umwandeln / Formatkonvertierung"); }
+    QString captionText() const override { return tr("Dateien umwandeln / Formatkonvertierung"); }
     bool isCWEnabled() const override { return isEnabled(); }
     void setCWEnabled(bool enabled) override { setEnabled(enabled); }
     QWidget* formWidget() override { return this; }

@@ -15,9 +15,9 @@
 
 TDI_funktion_dpdateiinformationen::TDI_funktion_dpdateiinformationen(QWidget* parent)
     : QWidget(parent),
-      doppeltefinden_start(new QPushButton(QStringLiteral("Beginnen"), this)),
-      doppelte_optionen(new QPushButton(QStringLiteral("      Einstellungen"), this)),
-      doppelte_einschraenkungen(new QPushButton(QStringLiteral("Einschränkungen"), this))
+      doppeltefinden_start(new QPushButton(tr("Beginnen"), this)),
+      doppelte_optionen(new QPushButton(tr("      Einstellungen"), this)),
+      doppelte_einschraenkungen(new QPushButton(tr("Einschränkungen"), this))
 {
     setObjectName(QStringLiteral("TDI_funktion_dpdateiinformationen"));
     doppeltefinden_start->setObjectName(QStringLiteral("doppeltefinden_start"));
@@ -26,9 +26,8 @@ TDI_funktion_dpdateiinformationen::TDI_funktion_dpdateiinformationen(QWidget* pa
     auto* panel = new QGroupBox(this);
     panel->setObjectName(QStringLiteral("DGB_doppelte"));
     auto* text = new QLabel(
-        QStringLiteral(
-            "Diese Funktion liest Dateinamen sowie Tags und alle anderen verfügbaren Daten der Mediendateien aus, wertet "
-            "diese Informationen aus und sucht nach mehrfach vorhandenen Dateien über Ähnlichkeiten."),
+        tr("Diese Funktion liest Dateinamen sowie Tags und alle anderen verfügbaren Daten der Mediendateien aus, wertet "
+           "diese Informationen aus und sucht nach mehrfach vorhandenen Dateien über Ähnlichkeiten."),
         panel);
     text->setWordWrap(true);
     auto* panelLayout = new QVBoxLayout(panel);

@@ -17,7 +17,7 @@ public:
     void statusrefresh() override {}
     QString captionText() const override
     {
-        return QStringLiteral("Suche nach doppelten (auch ähnlichen) Mediendateien über Dateiinformationen");
+        return tr("Suche nach doppelten (auch ähnlichen) Mediendateien über Dateiinformationen");
     }
     bool isCWEnabled() const override { return isEnabled(); }
     void setCWEnabled(bool enabled) override { setEnabled(enabled); }

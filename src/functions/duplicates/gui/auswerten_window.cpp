@@ -94,27 +94,27 @@ Tauswerten::Tauswerten(TEvaluationResult result, TEvaluationServices services, Q
       f_label(new QLabel(this)),
       f_balken(new QProgressBar(this)),
       b_rechts(new QToolButton(this)),
-      b_oeffnen(button(QStringLiteral("Öffnen"), "b_oeffnen", this)),
-      b_verzeichnis(button(QStringLiteral("Verzeichnis"), "b_verzeichnis", this)),
-      b_tageditor(button(QStringLiteral("Tag-Editor    "), "b_tageditor", this)),
-      b_zwischenabl(button(QStringLiteral("Zwischenabl."), "b_zwischenabl", this)),
-      b_loeschen(button(QStringLiteral("Löschen"), "b_loeschen", this)),
-      b_verschieben(button(QStringLiteral("Verschieben"), "b_verschieben", this)),
-      b_behalten(button(QStringLiteral("Behalten"), "b_behalten", this)),
-      b_ersetzen(button(QStringLiteral("Ersetzen"), "b_ersetzen", this)),
-      G_ersetzenopt(new QGroupBox(QStringLiteral("Ersetzen"), this)),
-      eopt1(new QRadioButton(QStringLiteral("Datei + Tag"), G_ersetzenopt)),
-      eopt2(new QRadioButton(QStringLiteral("Datei - Tag"), G_ersetzenopt)),
-      eopt3(new QRadioButton(QStringLiteral("nur Tag"), G_ersetzenopt)),
-      cbEnablePreview(new QCheckBox(QStringLiteral("Vorschau"), this)),
-      b_zurueck(button(QStringLiteral("Zurück"), "b_zurueck", this)),
-      b_springen(button(QStringLiteral("Springen"), "b_springen", this)),
-      b_naechstes(button(QStringLiteral("Nächstes"), "b_naechstes", this)),
+      b_oeffnen(button(tr("Öffnen"), "b_oeffnen", this)),
+      b_verzeichnis(button(tr("Verzeichnis"), "b_verzeichnis", this)),
+      b_tageditor(button(tr("Tag-Editor    "), "b_tageditor", this)),
+      b_zwischenabl(button(tr("Zwischenabl."), "b_zwischenabl", this)),
+      b_loeschen(button(tr("Löschen"), "b_loeschen", this)),
+      b_verschieben(button(tr("Verschieben"), "b_verschieben", this)),
+      b_behalten(button(tr("Behalten"), "b_behalten", this)),
+      b_ersetzen(button(tr("Ersetzen"), "b_ersetzen", this)),
+      G_ersetzenopt(new QGroupBox(tr("Ersetzen"), this)),
+      eopt1(new QRadioButton(tr("Datei + Tag"), G_ersetzenopt)),
+      eopt2(new QRadioButton(tr("Datei - Tag"), G_ersetzenopt)),
+      eopt3(new QRadioButton(tr("nur Tag"), G_ersetzenopt)),
+      cbEnablePreview(new QCheckBox(tr("Vorschau"), this)),
+      b_zurueck(button(tr("Zurück"), "b_zurueck", this)),
+      b_springen(button(tr("Springen"), "b_springen", this)),
+      b_naechstes(button(tr("Nächstes"), "b_naechstes", this)),
       session_(std::move(result)),
       actions_(session_.result(), std::move(services))
 {
     setObjectName(QStringLiteral("Tauswerten"));
-    setWindowTitle(QStringLiteral("Ergebnis einer Aufräumfunktion abarbeiten"));
+    setWindowTitle(tr("Ergebnis einer Aufräumfunktion abarbeiten"));
     setWindowModality(Qt::ApplicationModal);
     setMinimumSize(875, 500);
     actions_.setZielPfad(lastTargetFolder());
@@ -158,9 +158,9 @@ Tauswerten::Tauswerten(TEvaluationResult result, TEvaluationServices services, Q
     f_label->setObjectName(QStringLiteral("f_label"));
     f_balken->setTextVisible(false);
     eopt1->setChecked(true);
-    eopt1->setToolTip(QStringLiteral("Datei mit Tag vollständig ersetzen"));
-    eopt2->setToolTip(QStringLiteral("Datei ersetzen, aber Tag behalten"));
-    eopt3->setToolTip(QStringLiteral("nur Tag ersetzen "));
+    eopt1->setToolTip(tr("Datei mit Tag vollständig ersetzen"));
+    eopt2->setToolTip(tr("Datei ersetzen, aber Tag behalten"));
+    eopt3->setToolTip(tr("nur Tag ersetzen "));
     cbEnablePreview->setChecked(true);
 
     auto* navigation = new QHBoxLayout;
@@ -184,8 +184,8 @@ Tauswerten::Tauswerten(TEvaluationResult result, TEvaluationServices services, Q
     actionsRow->addWidget(G_ersetzenopt);
     actionsRow->addWidget(cbEnablePreview);
     actionsRow->addStretch();
-    auto* note = new QLabel(QStringLiteral("Dieser Vorgang kann jederzeit unterbrochen und zu einem späteren Zeitpunkt "
-                                           "fortgesetzt werden."),
+    auto* note = new QLabel(tr("Dieser Vorgang kann jederzeit unterbrochen und zu einem späteren Zeitpunkt "
+                               "fortgesetzt werden."),
                             this);
     note->setWordWrap(true);
     auto* bottom = new QHBoxLayout;
@@ -253,7 +253,7 @@ void Tauswerten::loadGroup()
     wahlgrid->setRowCount(0);
     fPreviewList.clear();
     sizeColumns();
-    setWindowTitle(evaluationLoadingText);
+    setWindowTitle(evaluationLoadingText());
 
     const bool preview = cbEnablePreview->isChecked();
     QString caption;
@@ -266,7 +266,7 @@ void Tauswerten::loadGroup()
                 wahlgrid->setCurrentCell(0, 1);
             QCoreApplication::processEvents();
             if (fauswerten_stop) {
-                caption = QStringLiteral("Laden abgebrochen!");
+                caption = tr("Laden abgebrochen!");
                 break;
             }
             if (showsPreview(file.path, preview) && QFileInfo::exists(file.path))
@@ -489,7 +489,7 @@ bool Tauswerten::eventFilter(QObject* watched, QEvent* event)
 void Tauswerten::startDrag()
 {
     if (!fauswerten_stoped) {
-        showInformation(QStringLiteral("Funktion nicht möglich solange noch Daten geladen werden!"));
+        showInformation(tr("Funktion nicht möglich solange noch Daten geladen werden!"));
         return;
     }
     if (!FDragDropQuelle.CheckFiles())

@@ -33,33 +33,30 @@ Tzusatzoptionen_autowahl::Tzusatzoptionen_autowahl(QWidget* parent)
       verz_bevorzugt(namedList(QStringLiteral("verz_bevorzugt"), this)),
       verz_moeglichstnicht(namedList(QStringLiteral("verz_moeglichstnicht"), this)),
       verz_nicht(namedList(QStringLiteral("verz_nicht"), this)),
-      h1(namedButton(QStringLiteral("Hinzufügen"), QStringLiteral("h1"), this)),
-      h2(namedButton(QStringLiteral("Hinzufügen"), QStringLiteral("h2"), this)),
-      h3(namedButton(QStringLiteral("Hinzufügen"), QStringLiteral("h3"), this)),
-      l1(namedButton(QStringLiteral("Löschen"), QStringLiteral("l1"), this)),
-      l2(namedButton(QStringLiteral("Löschen"), QStringLiteral("l2"), this)),
-      l3(namedButton(QStringLiteral("Löschen"), QStringLiteral("l3"), this)),
-      b_ok(namedButton(QStringLiteral("Ok"), QStringLiteral("b_ok"), this))
+      h1(namedButton(tr("Hinzufügen"), QStringLiteral("h1"), this)),
+      h2(namedButton(tr("Hinzufügen"), QStringLiteral("h2"), this)),
+      h3(namedButton(tr("Hinzufügen"), QStringLiteral("h3"), this)),
+      l1(namedButton(tr("Löschen"), QStringLiteral("l1"), this)),
+      l2(namedButton(tr("Löschen"), QStringLiteral("l2"), this)),
+      l3(namedButton(tr("Löschen"), QStringLiteral("l3"), this)),
+      b_ok(namedButton(tr("Ok"), QStringLiteral("b_ok"), this))
 {
     setObjectName(QStringLiteral("Tzusatzoptionen_autowahl"));
-    setWindowTitle(QStringLiteral("Einstellungen zur automatischen Auswahl"));
+    setWindowTitle(tr("Einstellungen zur automatischen Auswahl"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(
-        QStringLiteral("Hier können Sie die automatische Auswahl beeinflussen, welche ohne weitere Einstellung "
-                       "jeweils die bessere Datei erhält."),
-        this);
+    auto* intro =
+        new QLabel(tr("Hier können Sie die automatische Auswahl beeinflussen, welche ohne weitere Einstellung "
+                      "jeweils die bessere Datei erhält."),
+                   this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
     AutoSelectionDirectories& lists = session().state<AutoSelectionDirectories>();
-    addGroup(QStringLiteral("in folgenden Verzeichnissen bevorzugt löschen"),
-             QStringLiteral("(erster Eintrag hat die höchste Löschpriorität)"), verz_bevorzugt, h1, l1,
-             lists.verz_bevorzugt);
-    addGroup(QStringLiteral("In folgenden Verzeichnissen möglichst nicht löschen"), {}, verz_moeglichstnicht, h2, l2,
+    addGroup(tr("in folgenden Verzeichnissen bevorzugt löschen"), tr("(erster Eintrag hat die höchste Löschpriorität)"),
+             verz_bevorzugt, h1, l1, lists.verz_bevorzugt);
+    addGroup(tr("In folgenden Verzeichnissen möglichst nicht löschen"), {}, verz_moeglichstnicht, h2, l2,
              lists.verz_moeglichstnicht);
-    addGroup(QStringLiteral("In folgenden Verzeichnissen überhauptnichts löschen"), {}, verz_nicht, h3, l3,
-             lists.verz_nicht);
-    layout->addWidget(
-        new QLabel(QStringLiteral("Alle Verzeichnisangaben gelten incl. ihren Unterverzeichnisen !"), this));
+    addGroup(tr("In folgenden Verzeichnissen überhauptnichts löschen"), {}, verz_nicht, h3, l3, lists.verz_nicht);
+    layout->addWidget(new QLabel(tr("Alle Verzeichnisangaben gelten incl. ihren Unterverzeichnisen !"), this));
     layout->addWidget(b_ok, 0, Qt::AlignRight);
     connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
     TFormHook::hook(this);
@@ -83,10 +80,10 @@ void Tzusatzoptionen_autowahl::addGroup(const QString& caption, const QString& n
     static_cast<QVBoxLayout*>(layout())->addWidget(group);
 
     box->addItems(entries);
-    add->setToolTip(QStringLiteral("Hinzufügen eines bevorzugten Löschverzeichnisses"));
+    add->setToolTip(tr("Hinzufügen eines bevorzugten Löschverzeichnisses"));
     connect(add, &QPushButton::clicked, this, [this, box, &entries] {
         QString& last = session().state<AutoSelectionDirectories>().lastChosenFolder;
-        const QString folder = chooseFolder(this, QStringLiteral("Bitte Verzeichnis wählen"), last);
+        const QString folder = chooseFolder(this, tr("Bitte Verzeichnis wählen"), last);
         if (folder.isEmpty())
             return;
         last = folder;

@@ -48,19 +48,17 @@ QLabel* statusIcon(QStyle::StandardPixmap picture, const QString& name, QWidget*
 
 TDI_dpAuswerten::TDI_dpAuswerten(QWidget* parent)
     : QWidget(parent),
-      auto_optionen(namedButton(QStringLiteral("Einstellungen"), QStringLiteral("auto_optionen"), this)),
-      auto_auswahlfortsetzen(
-          namedButton(QStringLiteral("Autom. Auswahl starten"), QStringLiteral("auto_auswahlfortsetzen"), this)),
-      auto_betrachten(namedButton(QStringLiteral("Duplikate betrachten"), QStringLiteral("auto_betrachten"), this)),
-      auto_loeschen(namedButton(QStringLiteral("Duplikate löschen"), QStringLiteral("auto_loeschen"), this)),
-      auto_verschieben(namedButton(QStringLiteral("Duplikate verschieben"), QStringLiteral("auto_verschieben"), this)),
-      cbVerschiebenMitVerzeichnissen(new QCheckBox(QStringLiteral("Verzeichnisstruktur im Zielpfad erzeugen"), this)),
-      man_auswahlfortsetzen(
-          namedButton(QStringLiteral("Man. Auswahl fortsetzen"), QStringLiteral("man_auswahlfortsetzen"), this)),
+      auto_optionen(namedButton(tr("Einstellungen"), QStringLiteral("auto_optionen"), this)),
+      auto_auswahlfortsetzen(namedButton(tr("Autom. Auswahl starten"), QStringLiteral("auto_auswahlfortsetzen"), this)),
+      auto_betrachten(namedButton(tr("Duplikate betrachten"), QStringLiteral("auto_betrachten"), this)),
+      auto_loeschen(namedButton(tr("Duplikate löschen"), QStringLiteral("auto_loeschen"), this)),
+      auto_verschieben(namedButton(tr("Duplikate verschieben"), QStringLiteral("auto_verschieben"), this)),
+      cbVerschiebenMitVerzeichnissen(new QCheckBox(tr("Verzeichnisstruktur im Zielpfad erzeugen"), this)),
+      man_auswahlfortsetzen(namedButton(tr("Man. Auswahl fortsetzen"), QStringLiteral("man_auswahlfortsetzen"), this)),
       P_Status(new QLabel(this)),
       imgStatusOk(statusIcon(QStyle::SP_DialogApplyButton, QStringLiteral("imgStatusOk"), this)),
       imgStatusAchtung(statusIcon(QStyle::SP_MessageBoxWarning, QStringLiteral("imgStatusAchtung"), this)),
-      b_fertig(namedButton(QStringLiteral("Abschließen"), QStringLiteral("b_fertig"), this))
+      b_fertig(namedButton(tr("Abschließen"), QStringLiteral("b_fertig"), this))
 {
     setObjectName(QStringLiteral("TDI_dpAuswerten"));
     cbVerschiebenMitVerzeichnissen->setObjectName(QStringLiteral("cbVerschiebenMitVerzeichnissen"));
@@ -68,21 +66,20 @@ TDI_dpAuswerten::TDI_dpAuswerten(QWidget* parent)
     P_Status->setObjectName(QStringLiteral("P_Status"));
     P_Status->setWordWrap(true);
 
-    auto* automatic = new QGroupBox(QStringLiteral("autom. Auswahl"), this);
+    auto* automatic = new QGroupBox(tr("autom. Auswahl"), this);
     automatic->setObjectName(QStringLiteral("GB_autoauswahl"));
     auto* automaticLayout = new QVBoxLayout(automatic);
-    automaticLayout->addWidget(
-        textLabel(QStringLiteral("Mit dieser Funktion können Sie automatisch eine Liste aller  entfernbaren "
-                                 "Duplikate erstellen lassen. Es wird nichts automatisch gelöscht!"),
-                  automatic));
+    automaticLayout->addWidget(textLabel(tr("Mit dieser Funktion können Sie automatisch eine Liste aller  entfernbaren "
+                                            "Duplikate erstellen lassen. Es wird nichts automatisch gelöscht!"),
+                                         automatic));
     auto* selectionRow = new QHBoxLayout;
     selectionRow->addWidget(auto_optionen);
     selectionRow->addStretch();
     selectionRow->addWidget(auto_auswahlfortsetzen);
     automaticLayout->addLayout(selectionRow);
     automaticLayout->addWidget(
-        textLabel(QStringLiteral("Die erstellte Liste können Sie dann betrachten und dann entscheiden ob Sie "
-                                 "die Dateien wirklich löschen oder auch verschieben wollen."),
+        textLabel(tr("Die erstellte Liste können Sie dann betrachten und dann entscheiden ob Sie "
+                     "die Dateien wirklich löschen oder auch verschieben wollen."),
                   automatic));
     auto* listRow = new QHBoxLayout;
     listRow->addWidget(auto_betrachten);
@@ -91,12 +88,12 @@ TDI_dpAuswerten::TDI_dpAuswerten(QWidget* parent)
     automaticLayout->addLayout(listRow);
     automaticLayout->addWidget(cbVerschiebenMitVerzeichnissen, 0, Qt::AlignRight);
 
-    auto* manual = new QGroupBox(QStringLiteral("man. Auswahl"), this);
+    auto* manual = new QGroupBox(tr("man. Auswahl"), this);
     manual->setObjectName(QStringLiteral("GB_manauswahl"));
     auto* manualLayout = new QVBoxLayout(manual);
     manualLayout->addWidget(
-        textLabel(QStringLiteral("Mit dieser Funktion können Sie über Dialogauswahl selbst bestimmen, welche der "
-                                 "Duplikate Sie behalten möchten, und welche nicht."),
+        textLabel(tr("Mit dieser Funktion können Sie über Dialogauswahl selbst bestimmen, welche der "
+                     "Duplikate Sie behalten möchten, und welche nicht."),
                   manual));
     manualLayout->addWidget(man_auswahlfortsetzen, 0, Qt::AlignRight);
 
@@ -194,7 +191,7 @@ void TDI_dpAuswerten::moveListed()
         moveListedDuplicates(
             log,
             [this] {
-                const QString target = chooseFolder(this, QStringLiteral("Bitte Verzeichnis wählen"), lastMoveTarget_);
+                const QString target = chooseFolder(this, tr("Bitte Verzeichnis wählen"), lastMoveTarget_);
                 if (!target.isEmpty())
                     lastMoveTarget_ = target;
                 return target;

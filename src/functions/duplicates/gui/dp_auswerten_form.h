@@ -19,7 +19,7 @@ public:
 
     bool isFunctionCW() const override { return false; }
     void statusrefresh() override { refresh(); }
-    QString captionText() const override { return QStringLiteral("Ergebnis der Duplikatsuche auswerten"); }
+    QString captionText() const override { return tr("Ergebnis der Duplikatsuche auswerten"); }
     bool isCWEnabled() const override { return isEnabled(); }
     void setCWEnabled(bool enabled) override { setEnabled(enabled); }
     QWidget* formWidget() override { return this; }

@@ -14,13 +14,13 @@
 
 TDI_funktion_dpinhaltsvergleich::TDI_funktion_dpinhaltsvergleich(QWidget* parent)
     : QWidget(parent),
-      labeldecoderhint(new QLabel(
-          QStringLiteral("Es ist kein Encoder konfiguriert, ohne diesen können einige wenige Standardformate "
-                         "verarbeitet werden. Bitte prüfen Sie die Decodereinstellungen unter Konfiguration -> "
-                         "Decodereinstellungen."),
-          this)),
-      inhaltsvergleich_optionen(new QPushButton(QStringLiteral("Einstellungen"), this)),
-      b_inhaltsvergleich_start(new QPushButton(QStringLiteral("Beginnen"), this))
+      labeldecoderhint(
+          new QLabel(tr("Es ist kein Encoder konfiguriert, ohne diesen können einige wenige Standardformate "
+                        "verarbeitet werden. Bitte prüfen Sie die Decodereinstellungen unter Konfiguration -> "
+                        "Decodereinstellungen."),
+                     this)),
+      inhaltsvergleich_optionen(new QPushButton(tr("Einstellungen"), this)),
+      b_inhaltsvergleich_start(new QPushButton(tr("Beginnen"), this))
 {
     setObjectName(QStringLiteral("TDI_funktion_dpinhaltsvergleich"));
     labeldecoderhint->setObjectName(QStringLiteral("labeldecoderhint"));
@@ -28,14 +28,14 @@ TDI_funktion_dpinhaltsvergleich::TDI_funktion_dpinhaltsvergleich(QWidget* parent
     inhaltsvergleich_optionen->setObjectName(QStringLiteral("inhaltsvergleich_optionen"));
     b_inhaltsvergleich_start->setObjectName(QStringLiteral("b_inhaltsvergleich_start"));
     auto* panel = new QGroupBox(this);
-    auto* intro = new QLabel(QStringLiteral("Diese Funktion \"hört\"/\"sieht\" sich alle Mediendateien an und sucht "
-                                            "nach doppelt vorhandenen Dateien."),
+    auto* intro = new QLabel(tr("Diese Funktion \"hört\"/\"sieht\" sich alle Mediendateien an und sucht "
+                                "nach doppelt vorhandenen Dateien."),
                              panel);
-    auto* details = new QLabel(
-        QStringLiteral("Von jeder Datei wird ein Fingerabdruck erstellt und für spätere Verwendung gespeichert . Diese "
-                       "MAFPs werden dann miteinander vergleichen um Duplikate zu ermitteln. Diese Funktion ist sehr "
-                       "genau aber auch sehr zeitintensiv. "),
-        panel);
+    auto* details =
+        new QLabel(tr("Von jeder Datei wird ein Fingerabdruck erstellt und für spätere Verwendung gespeichert . Diese "
+                      "MAFPs werden dann miteinander vergleichen um Duplikate zu ermitteln. Diese Funktion ist sehr "
+                      "genau aber auch sehr zeitintensiv. "),
+                   panel);
     for (QLabel* label : {intro, details})
         label->setWordWrap(true);
     auto* panelLayout = new QVBoxLayout(panel);

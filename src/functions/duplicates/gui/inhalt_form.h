@@ -15,10 +15,7 @@ public:
 
     bool isFunctionCW() const override { return true; }
     void statusrefresh() override {}
-    QString captionText() const override
-    {
-        return QStringLiteral("Suche nach doppelten Mediendateien über Inhaltsanalyse");
-    }
+    QString captionText() const override { return tr("Suche nach doppelten Mediendateien über Inhaltsanalyse"); }
     bool isCWEnabled() const override { return isEnabled(); }
     void setCWEnabled(bool enabled) override { setEnabled(enabled); }
     QWidget* formWidget() override { return this; }

@@ -14,8 +14,8 @@
 
 TDI_funktion_dpkopien::TDI_funktion_dpkopien(QWidget* parent)
     : QWidget(parent),
-      dateigroessenvergleichen_start(new QPushButton(QStringLiteral("Beginnen"), this)),
-      kopien_optionen(new QPushButton(QStringLiteral("Einstellungen"), this))
+      dateigroessenvergleichen_start(new QPushButton(tr("Beginnen"), this)),
+      kopien_optionen(new QPushButton(tr("Einstellungen"), this))
 {
     setObjectName(QStringLiteral("TDI_funktion_dpkopien"));
     dateigroessenvergleichen_start->setObjectName(QStringLiteral("dateigroessenvergleichen_start"));
@@ -23,10 +23,9 @@ TDI_funktion_dpkopien::TDI_funktion_dpkopien(QWidget* parent)
     auto* panel = new QGroupBox(this);
     panel->setObjectName(QStringLiteral("DGB_gleichegroesse"));
     auto* text = new QLabel(
-        QStringLiteral(
-            "Diese Funktion zeigt alle Dateien, die je nach Einstellung, die selbe Dateigröße und/oder den gleichen Inhalt "
-            "haben. Damit können Sie versehentlich erstellte Duplikate auffinden. Die Taginformationen können hierbei von "
-            "dem Vergleich ausgeschlossen werden und so auch Dateikopien mit modifiziertem Tag finden."),
+        tr("Diese Funktion zeigt alle Dateien, die je nach Einstellung, die selbe Dateigröße und/oder den gleichen Inhalt "
+           "haben. Damit können Sie versehentlich erstellte Duplikate auffinden. Die Taginformationen können hierbei von "
+           "dem Vergleich ausgeschlossen werden und so auch Dateikopien mit modifiziertem Tag finden."),
         panel);
     text->setWordWrap(true);
     auto* panelLayout = new QVBoxLayout(panel);

@@ -14,10 +14,7 @@ public:
 
     bool isFunctionCW() const override { return true; }
     void statusrefresh() override {}
-    QString captionText() const override
-    {
-        return QStringLiteral("Suche Kopien gleicher Dateien über Inhaltsvergleich");
-    }
+    QString captionText() const override { return tr("Suche Kopien gleicher Dateien über Inhaltsvergleich"); }
     bool isCWEnabled() const override { return isEnabled(); }
     void setCWEnabled(bool enabled) override { setEnabled(enabled); }
     QWidget* formWidget() override { return this; }

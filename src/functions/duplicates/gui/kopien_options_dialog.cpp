@@ -17,14 +17,13 @@
 Tzusatzoptionen_kopienfinden::Tzusatzoptionen_kopienfinden(QWidget* parent)
     : QDialog(parent),
       c_inhaltpruefen(new QCheckBox(
-          QStringLiteral("Dateien nur als doppelt ausgeben wenn die Inhalte der Dateien vollkommen identisch sind"),
-          this)),
-      c_inhalt_vollst(new QRadioButton(QStringLiteral("vollständigen Inhalt überprüfen"), this)),
-      c_inhalt_ohnetags(new QRadioButton(QStringLiteral("Inhalt ohne Tags vergeleichen"), this)),
+          tr("Dateien nur als doppelt ausgeben wenn die Inhalte der Dateien vollkommen identisch sind"), this)),
+      c_inhalt_vollst(new QRadioButton(tr("vollständigen Inhalt überprüfen"), this)),
+      c_inhalt_ohnetags(new QRadioButton(tr("Inhalt ohne Tags vergeleichen"), this)),
       trThreads(new QSlider(Qt::Horizontal, this))
 {
     setObjectName(QStringLiteral("Tzusatzoptionen_kopienfinden"));
-    setWindowTitle(QStringLiteral("Einstellungen zum Auffinden von Dateikopien"));
+    setWindowTitle(tr("Einstellungen zum Auffinden von Dateikopien"));
     c_inhaltpruefen->setObjectName(QStringLiteral("c_inhaltpruefen"));
     c_inhalt_vollst->setObjectName(QStringLiteral("c_inhalt_vollst"));
     c_inhalt_ohnetags->setObjectName(QStringLiteral("c_inhalt_ohnetags"));
@@ -36,8 +35,8 @@ Tzusatzoptionen_kopienfinden::Tzusatzoptionen_kopienfinden(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(c_inhaltpruefen);
-    layout->addWidget(new QLabel(
-        QStringLiteral("(sonst wird nur nach identischer Dateigröße gesucht - dies ist sehr unsicher)"), this));
+    layout->addWidget(
+        new QLabel(tr("(sonst wird nur nach identischer Dateigröße gesucht - dies ist sehr unsicher)"), this));
     auto* contents = new QGroupBox(this);
     auto* contentsLayout = new QVBoxLayout(contents);
     contentsLayout->addWidget(c_inhalt_vollst);

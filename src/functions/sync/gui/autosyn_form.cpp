@@ -63,7 +63,7 @@ TDI_funktion_autosyn::TDI_funktion_autosyn(QWidget* parent) : QWidget(parent)
 {
     setObjectName(autosynForm);
     chooseFile = [](QWidget* owner, const QString& folder, const QString& filter) {
-        return QFileDialog::getOpenFileName(owner, QStringLiteral("Datei öffnen"), folder, filter);
+        return QFileDialog::getOpenFileName(owner, tr("Datei öffnen"), folder, filter);
     };
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(4);
@@ -85,55 +85,46 @@ QWidget* TDI_funktion_autosyn::upperHalf()
     panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     bestand_server1 = namedWidget<QLineEdit>(QStringLiteral("bestand_server1"), panel, rememberedInventoryPath(1));
     bestand_server2 = namedWidget<QLineEdit>(QStringLiteral("bestand_server2"), panel, rememberedInventoryPath(2));
-    bestand1_erstellen =
-        namedWidget<QPushButton>(QStringLiteral("bestand1_erstellen"), panel, QStringLiteral("Erstellen"));
-    bestand2_erstellen =
-        namedWidget<QPushButton>(QStringLiteral("bestand2_erstellen"), panel, QStringLiteral("Erstellen"));
-    bestand1_laden = namedWidget<QPushButton>(QStringLiteral("bestand1_laden"), panel, QStringLiteral("Wählen"));
-    bestand2_laden = namedWidget<QPushButton>(QStringLiteral("bestand2_laden"), panel, QStringLiteral("Wählen"));
-    bestand2_leer = namedWidget<QPushButton>(QStringLiteral("bestand2_leer"), panel, QStringLiteral("Leer"));
-    c_autosyn_komplex =
-        namedWidget<QCheckBox>(QStringLiteral("c_autosyn_komplex"), panel, QStringLiteral("komplexer Vergleich"));
-    c_autosyn_komplex->setToolTip(QStringLiteral("komplexer Vergleich zum kopieren ohne doppelte Mediendateien"));
+    bestand1_erstellen = namedWidget<QPushButton>(QStringLiteral("bestand1_erstellen"), panel, tr("Erstellen"));
+    bestand2_erstellen = namedWidget<QPushButton>(QStringLiteral("bestand2_erstellen"), panel, tr("Erstellen"));
+    bestand1_laden = namedWidget<QPushButton>(QStringLiteral("bestand1_laden"), panel, tr("Wählen"));
+    bestand2_laden = namedWidget<QPushButton>(QStringLiteral("bestand2_laden"), panel, tr("Wählen"));
+    bestand2_leer = namedWidget<QPushButton>(QStringLiteral("bestand2_leer"), panel, tr("Leer"));
+    c_autosyn_komplex = namedWidget<QCheckBox>(QStringLiteral("c_autosyn_komplex"), panel, tr("komplexer Vergleich"));
+    c_autosyn_komplex->setToolTip(tr("komplexer Vergleich zum kopieren ohne doppelte Mediendateien"));
     c_autosyn_komplex->setChecked(true);
-    fehlbestand1_erstellen =
-        namedWidget<QPushButton>(QStringLiteral("fehlbestand1_erstellen"), panel, QStringLiteral("Erstellen"));
-    fehlbestand2_erstellen =
-        namedWidget<QPushButton>(QStringLiteral("fehlbestand2_erstellen"), panel, QStringLiteral("Erstellen"));
+    fehlbestand1_erstellen = namedWidget<QPushButton>(QStringLiteral("fehlbestand1_erstellen"), panel, tr("Erstellen"));
+    fehlbestand2_erstellen = namedWidget<QPushButton>(QStringLiteral("fehlbestand2_erstellen"), panel, tr("Erstellen"));
     fehlbestand1_label = namedWidget<QLabel>(QStringLiteral("fehlbestand1_label"), panel, unset);
     fehlbestand2_label = namedWidget<QLabel>(QStringLiteral("fehlbestand2_label"), panel, unset);
 
-    auto* intro = new QLabel(
-        QStringLiteral("Diese Funktion ermöglicht das Abgleichen von Medienbeständen ohne Duplikate.")
-            + QLatin1Char(' ')
-            + QStringLiteral("Sie müssen zunächst für beide Mediendateibestände je eine Bestandsdatei erstellen, dies "
-                             "bildet die Grundlage für die spätere Fehlbestandsermittlung für beide Bestände."),
-        panel);
+    auto* intro =
+        new QLabel(tr("Diese Funktion ermöglicht das Abgleichen von Medienbeständen ohne Duplikate.") + QLatin1Char(' ')
+                       + tr("Sie müssen zunächst für beide Mediendateibestände je eine Bestandsdatei erstellen, dies "
+                            "bildet die Grundlage für die spätere Fehlbestandsermittlung für beide Bestände."),
+                   panel);
     intro->setWordWrap(true);
     auto* grid = new QGridLayout;
     int row = 0;
-    grid->addWidget(
-        new QLabel(QStringLiteral("Zuerst müssen die Bestandsdateien beider Bestände erstellen und wählen"), panel),
-        row++, 0, 1, 5);
-    grid->addWidget(new QLabel(QStringLiteral("Bestand 1:"), panel), row, 0);
+    grid->addWidget(new QLabel(tr("Zuerst müssen die Bestandsdateien beider Bestände erstellen und wählen"), panel),
+                    row++, 0, 1, 5);
+    grid->addWidget(new QLabel(tr("Bestand 1:"), panel), row, 0);
     grid->addWidget(bestand_server1, row, 1);
     grid->addWidget(bestand1_erstellen, row, 2);
     grid->addWidget(bestand1_laden, row++, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Bestand 2:"), panel), row, 0);
+    grid->addWidget(new QLabel(tr("Bestand 2:"), panel), row, 0);
     grid->addWidget(bestand_server2, row, 1);
     grid->addWidget(bestand2_erstellen, row, 2);
     grid->addWidget(bestand2_laden, row, 3);
     grid->addWidget(bestand2_leer, row++, 4);
     grid->addWidget(
-        new QLabel(
-            QStringLiteral("Als nächstes müssen die Bestände vergleichen werden um den Fehlbedestand zu ermitteln"),
-            panel),
+        new QLabel(tr("Als nächstes müssen die Bestände vergleichen werden um den Fehlbedestand zu ermitteln"), panel),
         row++, 0, 1, 5);
-    grid->addWidget(new QLabel(QStringLiteral("Fehlbestand 1:"), panel), row, 0);
+    grid->addWidget(new QLabel(tr("Fehlbestand 1:"), panel), row, 0);
     grid->addWidget(fehlbestand1_label, row, 1);
     grid->addWidget(fehlbestand1_erstellen, row, 2);
     grid->addWidget(c_autosyn_komplex, row++, 3, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Fehlbestand 2:"), panel), row, 0);
+    grid->addWidget(new QLabel(tr("Fehlbestand 2:"), panel), row, 0);
     grid->addWidget(fehlbestand2_label, row, 1);
     grid->addWidget(fehlbestand2_erstellen, row++, 2);
     grid->setColumnStretch(1, 1);
@@ -159,14 +150,13 @@ QWidget* TDI_funktion_autosyn::upperHalf()
 
 QWidget* TDI_funktion_autosyn::lowerHalf()
 {
-    auto* panel = new QGroupBox(QStringLiteral("Fehlbestand kopieren"), this);
+    auto* panel = new QGroupBox(tr("Fehlbestand kopieren"), this);
     fehlbestand_work = namedWidget<QLineEdit>(QStringLiteral("fehlbestand_work"), panel);
     fehlbestand_work->setReadOnly(true);
     fehlbestand_ladenzumkopieren =
-        namedWidget<QPushButton>(QStringLiteral("fehlbestand_ladenzumkopieren"), panel, QStringLiteral("Öffnen"));
+        namedWidget<QPushButton>(QStringLiteral("fehlbestand_ladenzumkopieren"), panel, tr("Öffnen"));
     ar_copywahl = namedWidget<QTableWidget>(QStringLiteral("ar_copywahl"), panel, 0, 4);
-    ar_copywahl->setHorizontalHeaderLabels(
-        {QStringLiteral("Ordner"), QStringLiteral("Pfad"), QStringLiteral("MB"), QStringLiteral("Dateien")});
+    ar_copywahl->setHorizontalHeaderLabels({tr("Ordner"), tr("Pfad"), tr("MB"), tr("Dateien")});
     ar_copywahl->setSelectionBehavior(QAbstractItemView::SelectRows);
     ar_copywahl->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ar_copywahl->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -178,20 +168,19 @@ QWidget* TDI_funktion_autosyn::lowerHalf()
     glabel2 = namedWidget<QLabel>(QStringLiteral("glabel2"), panel, unset);
     mlabel1 = namedWidget<QLabel>(QStringLiteral("mlabel1"), panel, unset);
     mlabel2 = namedWidget<QLabel>(QStringLiteral("mlabel2"), panel, unset);
-    quelllaufwerk_aendern = namedWidget<QPushButton>(QStringLiteral("quelllaufwerk_aendern"), panel,
-                                                     QStringLiteral("Quelllaufwerk ändern"));
+    quelllaufwerk_aendern =
+        namedWidget<QPushButton>(QStringLiteral("quelllaufwerk_aendern"), panel, tr("Quelllaufwerk ändern"));
     edtZielpfad = namedWidget<QLineEdit>(QStringLiteral("edtZielpfad"), panel);
-    btnwaehlen = namedWidget<QPushButton>(QStringLiteral("btnwaehlen"), panel, QStringLiteral("Wählen"));
+    btnwaehlen = namedWidget<QPushButton>(QStringLiteral("btnwaehlen"), panel, tr("Wählen"));
     erzeugeverz = namedWidget<QCheckBox>(QStringLiteral("erzeugeverz"), panel,
-                                         QStringLiteral("Verzeichnisstrukturen auf Ziellaufwerk erzeugen"));
+                                         tr("Verzeichnisstrukturen auf Ziellaufwerk erzeugen"));
     erzeugeverz->setChecked(true);
     fehlbestand_kopieren =
-        namedWidget<QPushButton>(QStringLiteral("fehlbestand_kopieren"), panel, QStringLiteral("Dateien kopieren"));
+        namedWidget<QPushButton>(QStringLiteral("fehlbestand_kopieren"), panel, tr("Dateien kopieren"));
 
     auto* sums = new QHBoxLayout;
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{new QLabel(QStringLiteral("Fehlbestand:"), panel), glabel1, glabel2,
-                                         new QLabel(QStringLiteral("markiert:"), panel), mlabel1, mlabel2}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{new QLabel(tr("Fehlbestand:"), panel), glabel1, glabel2,
+                                                           new QLabel(tr("markiert:"), panel), mlabel1, mlabel2}) {
         sums->addWidget(widget);
         sums->addSpacing(8);
     }
@@ -199,14 +188,13 @@ QWidget* TDI_funktion_autosyn::lowerHalf()
     auto* grid = new QGridLayout(panel);
     grid->setVerticalSpacing(4);
     int row = 0;
-    grid->addWidget(new QLabel(QStringLiteral("Nun können die jeweiligen Fehlbestände kopiert werden"), panel), row++,
-                    0, 1, 4);
+    grid->addWidget(new QLabel(tr("Nun können die jeweiligen Fehlbestände kopiert werden"), panel), row++, 0, 1, 4);
     grid->addWidget(fehlbestand_work, row, 0, 1, 3);
     grid->addWidget(fehlbestand_ladenzumkopieren, row++, 3);
     grid->addWidget(ar_copywahl, row++, 0, 1, 4);
     grid->addLayout(sums, row, 0, 1, 3);
     grid->addWidget(quelllaufwerk_aendern, row++, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Zielpfad:"), panel), row, 0);
+    grid->addWidget(new QLabel(tr("Zielpfad:"), panel), row, 0);
     grid->addWidget(edtZielpfad, row, 1, 1, 2);
     grid->addWidget(btnwaehlen, row++, 3);
     grid->addWidget(erzeugeverz, row, 0, 1, 3);
@@ -227,7 +215,7 @@ QWidget* TDI_funktion_autosyn::lowerHalf()
         showLevel();
     });
     connect(btnwaehlen, &QPushButton::clicked, this, [this] {
-        const QString folder = chooseFolder(this, QStringLiteral("Zielpfad:"), edtZielpfad->text());
+        const QString folder = chooseFolder(this, tr("Zielpfad:"), edtZielpfad->text());
         if (!folder.isEmpty())
             edtZielpfad->setText(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
     });
@@ -255,8 +243,7 @@ void TDI_funktion_autosyn::setInventoryField(int k, const QString& path)
 
 void TDI_funktion_autosyn::chooseInventoryFile(int k)
 {
-    const QString file =
-        chooseFile(this, shell().startpfad_write, QStringLiteral("Autosyn Bestand (*.Bestand *.bestand)"));
+    const QString file = chooseFile(this, shell().startpfad_write, tr("Autosyn Bestand (*.Bestand *.bestand)"));
     if (chooseInventory(k, file))
         setInventoryField(k, file);
 }
@@ -274,7 +261,7 @@ void TDI_funktion_autosyn::openMissingList()
     for (QLabel* label : {glabel1, glabel2, mlabel1, mlabel2})
         label->setText(unset);
     const QString file =
-        chooseFile(this, shell().startpfad_write, QStringLiteral("Autosyn Fehlbestand (*.Fehlbestand *.fehlbestand)"));
+        chooseFile(this, shell().startpfad_write, tr("Autosyn Fehlbestand (*.Fehlbestand *.fehlbestand)"));
     if (file.isEmpty() || !hasListIdentifier(file, missingListIdentifier))
         return;
     fehlbestand_work->setText(file);
@@ -324,13 +311,13 @@ void TDI_funktion_autosyn::auswahl_berechnen()
 void TDI_funktion_autosyn::copyChosen()
 {
     if (edtZielpfad->text().isEmpty() || !QFileInfo(edtZielpfad->text()).isDir()) {
-        showInformation(QStringLiteral("Bitte Zielpfad wählen!"));
-        const QString folder = chooseFolder(this, QStringLiteral("Zielpfad:"), edtZielpfad->text());
+        showInformation(tr("Bitte Zielpfad wählen!"));
+        const QString folder = chooseFolder(this, tr("Zielpfad:"), edtZielpfad->text());
         if (folder.isEmpty())
             return;
         edtZielpfad->setText(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
     }
-    if (!askYesNo(QStringLiteral("Wollen Sie die gewählten Fehlbestände jetzt kopieren?")))
+    if (!askYesNo(tr("Wollen Sie die gewählten Fehlbestände jetzt kopieren?")))
         return;
     if (!view_.isOpen() || ar_copywahl->rowCount() == 0 || IsFunctionActive())
         return;
@@ -342,8 +329,7 @@ void TDI_funktion_autosyn::copyChosen()
             {edtZielpfad->text(), view_.chosenFolders(chosenRows()), view_.level(), erzeugeverz->isChecked()}, log,
             *runJournal(QStringLiteral("Fehlbestand kopieren")));
     } catch (const std::exception& e) {
-        showWarning(QStringLiteral("Es ist ein Fehler aufgetreten ") + QStringLiteral(": ")
-                    + QString::fromLocal8Bit(e.what()));
+        showWarning(tr("Es ist ein Fehler aufgetreten ") + QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
     }
     SetFunctionInactive();
 }

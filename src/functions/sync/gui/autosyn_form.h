@@ -25,7 +25,7 @@ public:
     void statusrefresh() override {}
     QString captionText() const override
     {
-        return QStringLiteral("automatisches Synchronisieren zweier Bestände ohne doppelte Dateien zu kopieren");
+        return tr("automatisches Synchronisieren zweier Bestände ohne doppelte Dateien zu kopieren");
     }
     bool isCWEnabled() const override { return isEnabled(); }
     void setCWEnabled(bool enabled) override { setEnabled(enabled); }

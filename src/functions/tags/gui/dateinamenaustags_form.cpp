@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 TDI_funktion_dateinamenaustags::TDI_funktion_dateinamenaustags(QWidget* parent)
-    : TagFunctionForm(QStringLiteral("TDI_funktion_dateinamenaustags"),
-                      QStringLiteral("Ändern von Dateinamen aus den Tags"), parent)
+    : TagFunctionForm(QStringLiteral("TDI_funktion_dateinamenaustags"), tr("Ändern von Dateinamen aus den Tags"),
+                      parent)
 {
     const NamesFromTagsOptions defaults;
     QGroupBox* box = panel();
@@ -26,16 +26,15 @@ TDI_funktion_dateinamenaustags::TDI_funktion_dateinamenaustags(QWidget* parent)
     n_starttext->setObjectName(QStringLiteral("n_starttext"));
     n_stoptext = new QLineEdit(box);
     n_stoptext->setObjectName(QStringLiteral("n_stoptext"));
-    cbTrennermitLeerzeichen =
-        newCheckBox(box, QStringLiteral("cbTrennermitLeerzeichen"),
-                    QStringLiteral("Trenner mit Leerzeichen umschließen (davor und dahinter)"), false);
+    cbTrennermitLeerzeichen = newCheckBox(box, QStringLiteral("cbTrennermitLeerzeichen"),
+                                          tr("Trenner mit Leerzeichen umschließen (davor und dahinter)"), false);
     cbauchwennnichtalle = newCheckBox(box, QStringLiteral("cbauchwennnichtalle"),
-                                      QStringLiteral("Datei auch dann umbenennen, wenn nicht alle gewählten "
-                                                     "Informationen in den Mediendateien vorhanden sind"),
+                                      tr("Datei auch dann umbenennen, wenn nicht alle gewählten "
+                                         "Informationen in den Mediendateien vorhanden sind"),
                                       false);
     cbnurdateinamensrep =
         newCheckBox(box, QStringLiteral("cbnurdateinamensrep"),
-                    QStringLiteral("Funktion nur ausführen wenn folgendes Zeichen im Dateinamen existiert:"), false);
+                    tr("Funktion nur ausführen wenn folgendes Zeichen im Dateinamen existiert:"), false);
     nur_dateinamensrep_zeichen = newCharacterEdit(box, QStringLiteral("nur_dateinamensrep_zeichen"), {});
 
     auto* pattern = new QHBoxLayout;
@@ -51,12 +50,12 @@ TDI_funktion_dateinamenaustags::TDI_funktion_dateinamenaustags(QWidget* parent)
     repair->addWidget(nur_dateinamensrep_zeichen);
     repair->addStretch();
     rows()->addWidget(newTextLabel(box,
-                                   QStringLiteral("Diese Funktion gibt allen Dateien einheitliche Dateinamen "
-                                                  "(benennt sie um) sofern die Mediendateien Tags beinhalten.")));
-    rows()->addWidget(new QLabel(QStringLiteral("Aufbau der neuen Dateinamen:"), box));
+                                   tr("Diese Funktion gibt allen Dateien einheitliche Dateinamen "
+                                      "(benennt sie um) sofern die Mediendateien Tags beinhalten.")));
+    rows()->addWidget(new QLabel(tr("Aufbau der neuen Dateinamen:"), box));
     rows()->addLayout(pattern);
-    rows()->addWidget(newTextLabel(
-        box, QStringLiteral("(ist keiner der oben gewählten Einträge vorhanden, wird die Datei übersprungen)")));
+    rows()->addWidget(
+        newTextLabel(box, tr("(ist keiner der oben gewählten Einträge vorhanden, wird die Datei übersprungen)")));
     rows()->addWidget(cbTrennermitLeerzeichen);
     rows()->addWidget(cbauchwennnichtalle);
     rows()->addLayout(repair);

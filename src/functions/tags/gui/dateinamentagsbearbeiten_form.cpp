@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,7 +16,12 @@
 #include <QVBoxLayout>
 
 namespace {
-const QStringList runChoices = {QStringLiteral("erste"), QStringLiteral("letzte"), QStringLiteral("jede")};
+QStringList runChoices()
+{
+    return {QCoreApplication::translate("TDI_funktion_dateinamentagsbearbeiten", "erste"),
+            QCoreApplication::translate("TDI_funktion_dateinamentagsbearbeiten", "letzte"),
+            QCoreApplication::translate("TDI_funktion_dateinamentagsbearbeiten", "jede")};
+}
 
 QComboBox* newChoice(QWidget* parent, const QString& objectName, const QStringList& items)
 {
@@ -59,27 +65,26 @@ Which whichOf(const QComboBox* box) { return static_cast<Which>(std::max(0, box-
 
 TDI_funktion_dateinamentagsbearbeiten::TDI_funktion_dateinamentagsbearbeiten(QWidget* parent)
     : TagFunctionForm(QStringLiteral("TDI_funktion_dateinamentagsbearbeiten"),
-                      QStringLiteral("Ändern von Dateinamen / Tags nach definiertem Schema"), parent)
+                      tr("Ändern von Dateinamen / Tags nach definiertem Schema"), parent)
 {
     QGroupBox* box = panel();
     const auto check = [box](const char* name) { return newCheckBox(box, QString::fromLatin1(name), {}, false); };
     DUE_auswahl = newChoice(box, QStringLiteral("DUE_auswahl"), schemaTargetItems());
-    c_immerrueckschreiben = newCheckBox(box, QStringLiteral("c_immerrueckschreiben"),
-                                        QStringLiteral("auch unveränderte Tags rückschreiben"), false);
+    c_immerrueckschreiben =
+        newCheckBox(box, QStringLiteral("c_immerrueckschreiben"), tr("auch unveränderte Tags rückschreiben"), false);
     const QStringList characterOffers = {QStringLiteral("-"), QStringLiteral("_"), QStringLiteral(","),
                                          QStringLiteral(".")};
     DUE_1 = check("DUE_1");
-    DUE_1a = newChoice(box, QStringLiteral("DUE_1a"),
-                       {QStringLiteral("erstes"), QStringLiteral("letztes"), QStringLiteral("jedes")});
+    DUE_1a = newChoice(box, QStringLiteral("DUE_1a"), {tr("erstes"), tr("letztes"), tr("jedes")});
     DUE_1b = newCharacterChoice(box, QStringLiteral("DUE_1b"), characterOffers, QStringLiteral("_"));
     DUE_1c = newCharacterChoice(box, QStringLiteral("DUE_1c"), characterOffers, QStringLiteral("-"));
     DUE_1d = newCheckBox(box, QStringLiteral("DUE_1d"), QStringLiteral("A<>a"), true);
-    DUE_1d->setToolTip(QStringLiteral("Groß- Kleinschreibung ignorieren"));
+    DUE_1d->setToolTip(tr("Groß- Kleinschreibung ignorieren"));
     DUE_2 = check("DUE_2");
     DUE_2a = newEdit(box, QStringLiteral("DUE_2a"));
     DUE_2b = newEdit(box, QStringLiteral("DUE_2b"));
-    DUE_2c = newCheckBox(box, QStringLiteral("DUE_2c"), QStringLiteral("A<>a"), true);
-    DUE_2c->setToolTip(QStringLiteral("Groß- Kleinschreibung ignorieren"));
+    DUE_2c = newCheckBox(box, QStringLiteral("DUE_2c"), tr("A<>a"), true);
+    DUE_2c->setToolTip(tr("Groß- Kleinschreibung ignorieren"));
     DUE_3 = check("DUE_3");
     DUE_3a = newCharacterChoice(box, QStringLiteral("DUE_3a"), {QStringLiteral("-"), QStringLiteral("_")},
                                 QStringLiteral("-"));
@@ -87,31 +92,29 @@ TDI_funktion_dateinamentagsbearbeiten::TDI_funktion_dateinamentagsbearbeiten(QWi
     DUE_17a = newEdit(box, QStringLiteral("DUE_17a"));
     DUE_17b = newEdit(box, QStringLiteral("DUE_17b"));
     DUE_4 = check("DUE_4");
-    DUE_4a = newChoice(box, QStringLiteral("DUE_4a"), {QStringLiteral("bis"), QStringLiteral("ab")});
+    DUE_4a = newChoice(box, QStringLiteral("DUE_4a"), {tr("bis"), tr("ab")});
     DUE_6 = check("DUE_6");
-    DUE_6a = newChoice(box, QStringLiteral("DUE_6a"), runChoices);
-    DUE_6c = newChoice(box, QStringLiteral("DUE_6c"), {QStringLiteral("addiere"), QStringLiteral("subtr.")});
+    DUE_6a = newChoice(box, QStringLiteral("DUE_6a"), runChoices());
+    DUE_6c = newChoice(box, QStringLiteral("DUE_6c"), {tr("addiere"), tr("subtr.")});
     DUE_6b = newNumber(box, QStringLiteral("DUE_6b"), 1, 65000, 1);
     DUE_5 = check("DUE_5");
-    DUE_5a = newChoice(box, QStringLiteral("DUE_5a"), runChoices);
+    DUE_5a = newChoice(box, QStringLiteral("DUE_5a"), runChoices());
     DUE_5b = newNumber(box, QStringLiteral("DUE_5b"), 1, 9, 2);
     DUE_16 = check("DUE_16");
-    DUE_16a = newChoice(box, QStringLiteral("DUE_16a"), runChoices);
+    DUE_16a = newChoice(box, QStringLiteral("DUE_16a"), runChoices());
     DUE_7 = check("DUE_7");
-    DUE_7a = newChoice(box, QStringLiteral("DUE_7a"),
-                       {QStringLiteral("Nummern"), QStringLiteral("leere Klammern"), QStringLiteral("alles")});
-    DUE_7b = newChoice(box, QStringLiteral("DUE_7b"), {QStringLiteral("vorn"), QStringLiteral("generell")});
-    DUE_8 =
-        newCheckBox(box, QStringLiteral("DUE_8"), QStringLiteral("aufeinanderfolgende Leerzeichen entfernen"), false);
+    DUE_7a = newChoice(box, QStringLiteral("DUE_7a"), {tr("Nummern"), tr("leere Klammern"), tr("alles")});
+    DUE_7b = newChoice(box, QStringLiteral("DUE_7b"), {tr("vorn"), tr("generell")});
+    DUE_8 = newCheckBox(box, QStringLiteral("DUE_8"), tr("aufeinanderfolgende Leerzeichen entfernen"), false);
     DUE_9 = check("DUE_9");
     DUE_9a = newCharacterChoice(box, QStringLiteral("DUE_9a"), QStringList{QStringLiteral(" ")} + characterOffers,
                                 QStringLiteral("-"));
     DUE_10 = check("DUE_10");
     DUE_10a = newChoice(box, QStringLiteral("DUE_10a"),
-                        {QStringLiteral("erstes Wort groß beginnen"), QStringLiteral("jedes Wort groß beginnen"),
-                         QStringLiteral("alles großschreiben"), QStringLiteral("alles kleinschreiben")});
+                        {tr("erstes Wort groß beginnen"), tr("jedes Wort groß beginnen"), tr("alles großschreiben"),
+                         tr("alles kleinschreiben")});
     DUE_11 = check("DUE_11");
-    DUE_11a = newChoice(box, QStringLiteral("DUE_11a"), {QStringLiteral("vorn"), QStringLiteral("hinten")});
+    DUE_11a = newChoice(box, QStringLiteral("DUE_11a"), {tr("vorn"), tr("hinten")});
     DUE_11b = newEdit(box, QStringLiteral("DUE_11b"));
     DUE_12 = check("DUE_12");
     DUE_12a = newNumber(box, QStringLiteral("DUE_12a"), 1, 99, 1);
@@ -119,38 +122,37 @@ TDI_funktion_dateinamentagsbearbeiten::TDI_funktion_dateinamentagsbearbeiten(QWi
     DUE_13 = check("DUE_13");
     DUE_13a = newNumber(box, QStringLiteral("DUE_13a"), 0, 99, 1);
     DUE_13b = newEdit(box, QStringLiteral("DUE_13b"));
-    DUE_14 = newCheckBox(box, QStringLiteral("DUE_14"),
-                         QStringLiteral("erstes und letztes Elemente tauschen (Trenner)"), false);
-    DUE_15 = newCheckBox(box, QStringLiteral("DUE_15"), QStringLiteral("Werbung (Weblink) entfernen"), false);
+    DUE_14 = newCheckBox(box, QStringLiteral("DUE_14"), tr("erstes und letztes Elemente tauschen (Trenner)"), false);
+    DUE_15 = newCheckBox(box, QStringLiteral("DUE_15"), tr("Werbung (Weblink) entfernen"), false);
 
-    const auto label = [box](const char* text) { return new QLabel(QString::fromUtf8(text), box); };
+    const auto label = [box](const QString& text) { return new QLabel(text, box); };
     auto* target = new QHBoxLayout;
-    target->addWidget(label("Funktion ausführen, "));
+    target->addWidget(label(tr("Funktion ausführen, ")));
     target->addWidget(DUE_auswahl);
-    target->addWidget(label("ändern wie eingestellt"));
+    target->addWidget(label(tr("ändern wie eingestellt")));
     target->addStretch();
     rows()->addWidget(newTextLabel(box,
-                                   QStringLiteral("Diese Funktion ermöglicht das automatisierte Modifizieren "
-                                                  "von Dateinamen und Tags nach festgelegtem Schema.")));
+                                   tr("Diese Funktion ermöglicht das automatisierte Modifizieren "
+                                      "von Dateinamen und Tags nach festgelegtem Schema.")));
     rows()->addLayout(target);
     rows()->addWidget(c_immerrueckschreiben);
     // The rows in the chain's order.
     const std::initializer_list<std::initializer_list<QWidget*>> operations = {
-        {DUE_1, label("Ersetze"), DUE_1a, DUE_1b, label("durch"), DUE_1c, DUE_1d},
-        {DUE_2, label("Ersetze"), DUE_2a, label("durch"), DUE_2b, DUE_2c},
-        {DUE_3, label("Trenner (wenn erkannt) ersetzen durch"), DUE_3a},
-        {DUE_17, label("Entferne von"), DUE_17a, label("bis"), DUE_17b},
-        {DUE_4, label("Entferne"), DUE_4a, label("Nummer (wenn vorhanden)")},
-        {DUE_6, label("Nummern"), DUE_6a, DUE_6c, DUE_6b},
-        {DUE_5, label("Nummern"), DUE_5a, DUE_5b, label("-stellig")},
-        {DUE_16, label("Entferne"), DUE_16a, label("Nummer")},
-        {DUE_7, label("Entklammere"), DUE_7a, DUE_7b},
+        {DUE_1, label(tr("Ersetze")), DUE_1a, DUE_1b, label(tr("durch")), DUE_1c, DUE_1d},
+        {DUE_2, label(tr("Ersetze")), DUE_2a, label(tr("durch")), DUE_2b, DUE_2c},
+        {DUE_3, label(tr("Trenner (wenn erkannt) ersetzen durch")), DUE_3a},
+        {DUE_17, label(tr("Entferne von")), DUE_17a, label(tr("bis")), DUE_17b},
+        {DUE_4, label(tr("Entferne")), DUE_4a, label(tr("Nummer (wenn vorhanden)"))},
+        {DUE_6, label(tr("Nummern")), DUE_6a, DUE_6c, DUE_6b},
+        {DUE_5, label(tr("Nummern")), DUE_5a, DUE_5b, label(tr("-stellig"))},
+        {DUE_16, label(tr("Entferne")), DUE_16a, label(tr("Nummer"))},
+        {DUE_7, label(tr("Entklammere")), DUE_7a, DUE_7b},
         {DUE_8},
-        {DUE_9, label("Füge vor jedem Großbuchstaben ein"), DUE_9a},
+        {DUE_9, label(tr("Füge vor jedem Großbuchstaben ein")), DUE_9a},
         {DUE_10, DUE_10a},
-        {DUE_11, label("Füge hinzu"), DUE_11a, DUE_11b},
-        {DUE_12, label("Lösche Zeichen Nr."), DUE_12a, label("wenn"), DUE_12b},
-        {DUE_13, label("Füge ein nach Zeichen Nr."), DUE_13a, DUE_13b},
+        {DUE_11, label(tr("Füge hinzu")), DUE_11a, DUE_11b},
+        {DUE_12, label(tr("Lösche Zeichen Nr.")), DUE_12a, label(tr("wenn")), DUE_12b},
+        {DUE_13, label(tr("Füge ein nach Zeichen Nr.")), DUE_13a, DUE_13b},
         {DUE_14},
         {DUE_15},
     };
@@ -161,7 +163,7 @@ TDI_funktion_dateinamentagsbearbeiten::TDI_funktion_dateinamentagsbearbeiten(QWi
         line->addStretch();
         rows()->addLayout(line);
     }
-    Dateinamenbearbeiten_test = new QPushButton(QStringLiteral(" Testen"), box);
+    Dateinamenbearbeiten_test = new QPushButton(tr(" Testen"), box);
     Dateinamenbearbeiten_test->setObjectName(QStringLiteral("Dateinamenbearbeiten_test"));
     rows()->addWidget(Dateinamenbearbeiten_test, 0, Qt::AlignRight);
     Dateinamenbearbeiten_start = addStartButton(QStringLiteral("Dateinamenbearbeiten_start"));
@@ -184,8 +186,8 @@ void TDI_funktion_dateinamentagsbearbeiten::DUE_auswahlChange()
 void TDI_funktion_dateinamentagsbearbeiten::Dateinamenbearbeiten_testClick()
 {
     const std::optional<QString> sample =
-        askText(QStringLiteral("Bitte neue Abfrageposition eingeben:"),
-                QStringLiteral("Bitte Testdateiname eingeben (muss nicht existieren)"), schemaTestSample);
+        askText(tr("Bitte neue Abfrageposition eingeben:"), tr("Bitte Testdateiname eingeben (muss nicht existieren)"),
+                schemaTestSample);
     if (sample)
         showInformation(schemaTestText(*sample, schema()));
 }

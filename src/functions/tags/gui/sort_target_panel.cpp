@@ -11,15 +11,15 @@
 
 TSortTargetPanel::TSortTargetPanel(int number, QWidget* parent)
     : QWidget(parent),
-      usequell_check(new QCheckBox(QStringLiteral("Quellverzeichnis der Mediendateien"), this)),
+      usequell_check(new QCheckBox(tr("Quellverzeichnis der Mediendateien"), this)),
       zielverzeingabe(new QLineEdit(this)),
-      zielpfadwaehlen(new QPushButton(QStringLiteral("Wählen"), this)),
-      c_einzeldateiensortieren(new QRadioButton(QStringLiteral("auch einzelne Dateien verschieben (wenn nur eine  "
-                                                               "Datei des gewählten Sortierkriteriums vorhanden)"),
+      zielpfadwaehlen(new QPushButton(tr("Wählen"), this)),
+      c_einzeldateiensortieren(new QRadioButton(tr("auch einzelne Dateien verschieben (wenn nur eine  "
+                                                   "Datei des gewählten Sortierkriteriums vorhanden)"),
                                                 this)),
       c_einzeldateiennichtsortieren(new QRadioButton(
-          QStringLiteral("erst sortieren wenn mehrere Dateien des gewählten Sortierkriteriums vorhanden sind oder das "
-                         "Zielverzeichnis bereits existiert."),
+          tr("erst sortieren wenn mehrere Dateien des gewählten Sortierkriteriums vorhanden sind oder das "
+             "Zielverzeichnis bereits existiert."),
           this))
 {
     const QString n = QString::number(number);
@@ -36,7 +36,7 @@ TSortTargetPanel::TSortTargetPanel(int number, QWidget* parent)
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(usequell_check, 0, 0, 1, 3);
-    layout->addWidget(new QLabel(QStringLiteral("Anderes:"), this), 1, 0);
+    layout->addWidget(new QLabel(tr("Anderes:"), this), 1, 0);
     layout->addWidget(zielverzeingabe, 1, 1);
     layout->addWidget(zielpfadwaehlen, 1, 2);
     layout->addWidget(c_einzeldateiensortieren, 2, 0, 1, 3);
@@ -62,7 +62,7 @@ void TSortTargetPanel::usequell_checkClick()
 
 void TSortTargetPanel::zielpfadwaehlenClick()
 {
-    const QString chosen = chooseFolder(this, QStringLiteral("Bitte Verzeichnis wählen"), zielverzeingabe->text());
+    const QString chosen = chooseFolder(this, tr("Bitte Verzeichnis wählen"), zielverzeingabe->text());
     if (!chosen.isEmpty())
         zielverzeingabe->setText(chosen);
 }

@@ -13,13 +13,12 @@
 
 TDI_funktion_sortierennachdateinamen::TDI_funktion_sortierennachdateinamen(QWidget* parent)
     : TagFunctionForm(QStringLiteral("TDI_funktion_sortierennachdateinamen"),
-                      QStringLiteral("Mediendateien nach Teilen der Dateinamen sortieren (Verzeichnisse erzeugen)"),
-                      parent)
+                      tr("Mediendateien nach Teilen der Dateinamen sortieren (Verzeichnisse erzeugen)"), parent)
 {
     const SortByNamesOptions defaults;
     QGroupBox* box = panel();
     auto* separators = new QHBoxLayout;
-    separators->addWidget(new QLabel(QStringLiteral("Trennzeichen: "), box));
+    separators->addWidget(new QLabel(tr("Trennzeichen: "), box));
     for (int k = 0; k < 4; ++k) {
         trennzeichen[k] = newCharacterEdit(box, QStringLiteral("trennzeichen%1").arg(k + 1), defaults.trennzeichen[k]);
         separators->addWidget(trennzeichen[k]);
@@ -29,13 +28,13 @@ TDI_funktion_sortierennachdateinamen::TDI_funktion_sortierennachdateinamen(QWidg
     mindestanzzeichen->setObjectName(QStringLiteral("mindestanzzeichen"));
     mindestanzzeichen->setMaximumWidth(60);
     auto* minimum = new QHBoxLayout;
-    minimum->addWidget(new QLabel(QStringLiteral("Mindestens "), box));
+    minimum->addWidget(new QLabel(tr("Mindestens "), box));
     minimum->addWidget(mindestanzzeichen);
-    minimum->addWidget(new QLabel(QStringLiteral("Zeichen vor dem Trennzeichen nötig."), box));
+    minimum->addWidget(new QLabel(tr("Zeichen vor dem Trennzeichen nötig."), box));
     minimum->addStretch();
     cbSeperatorennurgueltigwennLeerzeichen =
         newCheckBox(box, QStringLiteral("cbSeperatorennurgueltigwennLeerzeichen"),
-                    QStringLiteral("Seperatoren nur gültig mit Leerzeichen davor und dahinter"),
+                    tr("Seperatoren nur gültig mit Leerzeichen davor und dahinter"),
                     defaults.cbSeperatorennurgueltigwennLeerzeichen);
     ziel = new TSortTargetPanel(2, box);
     rows()->addLayout(separators);

@@ -13,11 +13,11 @@
 
 TDI_funktion_sortierennachtags::TDI_funktion_sortierennachtags(QWidget* parent)
     : TagFunctionForm(QStringLiteral("TDI_funktion_sortierennachtags"),
-                      QStringLiteral("Mediendateien nach den Tags sortieren (Verzeichnisse erzeugen)"), parent)
+                      tr("Mediendateien nach den Tags sortieren (Verzeichnisse erzeugen)"), parent)
 {
     const SortByTagsOptions defaults;
     QGroupBox* box = panel();
-    const QString firstLetter = QStringLiteral("nur erster Buchstabe");
+    const QString firstLetter = tr("nur erster Buchstabe");
     auto* keys = new QGridLayout;
     const auto keyRow = [&](int row, const QString& label, const QString& name, const SortKeyField& initial,
                             QComboBox*& field, QCheckBox*& first) {
@@ -27,10 +27,9 @@ TDI_funktion_sortierennachtags::TDI_funktion_sortierennachtags(QWidget* parent)
         keys->addWidget(field, row, 1);
         keys->addWidget(first, row, 2);
     };
-    keyRow(0, QStringLiteral("Sortieren nach:"), QStringLiteral("ID3_sort1"), defaults.ID3_sort1, ID3_sort1,
-           ID3_sort1_eb);
+    keyRow(0, tr("Sortieren nach:"), QStringLiteral("ID3_sort1"), defaults.ID3_sort1, ID3_sort1, ID3_sort1_eb);
     keyRow(1, QStringLiteral(" - "), QStringLiteral("ID3_sort2"), defaults.ID3_sort2, ID3_sort2, ID3_sort2_eb);
-    keyRow(2, QStringLiteral("zusätzlich Unterverzeichnis erzeugen"), QStringLiteral("ID3_sort_unterverz"),
+    keyRow(2, tr("zusätzlich Unterverzeichnis erzeugen"), QStringLiteral("ID3_sort_unterverz"),
            defaults.ID3_sort_unterverz, ID3_sort_unterverz, ID3_sort_unterverz_eb);
     ziel = new TSortTargetPanel(1, box);
     rows()->addLayout(keys);

@@ -24,7 +24,7 @@ TagFunctionForm::TagFunctionForm(const QString& formName, const QString& caption
 
 QPushButton* TagFunctionForm::addStartButton(const QString& objectName)
 {
-    auto* button = new QPushButton(QStringLiteral("Beginnen"), panel_);
+    auto* button = new QPushButton(tr("Beginnen"), panel_);
     button->setObjectName(objectName);
     auto* row = new QHBoxLayout;
     row->addStretch();

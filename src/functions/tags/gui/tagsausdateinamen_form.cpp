@@ -35,14 +35,14 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
 }  // namespace
 
 TDI_funktion_tagsausdateinamen::TDI_funktion_tagsausdateinamen(QWidget* parent)
-    : TagFunctionForm(QStringLiteral("TDI_funktion_tagsausdateinamen"),
-                      QStringLiteral("Eintragen von ID3-Tags / aus Dateinamen"), parent)
+    : TagFunctionForm(QStringLiteral("TDI_funktion_tagsausdateinamen"), tr("Eintragen von ID3-Tags / aus Dateinamen"),
+                      parent)
 {
     const TagsFromNamesOptions defaults;
     QGroupBox* box = panel();
-    id3ausdateiname = newCheckBox(
-        box, QStringLiteral("id3ausdateiname"),
-        QStringLiteral("Dateinamen nach folgendem Schema zerlegten Dateinamen und in Tag eintragen:"), false);
+    id3ausdateiname =
+        newCheckBox(box, QStringLiteral("id3ausdateiname"),
+                    tr("Dateinamen nach folgendem Schema zerlegten Dateinamen und in Tag eintragen:"), false);
     for (int k = 0; k < 4; ++k)
         wahl[k] = newFieldChoiceBox(box, QStringLiteral("wahl%1").arg(k + 1), defaults.pattern.wahl[k]);
     const char* separatorNames[] = {"Separator1", "separator2", "separator3"};
@@ -50,16 +50,16 @@ TDI_funktion_tagsausdateinamen::TDI_funktion_tagsausdateinamen(QWidget* parent)
         separator[k] = newCharacterEdit(box, QString::fromLatin1(separatorNames[k]), defaults.pattern.separator[k]);
     cbSeperatorennurgueltigwennLeerzeichen =
         newCheckBox(box, QStringLiteral("cbSeperatorennurgueltigwennLeerzeichen"),
-                    QStringLiteral("Seperatoren nur gültig mit Leerzeichen davor und dahinter"), false);
+                    tr("Seperatoren nur gültig mit Leerzeichen davor und dahinter"), false);
     wahlsonst = newFieldChoiceBox(box, QStringLiteral("wahlsonst"), defaults.pattern.wahlsonst);
-    verzalsalbumeintragen = newCheckBox(
-        box, QStringLiteral("verzalsalbumeintragen"),
-        QStringLiteral("letzte Verzeichnisebene als Album eintragen (wenn CDxx / DISCxx dann vorletzte Ebene)"), false);
-    album_eintragen = newCheckBox(box, QStringLiteral("album_eintragen"), QStringLiteral("Album eintragen"), false);
+    verzalsalbumeintragen =
+        newCheckBox(box, QStringLiteral("verzalsalbumeintragen"),
+                    tr("letzte Verzeichnisebene als Album eintragen (wenn CDxx / DISCxx dann vorletzte Ebene)"), false);
+    album_eintragen = newCheckBox(box, QStringLiteral("album_eintragen"), tr("Album eintragen"), false);
     E_album = newEdit(box, QStringLiteral("E_album"));
-    Jahr_eintragen = newCheckBox(box, QStringLiteral("Jahr_eintragen"), QStringLiteral("Jahr"), false);
+    Jahr_eintragen = newCheckBox(box, QStringLiteral("Jahr_eintragen"), tr("Jahr"), false);
     e_jahr = newEdit(box, QStringLiteral("e_jahr"));
-    genre_eintragen = newCheckBox(box, QStringLiteral("genre_eintragen"), QStringLiteral("Genre eintragen"), false);
+    genre_eintragen = newCheckBox(box, QStringLiteral("genre_eintragen"), tr("Genre eintragen"), false);
     E_genre = new QComboBox(box);
     E_genre->setObjectName(QStringLiteral("E_genre"));
     E_genre->setEditable(true);
@@ -69,25 +69,23 @@ TDI_funktion_tagsausdateinamen::TDI_funktion_tagsausdateinamen(QWidget* parent)
     E_genre->addItems(genres);
     E_genre->lineEdit()->setMaxLength(25);
     E_genre->setCurrentIndex(-1);
-    gruppewertung_eintragen =
-        newCheckBox(box, QStringLiteral("gruppewertung_eintragen"), QStringLiteral("Wertung"), false);
+    gruppewertung_eintragen = newCheckBox(box, QStringLiteral("gruppewertung_eintragen"), tr("Wertung"), false);
     e_wertung = new QSpinBox(box);
     e_wertung->setObjectName(QStringLiteral("e_wertung"));
     e_wertung->setRange(1, 5);
     e_gruppe = newEdit(box, QStringLiteral("e_gruppe"));
-    Cover_eintragen = newCheckBox(box, QStringLiteral("Cover_eintragen"), QStringLiteral("Cover eintragen"), false);
+    Cover_eintragen = newCheckBox(box, QStringLiteral("Cover_eintragen"), tr("Cover eintragen"), false);
     e_Cover = newEdit(box, QStringLiteral("e_Cover"));
-    btnCoverAuto = new QPushButton(QStringLiteral("erste im Ordner"), box);
+    btnCoverAuto = new QPushButton(tr("erste im Ordner"), box);
     btnCoverAuto->setObjectName(QStringLiteral("btnCoverAuto"));
-    btnCoverwaehlen = new QPushButton(QStringLiteral("wählen"), box);
+    btnCoverwaehlen = new QPushButton(tr("wählen"), box);
     btnCoverwaehlen->setObjectName(QStringLiteral("btnCoverwaehlen"));
-    tagmerge = newCheckBox(
-        box, QStringLiteral("tagmerge"),
-        QStringLiteral("neue Informationen mit vorhandenen Tags zusammenführen (nur neue Felder überschreiben)"), true);
-    id3v2erstellen =
-        newCheckBox(box, QStringLiteral("id3v2erstellen"), QStringLiteral("zusätzlich ID3v2 Tag erzeugen"), true);
-    id3v2loeschen = newCheckBox(box, QStringLiteral("id3v2loeschen"),
-                                QStringLiteral("ggf. vorhandene ID3v2-Tags entfernen"), false);
+    tagmerge =
+        newCheckBox(box, QStringLiteral("tagmerge"),
+                    tr("neue Informationen mit vorhandenen Tags zusammenführen (nur neue Felder überschreiben)"), true);
+    id3v2erstellen = newCheckBox(box, QStringLiteral("id3v2erstellen"), tr("zusätzlich ID3v2 Tag erzeugen"), true);
+    id3v2loeschen =
+        newCheckBox(box, QStringLiteral("id3v2loeschen"), tr("ggf. vorhandene ID3v2-Tags entfernen"), false);
 
     auto* pattern = new QHBoxLayout;
     for (int k = 0; k < 4; ++k) {
@@ -96,24 +94,24 @@ TDI_funktion_tagsausdateinamen::TDI_funktion_tagsausdateinamen(QWidget* parent)
             pattern->addWidget(separator[k]);
     }
     pattern->addStretch();
-    rows()->addWidget(newTextLabel(
-        box,
-        QStringLiteral("Diese Funktion ermöglicht es den Dateinamen zu zerlegen und in die Tags einzutragen. "
-                       "Zusätzlich können weitere Tags mit festgelegten Werden bestückt werden.")));
+    rows()->addWidget(
+        newTextLabel(box,
+                     tr("Diese Funktion ermöglicht es den Dateinamen zu zerlegen und in die Tags einzutragen. "
+                        "Zusätzlich können weitere Tags mit festgelegten Werden bestückt werden.")));
     rows()->addWidget(id3ausdateiname);
     rows()->addLayout(pattern);
     rows()->addWidget(cbSeperatorennurgueltigwennLeerzeichen);
-    rows()->addLayout(row({new QLabel(QStringLiteral("Wenn überhaupt kein Separator gefunden werden kann, Ergebniss "
-                                                     "speichern in "),
+    rows()->addLayout(row({new QLabel(tr("Wenn überhaupt kein Separator gefunden werden kann, Ergebniss "
+                                         "speichern in "),
                                       box),
                            wahlsonst}));
-    rows()->addWidget(new QLabel(QStringLiteral("Zusätzlich folgende Informationen in den Tag eintragen:"), box));
+    rows()->addWidget(new QLabel(tr("Zusätzlich folgende Informationen in den Tag eintragen:"), box));
     rows()->addWidget(verzalsalbumeintragen);
     rows()->addLayout(row({album_eintragen, E_album}));
     rows()->addLayout(row({Jahr_eintragen, e_jahr}));
     rows()->addLayout(row({genre_eintragen, E_genre}));
-    rows()->addLayout(row({gruppewertung_eintragen, e_wertung, new QLabel(QStringLiteral("und Gruppe "), box), e_gruppe,
-                           new QLabel(QStringLiteral("eintragen"), box)}));
+    rows()->addLayout(row({gruppewertung_eintragen, e_wertung, new QLabel(tr("und Gruppe "), box), e_gruppe,
+                           new QLabel(tr("eintragen"), box)}));
     rows()->addLayout(row({Cover_eintragen, e_Cover, btnCoverAuto, btnCoverwaehlen}));
     rows()->addWidget(tagmerge);
     rows()->addWidget(id3v2erstellen);
@@ -186,18 +184,18 @@ TagsFromNamesOptions TDI_funktion_tagsausdateinamen::options() const
 void TDI_funktion_tagsausdateinamen::btnCoverAutoClick()
 {
     e_Cover->setText(firstImageInFolder);
-    showInformation(QStringLiteral("Die Autocover Funktion übernimmt die erste gefundene Bilddatei im Ordner der "
-                                   "Mediendatei als Cover.")
+    showInformation(tr("Die Autocover Funktion übernimmt die erste gefundene Bilddatei im Ordner der "
+                       "Mediendatei als Cover.")
                     + QStringLiteral("\r")
-                    + QStringLiteral("Alternativ können Sie auch einen Dateinamen angeben (z.B. Cover.jpg)"));
+                    + tr("Alternativ können Sie auch einen Dateinamen angeben (z.B. Cover.jpg)"));
 }
 
 void TDI_funktion_tagsausdateinamen::btnCoverwaehlenClick()
 {
     const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Coverbild"), QString(),
-        QStringLiteral("Coverbild (*.jpg *.jpeg *.png *.bmp);;JPEG-Grafikdatei (*.jpg) (*.jpg *.jpeg);;"
-                       "Portable Network Graphics (*.png) (*.png);;Bitmaps (*.bmp) (*.bmp)"));
+        this, tr("Coverbild"), QString(),
+        tr("Coverbild (*.jpg *.jpeg *.png *.bmp);;JPEG-Grafikdatei (*.jpg) (*.jpg *.jpeg);;"
+           "Portable Network Graphics (*.png) (*.png);;Bitmaps (*.bmp) (*.bmp)"));
     if (!file.isEmpty())
         e_Cover->setText(file);
 }

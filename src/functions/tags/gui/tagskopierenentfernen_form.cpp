@@ -23,34 +23,33 @@ QComboBox* newPlainFieldBox(QWidget* parent, const QString& objectName)
 }  // namespace
 
 TDI_funktion_tagskopierenentfernen::TDI_funktion_tagskopierenentfernen(QWidget* parent)
-    : TagFunctionForm(QStringLiteral("TDI_funktion_tagskopierenentfernen"),
-                      QStringLiteral("ID3-Tags kopieren oder entfernen"), parent)
+    : TagFunctionForm(QStringLiteral("TDI_funktion_tagskopierenentfernen"), tr("ID3-Tags kopieren oder entfernen"),
+                      parent)
 {
     QGroupBox* box = panel();
     tk_1to2 = newCheckBox(box, QStringLiteral("tk_1to2"),
-                          QStringLiteral("ID3v1 Tag (wenn vorhanden) vollständig in den ID3v2 Tag kopieren"), false);
+                          tr("ID3v1 Tag (wenn vorhanden) vollständig in den ID3v2 Tag kopieren"), false);
     tk_2to1 = newCheckBox(box, QStringLiteral("tk_2to1"),
-                          QStringLiteral("ID3v2 Tag (wenn vorhanden) vollständig in den ID3v1 Tag kopieren"), false);
-    tk_1kill = newCheckBox(box, QStringLiteral("tk_1kill"), QStringLiteral("ID3v1 Tag löschen"), false);
-    tk_2kill = newCheckBox(box, QStringLiteral("tk_2kill"), QStringLiteral("ID3v2 Tag löschen"), false);
-    tk_Coverkill = newCheckBox(box, QStringLiteral("tk_Coverkill"), QStringLiteral("Cover löschen"), false);
+                          tr("ID3v2 Tag (wenn vorhanden) vollständig in den ID3v1 Tag kopieren"), false);
+    tk_1kill = newCheckBox(box, QStringLiteral("tk_1kill"), tr("ID3v1 Tag löschen"), false);
+    tk_2kill = newCheckBox(box, QStringLiteral("tk_2kill"), tr("ID3v2 Tag löschen"), false);
+    tk_Coverkill = newCheckBox(box, QStringLiteral("tk_Coverkill"), tr("Cover löschen"), false);
     tk_coverexport = newCheckBox(box, QStringLiteral("tk_coverexport"),
-                                 QStringLiteral("Cover exportieren und als Bilddatei abspeichern"), false);
-    tk_einzeltag = newCheckBox(box, QStringLiteral("tk_einzeltag"), QStringLiteral("Tag"), false);
+                                 tr("Cover exportieren und als Bilddatei abspeichern"), false);
+    tk_einzeltag = newCheckBox(box, QStringLiteral("tk_einzeltag"), tr("Tag"), false);
     tk_einzeltag_vontag = newPlainFieldBox(box, QStringLiteral("tk_einzeltag_vontag"));
     tk_einzeltag_funktion = new QComboBox(box);
     tk_einzeltag_funktion->setObjectName(QStringLiteral("tk_einzeltag_funktion"));
-    tk_einzeltag_funktion->addItems({QStringLiteral("löschen"), QStringLiteral("kopieren in"),
-                                     QStringLiteral("verschieben in"), QStringLiteral("tauschen mit")});
+    tk_einzeltag_funktion->addItems({tr("löschen"), tr("kopieren in"), tr("verschieben in"), tr("tauschen mit")});
     tk_einzeltag_funktion->setCurrentIndex(-1);
     tk_einzeltag_nachtag = newPlainFieldBox(box, QStringLiteral("tk_einzeltag_nachtag"));
 
     rows()->addWidget(newTextLabel(box,
-                                   QStringLiteral("Diese Funktion ermöglicht es den ganzen Tag oder auch "
-                                                  "einzelne Tags zu kopieren oder zu entfernen.")));
+                                   tr("Diese Funktion ermöglicht es den ganzen Tag oder auch "
+                                      "einzelne Tags zu kopieren oder zu entfernen.")));
     for (QCheckBox* check : {tk_1to2, tk_2to1, tk_1kill, tk_2kill, tk_Coverkill, tk_coverexport})
         rows()->addWidget(check);
-    rows()->addWidget(new QLabel(QStringLiteral("Vorgang für ein einzelnes Tag: (ID3v1 und ID3v2)"), box));
+    rows()->addWidget(new QLabel(tr("Vorgang für ein einzelnes Tag: (ID3v1 und ID3v2)"), box));
     auto* single = new QHBoxLayout;
     for (QWidget* widget : std::initializer_list<QWidget*>{tk_einzeltag, tk_einzeltag_vontag, tk_einzeltag_funktion,
                                                            tk_einzeltag_nachtag})
