@@ -4,6 +4,7 @@
 #include "app/cli/cli_shell.h"
 #include "fingerprint/afp_comp.h"
 #include "fingerprint/afp_decoder.h"
+#include "fingerprint/afp_decoder_settings.h"
 #include "fingerprint/afp_memory.h"
 #include "functions/duplicates/content_search.h"
 #include "session/session.h"
@@ -19,7 +20,7 @@ int run(const CliArguments& args)
     if (!prepareCliShell())
         return 1;
     TAFPDecoder decoder;
-    configureContentDecoder(decoder, shell().settings.codecs);
+    configureAfpDecoder(decoder, shell().settings.codecs);
     TAFPmemory memory;
     const bool memoryOpen = store && memory.Init(shell().startpfad_write);
     TAFPComp comparer;

@@ -3,6 +3,7 @@
 #include "exec/debug_log.h"
 #include "fingerprint/afp_comp.h"
 #include "fingerprint/afp_decoder.h"
+#include "fingerprint/afp_decoder_settings.h"
 #include "fingerprint/afp_memory.h"
 #include "fingerprint/afp_pair_search.h"
 #include "functions/duplicates/duplicate_search_run.h"
@@ -66,7 +67,7 @@ void decodeRow(ContentSearchRun& run, int row, Rthreadrundata& data)
             return;
         }
         TAFPDecoder& decoder = data.Objects.get<TAFPDecoder>();
-        configureContentDecoder(decoder, run.codecs);
+        configureAfpDecoder(decoder, run.codecs);
         if (!decoder.AFPDecode(path, afp)) {
             failure = decoder.LastError();
             resetAfp(afp);
@@ -179,16 +180,4 @@ bool startContentSearch(const std::shared_ptr<FunctionRun>& function, const Cont
     return function->runPhase(
         fileListPhase(options.threads, work), RemainingTime::Linear,
         [run](bool finished, bool failed) { endDecodeStage(run, finished, failed); }, fileListPathOfRow);
-}
-
-void configureContentDecoder(TAFPDecoder& decoder, const CodecSettings& codecs)
-{
-    decoder.setImagesEnabled(true);
-    decoder.setDecodertype(dtACM);
-    if (!codecs.ExtDecoderVerwenden || codecs.ExtDecoderCMD.isEmpty())
-        return;
-    decoder.setDecodertype(codecs.ExtDecoderPipeModus ? dtExtPipe : dtExtFile);
-    decoder.setExtDecodercmd(codecs.ExtDecoderCMD);
-    decoder.setExtDecoderPipeOutParam(codecs.ExtDecoderPipeoutParam);
-    decoder.setTempDir(codecs.ExtDecoderTempDir);
 }

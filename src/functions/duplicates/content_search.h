@@ -3,8 +3,6 @@
 #include <memory>
 
 class FunctionRun;
-class TAFPDecoder;
-struct CodecSettings;
 
 // The search for duplicates by content: every file of the file list is fingerprinted (or its stored
 // fingerprint taken from the fingerprint memory), then every pair of fingerprints is compared; files
@@ -22,6 +20,3 @@ struct ContentSearchOptions {
 // duplicate search. In the GUI thread; returns at once, the end comes through the executor's final
 // status call. False when nothing was started.
 bool startContentSearch(const std::shared_ptr<FunctionRun>& run, const ContentSearchOptions& options);
-
-// A decoder set up as the search uses it: pictures on, the external decoder when one is configured.
-void configureContentDecoder(TAFPDecoder& decoder, const CodecSettings& codecs);
