@@ -1122,6 +1122,10 @@
         <source>Fehler beim Zurückverschieben: %1 %2</source>
         <translation>Error while moving back: %1 %2</translation>
     </message>
+    <message>
+        <source>Leeren Ordner entfernen: %1</source>
+        <translation>Removing empty folder: %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuActions</name>
@@ -3888,6 +3892,10 @@
     <message>
         <source>Zurückbenannt: %1, übersprungen: %2, Fehler: %3</source>
         <translation>Renamed back: %1, skipped: %2, errors: %3</translation>
+    </message>
+    <message>
+        <source>Vorschau, nichts wurde geändert. Zurückbenannt würden: %1, übersprungen: %2</source>
+        <translation>Preview, nothing was changed. Would be renamed back: %1, skipped: %2</translation>
     </message>
 </context>
 <context>

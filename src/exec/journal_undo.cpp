@@ -9,10 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -47,7 +49,8 @@ std::optional<JournalFile> readJournal(const QString& path)
     journal.run.undone = name.endsWith(undoneSuffix);
     journal.run.id = name.left(name.size() - (journal.run.undone ? undoneSuffix : openSuffix).size());
     journal.run.time = QDateTime::fromString(journal.run.id.left(15), QStringLiteral("yyyyMMdd-HHmmss"));
-    journal.run.steps = static_cast<int>(journal.steps.size());
+    journal.run.steps = static_cast<int>(std::count_if(journal.steps.begin(), journal.steps.end(),
+                                                       [](const JournalStep& step) { return !step.folder; }));
     return journal;
 }
 
@@ -130,6 +133,20 @@ StepOutcome undoStep(const JournalStep& step, bool preview, QString& line)
     line = step.to + QStringLiteral(" -> ") + step.from;
     return StepOutcome::Restored;
 }
+
+// A folder the run made goes again once empty; rmdir refuses one that holds anything. A preview counts
+// what it would have moved out as gone.
+bool removeMadeFolder(const QString& folder, bool preview, const QSet<QString>& goneInPreview)
+{
+    if (!preview)
+        return ::rmdir(QFile::encodeName(folder).constData()) == 0;
+    const QDir dir(folder);
+    if (!QFileInfo(folder).isDir())
+        return false;
+    const QStringList names = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    return std::all_of(names.begin(), names.end(),
+                       [&](const QString& name) { return goneInPreview.contains(dir.filePath(name)); });
+}
 }  // namespace
 
 std::vector<JournalRun> journalRuns(const QString& folder)
@@ -161,12 +178,22 @@ UndoTally undoJournalRun(const QString& folder, const QString& id, const UndoRep
     if (!journal)
         return tally;
     tally.found = true;
+    QSet<QString> goneInPreview;
     for (auto step = journal->steps.rbegin(); step != journal->steps.rend(); ++step) {
+        if (step->folder) {
+            if (removeMadeFolder(step->from, preview, goneInPreview)) {
+                ++tally.foldersRemoved;
+                goneInPreview.insert(QDir::cleanPath(step->from));
+                report(QCoreApplication::translate("JournalUndo", "Leeren Ordner entfernen: %1").arg(step->from), true);
+            }
+            continue;
+        }
         QString line;
         const StepOutcome outcome = undoStep(*step, preview, line);
         switch (outcome) {
             case StepOutcome::Restored:
                 ++tally.restored;
+                goneInPreview.insert(QDir::cleanPath(step->to));
                 break;
             case StepOutcome::LeftAlone:
                 ++tally.leftAlone;

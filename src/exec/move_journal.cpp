@@ -67,6 +67,8 @@ std::optional<QString> unescaped(const QString& text)
 
 QString journalLine(const JournalStep& step)
 {
+    if (step.folder)
+        return escaped(step.from) + QStringLiteral("\tfolder");
     return escaped(step.from) + QLatin1Char('\t') + escaped(step.to) + QLatin1Char('\t') + QString::number(step.size)
         + QLatin1Char('\t') + QString::number(step.modified) + (step.copy ? QStringLiteral("\tcopy") : QString());
 }
@@ -74,6 +76,12 @@ QString journalLine(const JournalStep& step)
 std::optional<JournalStep> parseJournalLine(const QString& line)
 {
     const QStringList fields = line.split(QLatin1Char('\t'));
+    if (fields.size() == 2 && fields[1] == QLatin1String("folder")) {
+        const std::optional<QString> folder = unescaped(fields[0]);
+        if (!folder || folder->isEmpty())
+            return std::nullopt;
+        return JournalStep{.from = *folder, .folder = true};
+    }
     const bool copy = fields.size() == 5 && fields[4] == QLatin1String("copy");
     if (fields.size() != 4 && !copy)
         return std::nullopt;
@@ -143,13 +151,41 @@ bool MoveJournal::record(const QString& from, const QString& to, bool copy)
     return writeAll(journalLine(step).toUtf8() + '\n');
 }
 
+bool MoveJournal::recordFolder(const QString& folder)
+{
+    if (fd_ < 0 && !open())
+        return false;
+    return writeAll(journalLine({.from = folder, .folder = true}).toUtf8() + '\n');
+}
+
 bool MoveJournal::makeFolder(const QString& folder, bool parents)
 {
     if (previewing()) {
         claimed_.insert(QDir::cleanPath(folder));
         return true;
     }
-    return parents ? QDir().mkpath(folder) : QDir().mkdir(folder);
+    QStringList missing;  // the levels to make, the uppermost first
+    for (QString level = QDir::cleanPath(QFileInfo(folder).absoluteFilePath()); !QFileInfo(level).isDir();
+         level = QFileInfo(level).path()) {
+        if (QFileInfo(level).path() == level)
+            break;
+        missing.prepend(level);
+    }
+    if (!parents && missing.size() > 1) {
+        errno = ENOENT;
+        return false;
+    }
+    for (const QString& level : missing) {
+        // Only a level this call made is recorded; one someone else made meanwhile is theirs.
+        if (::mkdir(QFile::encodeName(level).constData(), 0777) != 0) {
+            if (errno == EEXIST && QFileInfo(level).isDir())
+                continue;
+            return false;
+        }
+        if (!recordFolder(level))
+            return false;
+    }
+    return QFileInfo(folder).isDir();
 }
 
 bool MoveJournal::folderExists(const QString& folder) const

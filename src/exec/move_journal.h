@@ -18,6 +18,7 @@ struct JournalStep {
     qint64 size = 0;
     qint64 modified = 0;  // milliseconds since the epoch
     bool copy = false;    // a copy was made (undone by putting the copy into the trash)
+    bool folder = false;  // the run made the folder `from` (undone by removing it while it is empty)
 };
 
 // The line of a step and back; tabs, line breaks and backslashes in paths are escaped.
@@ -40,10 +41,13 @@ public:
     // Records the step about to happen. False (errno set) when it could not be written: the step
     // must not happen then, it could not be undone.
     bool record(const QString& from, const QString& to, bool copy = false);
+    bool recordFolder(const QString& folder);
     // The journal's file; empty before the first step.
     const QString& path() const { return path_; }
     bool previewing() const { return bool(preview_); }
-    // Makes a folder for the run's steps, with all missing parents or only its last level.
+    // Makes a folder for the run's steps, with all missing parents or only its last level. Each level
+    // it makes is recorded once made, so that the undo removes it again when empty, never a folder that
+    // was there before. False (errno set) when a level could not be made or recorded.
     bool makeFolder(const QString& folder, bool parents);
     bool folderExists(const QString& folder) const;
     // Whether a preview's earlier step took this name.

@@ -61,10 +61,16 @@ UndoTally undoRenamingRun(const QString& id, const UndoReport& report)
     constexpr int shownLines = 20;
     if (notBack.size() > shownLines)
         notBack = notBack.mid(0, shownLines) << QStringLiteral("...");
-    notBack.prepend(QCoreApplication::translate("UndoRun", "Zurückbenannt: %1, übersprungen: %2, Fehler: %3")
-                        .arg(tally.restored)
-                        .arg(tally.leftAlone)
-                        .arg(tally.failed));
+    if (preview)
+        notBack.prepend(QCoreApplication::translate(
+                            "UndoRun", "Vorschau, nichts wurde geändert. Zurückbenannt würden: %1, übersprungen: %2")
+                            .arg(tally.restored)
+                            .arg(tally.leftAlone));
+    else
+        notBack.prepend(QCoreApplication::translate("UndoRun", "Zurückbenannt: %1, übersprungen: %2, Fehler: %3")
+                            .arg(tally.restored)
+                            .arg(tally.leftAlone)
+                            .arg(tally.failed));
     showInformation(notBack.join(QStringLiteral("\n\r")));
     return tally;
 }

@@ -1,8 +1,10 @@
 #include "functions/duplicates/evaluation_actions.h"
 
 #include "exec/file_identity.h"
+#include "exec/journal_undo.h"
 #include "media/advanced_tag.h"
 #include "media/simple_tag.h"
+#include "session/run_journal.h"
 #include "session/session.h"
 #include "storage/dyn_grid.h"
 #include "support/scripted_notifier.h"
@@ -72,6 +74,7 @@ struct EvaluationActions : ::testing::Test {
 
     void SetUp() override
     {
+        shell().startpfad_write = dir.filePath("data");  // the moves' journals
         table.setcolcount(6);
         table.setrowcount(1);  // the trailing empty row
     }
@@ -449,4 +452,33 @@ TEST_F(EvaluationActions, MoveOverAnExistingTargetOnlyWhenAskedAndInOneStep)
     EXPECT_EQ(readFile(existing), "mine");
     EXPECT_TRUE(hiddenFiles(dir.filePath("t")).isEmpty());
     EXPECT_TRUE(act.changed());
+
+    // The move is in the journal: undoing it brings the file back (the replaced one is gone for good).
+    const std::optional<JournalRun> run = lastUndoableRun(journalFolder());
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->title, "Auswerten: Datei verschieben");
+    EXPECT_EQ(run->steps, 1);
+    EXPECT_EQ(undoJournalRun(journalFolder(), run->id, [](const QString&, bool) {}).restored, 1);
+    EXPECT_EQ(readFile(source), "mine");
+}
+
+TEST_F(EvaluationActions, EachMoveIsARunOfItsOwnThatCanBeUndone)
+{
+    const QString a = file("s/a.mp3", "a"), b = file("s/b.mp3", "b");
+    group(1, {a, b});
+    TEvaluationActions& act = start();
+    ticked = {104};
+    folderAnswers = {dir.filePath("t")};
+    messages->expect(MessageKind::ConfirmYesNo,
+                     "Wollen Sie die Datei wirklich nach " + dir.filePath("t") + " verschieben?", yes);
+    QDir().mkpath(dir.filePath("t"));
+    EXPECT_TRUE(act.verschieben(a));
+    EXPECT_TRUE(act.verschieben(b));
+    const std::vector<JournalRun> runs = journalRuns(journalFolder());
+    ASSERT_EQ(runs.size(), 2u);
+    QStringList undone;
+    undoJournalRun(journalFolder(), runs.front().id, [&](const QString& line, bool) { undone << line; });
+    EXPECT_EQ(undone, QStringList{dir.filePath("t/b.mp3") + " -> " + b});
+    EXPECT_EQ(readFile(b), "b");
+    EXPECT_EQ(readFile(dir.filePath("t/a.mp3")), "a");
 }

@@ -268,7 +268,8 @@ TEST_F(ListRun, MovingWithStructureRecreatesTheFoldersAndNeverReplaces)
     EXPECT_TRUE(QFile::exists(kept));
     EXPECT_FALSE(QFile::exists(listPath()));
 
-    // The run's journal takes x back; y never moved, so nothing of it is undone.
+    // The run's journal takes x back and removes the folder it made for it; y never moved, so nothing
+    // of it is undone, and its folder, there before, stays.
     const std::optional<JournalRun> run = lastUndoableRun(journalFolder());
     ASSERT_TRUE(run);
     EXPECT_EQ(run->title, "Duplikate verschieben");
@@ -276,7 +277,7 @@ TEST_F(ListRun, MovingWithStructureRecreatesTheFoldersAndNeverReplaces)
     const UndoTally tally =
         undoJournalRun(journalFolder(), run->id, [&](const QString& line, bool) { undone << line; });
     EXPECT_EQ(tally.restored, 1);
-    EXPECT_EQ(undone, QStringList{xTarget + " -> " + x});
+    EXPECT_EQ(undone, (QStringList{xTarget + " -> " + x, "Leeren Ordner entfernen: " + QFileInfo(xTarget).path()}));
     EXPECT_EQ(readFile(x), "moved x");
     EXPECT_EQ(readFile(yTarget), "there before");
 }

@@ -22,8 +22,13 @@ TEST(MoveJournal, LinesKeepEveryPathAndRefuseDamagedOnes)
         EXPECT_EQ(back->modified, 1700000000123);
     }
     EXPECT_TRUE(parseJournalLine(journalLine({"/a", "/b", 1, 2, true}))->copy);
+    const std::optional<JournalStep> folder = parseJournalLine(journalLine({.from = "/m/a\tb", .folder = true}));
+    ASSERT_TRUE(folder);
+    EXPECT_TRUE(folder->folder);
+    EXPECT_EQ(folder->from, "/m/a\tb");
     EXPECT_FALSE(parseJournalLine(journalLine({"/a", "/b", 1, 2}))->copy);
-    for (const char* damaged : {"", "/a\t/b\t1", "/a\t/b\tx\t1", "/a\\q\t/b\t1\t1", "\t/b\t1\t1", "/a\t/b\t1\t1\tmove"})
+    for (const char* damaged :
+         {"", "/a\t/b\t1", "/a\t/b\tx\t1", "/a\\q\t/b\t1\t1", "\t/b\t1\t1", "/a\t/b\t1\t1\tmove", "\tfolder"})
         EXPECT_FALSE(parseJournalLine(damaged)) << damaged;
 }
 
@@ -147,4 +152,41 @@ TEST_F(JournalRunTest, APreviewShowsTheStepsAndChangesNothing)
     EXPECT_EQ(reported, QStringList{dir.filePath("b.mp3") + " -> " + a});
     EXPECT_TRUE(QFile::exists(dir.filePath("b.mp3")));
     EXPECT_EQ(lastUndoableRun(journals)->id, id);
+}
+
+TEST_F(JournalRunTest, UndoRemovesTheFoldersTheRunMadeOnceTheyAreEmptyAgain)
+{
+    const QString a = file("a.mp3"), b = file("b.mp3"), c = file("c.mp3");
+    const QString sorted = dir.filePath("Sortiert");  // there before the run
+    QDir().mkpath(sorted);
+    MoveJournal journal(journals, "Verzeichnisstruktur aus Tags aufbauen");
+    ASSERT_TRUE(journal.makeFolder(sorted + "/ABBA/1976", true));
+    ASSERT_TRUE(journal.makeFolder(sorted + "/Queen", false));
+    ASSERT_TRUE(journal.makeFolder(sorted + "/Queen", false));  // there now: not made twice
+    EXPECT_FALSE(journal.makeFolder(sorted + "/X/Y", false));   // one level only
+    EXPECT_FALSE(QFileInfo::exists(sorted + "/X"));
+    ASSERT_TRUE(MoveFileJournaled(journal, a, sorted + "/ABBA/1976/a.mp3"));
+    ASSERT_TRUE(MoveFileJournaled(journal, b, sorted + "/ABBA/b.mp3"));
+    ASSERT_TRUE(MoveFileJournaled(journal, c, sorted + "/Queen/c.mp3"));
+    file("Sortiert/Queen/cover.jpg", "put there by someone else");
+    const QString id = QFileInfo(journal.path()).completeBaseName();
+    EXPECT_EQ(journalRuns(journals).front().steps, 3) << "folders are no files";
+
+    // The preview counts what it would move out and names the same folders, and changes nothing.
+    QStringList previewed;
+    const UndoTally would = undoJournalRun(
+        journals, id, [&](const QString& line, bool) { previewed << line; }, true);
+    EXPECT_EQ(would.foldersRemoved, 2);
+    EXPECT_TRUE(QFileInfo(sorted + "/ABBA/1976").isDir());
+
+    const UndoTally tally = undo(id);
+    EXPECT_EQ(tally.restored, 3);
+    EXPECT_EQ(tally.foldersRemoved, 2);
+    EXPECT_EQ(reported, previewed);
+    EXPECT_TRUE(reported.contains("Leeren Ordner entfernen: " + sorted + "/ABBA/1976"));
+    EXPECT_TRUE(reported.contains("Leeren Ordner entfernen: " + sorted + "/ABBA"));
+    EXPECT_FALSE(QFileInfo::exists(sorted + "/ABBA"));
+    EXPECT_EQ(readFile(sorted + "/Queen/cover.jpg"), "put there by someone else");
+    EXPECT_TRUE(QFileInfo(sorted).isDir());
+    EXPECT_EQ(readFile(a), "music");
 }

@@ -172,9 +172,20 @@ TEST_F(TaggedTree, UndoPutsBackEveryRunNewestFirstAndLeavesWhatWasMovedSince)
 
     EXPECT_EQ(cli({"undo"}).exitCode, 1);  // answered No: nothing happens
     EXPECT_EQ(contents(), sorted);
+    const CliRun preview = cli({"undo", "--dry-run"});
+    EXPECT_EQ(contents(), sorted);
+    EXPECT_TRUE(preview.err.contains("Vorschau, nichts wurde geändert. Zurückbenannt würden: "))
+        << preview.err.toStdString();
+    EXPECT_FALSE(preview.err.contains("Zurückbenannt: ")) << preview.err.toStdString();
     const CliRun sortUndone = cli({"undo", "--yes"});
     EXPECT_EQ(sortUndone.exitCode, 0) << sortUndone.out.toStdString() << sortUndone.err.toStdString();
     EXPECT_EQ(contents(), named);
+    EXPECT_EQ(preview.out, sortUndone.out);
+    // The folders the sorting made are gone again; the one the files were sorted in stays.
+    EXPECT_TRUE(sortUndone.out.contains("Leeren Ordner entfernen: " + tree() + "/in/ABBA"))
+        << sortUndone.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(tree() + "/in/ABBA"));
+    EXPECT_TRUE(QFileInfo(tree() + "/in").isDir());
 
     // One renamed file is moved on by someone else: it stays where it is, and the exit code says so.
     QString renamed;

@@ -54,6 +54,16 @@ struct TaggedFiles : ::testing::Test {
 TEST_F(TaggedFiles, TagsFromNamesWritesTheSplitNameAndKeepsEveryOtherFrame)
 {
     const QList<QJsonObject> before = dumps();
+    // The preview names the values of the real run and writes nothing.
+    const CliRun preview =
+        cli({"tags-from-names", "--split", "track,title", "--album", "New Album", "--dry-run", folder()});
+    EXPECT_EQ(preview.exitCode, 0) << preview.err.toStdString();
+    EXPECT_EQ(dumps(), before);
+    for (int k = 0; k < 3; ++k)
+        for (const QString& write : {"title = Song " + QString(QChar('A' + k)), QStringLiteral("album = New Album"),
+                                     QStringLiteral("track = 0%1").arg(k + 1)})
+            EXPECT_TRUE(preview.out.contains(file(k) + ": " + write + "\n")) << preview.out.toStdString();
+
     run({"tags-from-names", "--split", "track,title", "--album", "New Album"});
     for (int k = 0; k < 3; ++k) {
         const QJsonObject after = dump(k);

@@ -1,5 +1,6 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_dry_run.h"
 #include "app/cli/cli_tag_function.h"
 #include "functions/tags/tags_from_names.h"
 
@@ -49,6 +50,7 @@ TagsFromNamesOptions read(const CliArguments& args)
 int run(const CliArguments& args)
 {
     const TagsFromNamesOptions options = read(args);
+    takeDryRun(args);
     return runOnFileList(readFileListOptions(args), [&] { return startTagsFromNames(options, {}); });
 }
 }  // namespace
@@ -57,7 +59,7 @@ const CliCommand tagsFromNamesCommand = {
     "tags-from-names",
     "[--split F1,F2,..] [--separators S1S2S3] [--spaced] [--whole FELD] [--album-from-folder] [--album TEXT] "
     "[--year TEXT] [--genre TEXT] [--rating N] [--group TEXT] [--cover DATEI|--cover-first] [--replace] "
-    "[--no-id3v2|--remove-id3v2] [--kinds ...|--all] [--no-recursive] VERZEICHNIS...",
+    "[--no-id3v2|--remove-id3v2] [--kinds ...|--all] [--no-recursive] [--dry-run] VERZEICHNIS...",
     "Trägt Werte aus Dateinamen, Verzeichnis und festen Texten in die Tags jeder Datei der Dateiliste ein (Rückfrage: "
     "--yes); das ID3v1-Tag wird immer geschrieben. Ende 0 nur, wenn kein Fehler protokolliert wurde.",
     QList<CliOption>{{"split", "F1,F2,..",
@@ -76,6 +78,6 @@ const CliCommand tagsFromNamesCommand = {
                      {"replace", {}, "ersetzt die Tags, statt die neuen Werte mit ihnen zusammenzuführen"},
                      {"no-id3v2", {}, "schreibt kein ID3v2-Tag"},
                      {"remove-id3v2", {}, "entfernt ein vorhandenes ID3v2-Tag"}}
-        + cliFileListOptions(),
+        + cliFileListOptions() + QList<CliOption>{dryRunOption()},
     {{"VERZEICHNIS", "die Verzeichnisse, aus denen die Dateiliste entsteht", true}},
     run};

@@ -6,6 +6,7 @@
 #include "exec/path_helpers.h"
 #include "platform/notifier.h"
 #include "session/file_deletion.h"
+#include "session/run_journal.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -154,6 +155,8 @@ bool TEvaluationActions::verschieben(const QString& path)
                 .arg(folder),
             idVerschieben))
         return false;
+    // Journaled as every move, so that "rückgängig machen" can bring the file back.
+    const std::unique_ptr<MoveJournal> journal = runJournal(QStringLiteral("Auswerten: Datei verschieben"));
     bool moved = false;
     if (existsOrIsLink(target)) {
         if (!answers_.confirm(
@@ -162,9 +165,10 @@ bool TEvaluationActions::verschieben(const QString& path)
                     .arg(target),
                 idVerschiebenErsetzen))
             return true;
-        moved = MoveFileSafe(path, target, false);  // one rename over the target
+        // One rename over the target: the moved file can come back, the replaced one cannot.
+        moved = journal->record(path, target) && MoveFileSafe(path, target, false);
     } else {
-        moved = MoveFileSafe(path, target, true);
+        moved = MoveFileJournaled(*journal, path, target);
     }
     if (moved)
         changed_ = true;

@@ -4,6 +4,7 @@
 #include "functions/tags/tag_values.h"
 #include "functions/tags/tag_writing.h"
 #include "media/advanced_tag.h"
+#include "session/run_journal.h"
 #include "session/session.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,26 @@ void setValues(TSimpleTag& simple, TAdvancedTag& advanced, const RSimpleTags& va
         setFieldOfTag(simple, field, value);
         setFieldOfTag(advanced, field, value);
     }
+}
+
+// What the row would write, one line a value ("path: title = value"), for a preview.
+void showWrites(const QString& path, const RSimpleTags& values, const QString& cover,
+                const TagsFromNamesOptions& options)
+{
+    const auto show = [&](const QString& name, const QString& value) {
+        showPreviewLine(path + QStringLiteral(": ") + name + QStringLiteral(" = ") + value);
+    };
+    for (const TagField field : allTagFields)
+        if (const QString value = tagFieldValue(values, field); !value.isEmpty())
+            show(tagFieldName(field), value);
+    if (options.gruppewertung_eintragen) {
+        show(QStringLiteral("rating"), QString::number(options.e_wertung));
+        show(QStringLiteral("group"), options.e_gruppe);
+    }
+    if (!cover.isEmpty())
+        show(QStringLiteral("cover"), cover);
+    if (options.id3v2loeschen)
+        showPreviewLine(path + QStringLiteral(": -ID3v2"));
 }
 }  // namespace
 
@@ -118,6 +139,10 @@ TagRunTally writeTagsFromNames(FunctionRun& run, const TagsFromNamesOptions& opt
                           .onFailure = RowFailure::LogAndStop};
     return runFileByFile(run, loop, [&](const QString& path, TagRunLog& log) {
         const RSimpleTags values = newTagValues(path, options);
+        if (previewingRuns()) {
+            showWrites(path, values, coverFileFor(path, options), options);
+            return;
+        }
         w.cleanup();
         if (options.tagmerge) {
             frame.setaktion(QCoreApplication::translate("TagsFromNames", "Lese Tag (V1/simple)"));
