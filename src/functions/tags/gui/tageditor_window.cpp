@@ -256,30 +256,30 @@ QWidget* TTageditor::buildTagPage(TagSide side)
         if (column == 0)
             ++row;
     };
-    for (const EditorFieldLayout& spec : editorFieldLayouts(side)) {
+    for (const EditorFieldLayout& layout : editorFieldLayouts(side)) {
         QWidget* control = nullptr;
-        bool wide = spec.field == EditorField::Title || spec.field == EditorField::Artist
-            || spec.field == EditorField::Album || spec.field == EditorField::Comment;
-        if (spec.field == EditorField::Genre) {
+        bool wide = layout.field == EditorField::Title || layout.field == EditorField::Artist
+            || layout.field == EditorField::Album || layout.field == EditorField::Comment;
+        if (layout.field == EditorField::Genre) {
             auto* genre = new QComboBox(page);
             genre->addItems(TagEditorGenres());
             genre->setEditable(advanced);
             genre->setMaxVisibleItems(20);
             (advanced ? id3v2typ : ID3v1typ) = genre;
             control = genre;
-        } else if (spec.field == EditorField::Comment && advanced) {
+        } else if (layout.field == EditorField::Comment && advanced) {
             id3v2kommentar = new QPlainTextEdit(page);
             id3v2kommentar->setTabChangesFocus(true);
             id3v2kommentar->setFixedHeight(64);
             control = id3v2kommentar;
         } else {
             auto* edit = new QLineEdit(page);
-            lineEdits_.insert(key(side, spec.field), edit);
+            lineEdits_.insert(key(side, layout.field), edit);
             control = edit;
-            wide = wide || spec.limit > 100;
+            wide = wide || layout.limit > 100;
         }
-        control->setObjectName(spec.control);
-        place(spec.caption, control, wide);
+        control->setObjectName(layout.control);
+        place(layout.caption, control, wide);
     }
     if (advanced) {
         id3v2synpos = new QSpinBox(page);
@@ -421,10 +421,10 @@ void TTageditor::connectFields()
 {
     for (int s = 0; s < sides; ++s) {
         const TagSide side = s == 0 ? TagSide::Simple : TagSide::Advanced;
-        for (const EditorFieldLayout& spec : editorFieldLayouts(side))
-            if (QLineEdit* edit = lineEdit(side, spec.field))
+        for (const EditorFieldLayout& layout : editorFieldLayouts(side))
+            if (QLineEdit* edit = lineEdit(side, layout.field))
                 connect(edit, &QLineEdit::textEdited, this,
-                        [this, side, field = spec.field](const QString& text) { edited(side, field, text); });
+                        [this, side, field = layout.field](const QString& text) { edited(side, field, text); });
     }
     connect(ID3v1typ, &QComboBox::activated, this,
             [this] { edited(TagSide::Simple, EditorField::Genre, ID3v1typ->currentText()); });
@@ -502,8 +502,8 @@ void TTageditor::showAll(bool firstPage)
         pagecontrol->setTabVisible(pagecontrol->indexOf(page), view.visible);
         (side == TagSide::Simple ? lbid3v1caption : lbid3v2caption)
             ->setText(view.error.isEmpty() ? view.caption : view.caption + QStringLiteral("\n") + view.error);
-        for (const EditorFieldLayout& spec : editorFieldLayouts(side))
-            if (QLineEdit* edit = lineEdit(side, spec.field))
+        for (const EditorFieldLayout& layout : editorFieldLayouts(side))
+            if (QLineEdit* edit = lineEdit(side, layout.field))
                 edit->setReadOnly(!view.editable);
         for (QPushButton* b : page->findChildren<QPushButton*>())
             b->setEnabled(view.editable);
@@ -541,9 +541,10 @@ void TTageditor::showFields()
     filling_ = true;
     for (int s = 0; s < sides; ++s) {
         const TagSide side = s == 0 ? TagSide::Simple : TagSide::Advanced;
-        for (const EditorFieldLayout& spec : editorFieldLayouts(side))
-            if (QLineEdit* edit = lineEdit(side, spec.field); edit && edit->text() != model_.field(side, spec.field))
-                edit->setText(model_.field(side, spec.field));
+        for (const EditorFieldLayout& layout : editorFieldLayouts(side))
+            if (QLineEdit* edit = lineEdit(side, layout.field);
+                edit && edit->text() != model_.field(side, layout.field))
+                edit->setText(model_.field(side, layout.field));
     }
     const QString comment = model_.field(TagSide::Advanced, EditorField::Comment);
     if (id3v2kommentar->toPlainText() != comment)
