@@ -1,3 +1,4 @@
+#include "fingerprint/afp_memory.h"
 #include "functions/tags/gui/tageditor_cover_dialog.h"
 #include "functions/tags/gui/tageditor_launch.h"
 #include "functions/tags/gui/tageditor_window.h"
@@ -223,4 +224,43 @@ TEST_F(TagEditorWindow, ADroppedMediaFileIsOpenedInTheEditor)
     });
     editor.anzeigen(first, nullptr);
     EXPECT_EQ(loaded(first).Title, "Eins!");
+}
+
+TEST_F(TagEditorWindow, RecognitionNeedsTheFingerprintStoreOfTheCall)
+{
+    const QString path = mp3("a.mp3", artistTitle("A", "Eins"));
+    const QString store = files.filePath("store/");
+    QDir().mkpath(store);
+    QList<bool> enabled;
+    const auto look = [&] {
+        WhenModal<TTageditor> act([&](TTageditor* w) {
+            enabled << w->b_erkennen->isEnabled();
+            leaveWith(w, w->b_abbruch);
+        });
+        editTagsOfFile(editor, {path, store, files.filePath("x.ini")});
+    };
+    look();  // no store in the folder yet
+    TAFPmemory memory;
+    ASSERT_TRUE(memory.Init(store));
+    look();
+    EXPECT_EQ(enabled, (QList<bool>{false, true}));
+}
+
+TEST_F(TagEditorWindow, AnAutomaticCallSavesWithoutWaitingForTheUser)
+{
+    const QString path = mp3("a.mp3", artistTitle("A", "Eins"));
+    WhenModal<TTageditor> never([](TTageditor* w) {
+        ADD_FAILURE() << "an automatic call waited for the user";
+        w->reject();
+    });
+    RTagEditExt call;
+    call.i_aktion = ia_AutoMergeRating;
+    call.i_wertung = 3;
+    call.i_gruppen = "Rock";
+    EXPECT_TRUE(editor.anzeigen(path, &call));
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(call.o_aktion, oa_AutoOk);
+    const RAdvancedTags saved = loaded(path);
+    EXPECT_EQ(saved.v_rating, 3);
+    EXPECT_EQ(saved.v_groups, "Rock");
 }
