@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 namespace {
 QStringList rawArguments(int argc, char** argv)
@@ -43,7 +44,10 @@ void installTranslation(QApplication& app, QTranslator& translator, const Langua
 int main(int argc, char** argv)
 {
     // Threads inherit the processor binding, so it is made before Qt starts any.
-    const bool singleProcessor = wantsSingleProcessor(rawArguments(argc, argv));
+    const QStringList arguments = rawArguments(argc, argv);
+    const bool singleProcessor = wantsSingleProcessor(arguments);
+    // Files on the command line open the tag editor on them instead of the main window.
+    const QStringList files = filesToEdit(arguments);
     const bool bound = singleProcessor && bindToFirstProcessor();
 
     Session session;
@@ -75,11 +79,14 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const QString executableName = QFileInfo(executable).fileName();
-    SingleInstance instance(executableName);
-    if (!instance.acquired()) {
-        showWarning(instance.refusal());
-        return 0;
+    // The tag editor alone keeps no settings, so it may run beside the program.
+    std::optional<SingleInstance> instance;
+    if (files.isEmpty()) {
+        instance.emplace(QFileInfo(executable).fileName());
+        if (!instance->acquired()) {
+            showWarning(instance->refusal());
+            return 0;
+        }
     }
 
     if (singleProcessor && !bound)
@@ -104,8 +111,13 @@ int main(int argc, char** argv)
         qtTexts.load(QStringLiteral("de"));
 
     DesktopWindows windows(languages);
-    windows.mainWindow().show();
-    const int result = app.exec();
+    int result = 0;
+    if (files.isEmpty()) {
+        windows.mainWindow().show();
+        result = app.exec();
+    } else {
+        windows.editTags(files);
+    }
     DebugStop(false);
     return result;
 }

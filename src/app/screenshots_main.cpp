@@ -1,7 +1,8 @@
 // veltrasond-screenshots: shows the real windows of the program with the data folder that
 // scripts/screenshots.sh prepared (a duplicate search's result) and saves a picture of the whole
-// screen for each: the start, the result step, the evaluation and a tag function. Not installed; the
-// script runs it under Xvfb to renew the README's pictures.
+// screen for each: the start, the result step, the evaluation, a tag function and the tag editor
+// (its "Tag" and "Cover" pages) on the tagged MP3 with a cover that the second argument names. Not
+// installed; the script runs it under Xvfb to renew the README's pictures.
 #include "app/composition/desktop_windows.h"
 #include "functions/duplicates/gui/auswerten_window.h"
 #include "functions/duplicates/gui/dp_auswerten_form.h"
@@ -13,10 +14,13 @@
 #include "shell/gui/veltrasond_application.h"
 #include "shell/language_store.h"
 
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextStream>
 #include <QThread>
@@ -105,5 +109,23 @@ int main(int argc, char** argv)
     ShowCW(QStringLiteral("TDI_funktion_dateinamenaustags"));
     ok = settle([] { return GetCW(QStringLiteral("TDI_funktion_dateinamenaustags")) != nullptr; })
         && shoot("names-from-tags") && ok;
+
+    if (argc > 2) {
+        TTageditor& editor = windows.tagEditor();
+        bool edited = false;
+        QTimer::singleShot(0, [&] {
+            edited = settle([&] { return editor.isVisible() && editor.cbxCover->count() > 0; }) && shoot("tag-editor");
+            editor.pagecontrol->setCurrentWidget(editor.tscover);
+            edited = settle([&] { return !editor.imgcover->pixmap().isNull(); }) && shoot("tag-editor-cover") && edited;
+            editor.reject();
+        });
+        windows.mainWindow().hide();
+        editor.move(20, 20);
+        RTagEditExt call;
+        call.i_gruppen = QStringLiteral("Sommer/Party");
+        editor.anzeigen(QString::fromLocal8Bit(argv[2]), &call,
+                        {QStringLiteral("Sommer"), QStringLiteral("Party"), QStringLiteral("Siebziger")});
+        ok = edited && ok;
+    }
     return ok ? 0 : 1;
 }

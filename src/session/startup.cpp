@@ -64,6 +64,15 @@ bool wantsSingleProcessor(const QStringList& arguments)
     return false;
 }
 
+QStringList filesToEdit(const QStringList& arguments)
+{
+    QStringList files;
+    for (const QString& argument : arguments)
+        if (const QFileInfo info(argument); info.isFile())
+            files << info.absoluteFilePath();
+    return files;
+}
+
 bool prepareDataFolders()
 {
     const ShellState& s = shell();

@@ -22,6 +22,9 @@ void preparePaths(const QString& executablePath);
 
 // True when an argument asks for one processor: "ONECORE" or "/ONECORE", any case, blanks around.
 bool wantsSingleProcessor(const QStringList& arguments);
+// The files named on the command line (every argument that is an existing file), absolute, in the
+// order given: the desktop program opens the tag editor on them.
+QStringList filesToEdit(const QStringList& arguments);
 
 // Creates "Konfigs" and "Backup" in the data folder; shows the error and returns false on failure.
 // Also returns false (after the error) when a path of the shell is empty.

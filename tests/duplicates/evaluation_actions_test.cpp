@@ -70,6 +70,7 @@ struct EvaluationActions : ::testing::Test {
     QStringList folderAnswers;  // what the folder dialog answers, in turn
     QStringList opened;         // what the desktop was asked to open or take
     bool desktopWorks = true;   // whether a program or the file manager could be started
+    QString renamedByEditor;    // what the tag editor answers: the new path after a rename
 
     void SetUp() override
     {
@@ -117,6 +118,10 @@ struct EvaluationActions : ::testing::Test {
             return desktopWorks;
         };
         services.toClipboard = [this](const QString& p) { opened << "clipboard " + p; };
+        services.editTags = [this](const QString& p) {
+            opened << "tags " + p;
+            return renamedByEditor;
+        };
         actions = std::make_unique<TEvaluationActions>(result, services);
         return *actions;
     }
@@ -218,11 +223,12 @@ TEST_F(EvaluationActions, MissingFilesAreReportedAndLeftAloneFailuresNameTheSyst
     const QString gone = dir.filePath("gone.mp3"), other = file("other.mp3", "x");
     group(1, {gone, other});
     TEvaluationActions& act = start();
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 8; ++i)
         messages->expect(MessageKind::Warning, missingWarning(gone));
     EXPECT_FALSE(act.oeffnen(gone));
     act.verzeichnis(gone);
     act.zwischenablage(gone);
+    EXPECT_EQ(act.tageditor(gone), "");
     EXPECT_FALSE(act.loeschen(gone, 1));
     EXPECT_FALSE(act.verschieben(gone));
     EXPECT_FALSE(act.behalten(gone, 1));
@@ -233,7 +239,12 @@ TEST_F(EvaluationActions, MissingFilesAreReportedAndLeftAloneFailuresNameTheSyst
     EXPECT_TRUE(act.oeffnen(other));
     act.verzeichnis(other);
     act.zwischenablage(other);
-    EXPECT_EQ(opened, (QStringList{"open " + other, "folder " + dir.path(), "clipboard " + other}));
+    EXPECT_EQ(act.tageditor(other), "");
+    EXPECT_EQ(opened, (QStringList{"open " + other, "folder " + dir.path(), "clipboard " + other, "tags " + other}));
+    EXPECT_FALSE(act.changed());
+    renamedByEditor = dir.filePath("renamed.mp3");  // the editor renamed it: a change the caller sees
+    EXPECT_EQ(act.tageditor(other), renamedByEditor);
+    EXPECT_TRUE(act.changed());
 
     desktopWorks = false;  // no program, no file manager
     messages

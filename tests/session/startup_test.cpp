@@ -67,6 +67,18 @@ TEST(StartupPaths, OneProcessorArgument)
     EXPECT_FALSE(wantsSingleProcessor({"-ONECORE", "ONECORES", ""}));
 }
 
+TEST(StartupPaths, FilesToEditAreTheArgumentsThatAreFiles)
+{
+    QTemporaryDir folder;
+    writeFile(folder.filePath("b.mp3"), "x");
+    writeFile(folder.filePath("a.mp3"), "x");
+    const QString relative = QDir::current().relativeFilePath(folder.filePath("a.mp3"));
+    EXPECT_EQ(
+        filesToEdit({"ONECORE", folder.filePath("b.mp3"), folder.path(), folder.filePath("missing.mp3"), relative}),
+        (QStringList{folder.filePath("b.mp3"), folder.filePath("a.mp3")}));
+    EXPECT_TRUE(filesToEdit({}).isEmpty());
+}
+
 TEST(SingleInstanceLock, SecondHolderIsRefusedUntilTheFirstIsGone)
 {
     QTemporaryDir runtime;

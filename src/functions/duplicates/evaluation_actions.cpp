@@ -103,6 +103,17 @@ void TEvaluationActions::zwischenablage(const QString& path)
         services_.toClipboard(path);
 }
 
+QString TEvaluationActions::tageditor(const QString& path)
+{
+    logAction("E_tageditor", path);
+    if (!present(path) || !services_.editTags)
+        return {};
+    const QString renamed = services_.editTags(path);
+    if (!renamed.isEmpty())
+        changed_ = true;
+    return renamed;
+}
+
 bool TEvaluationActions::loeschen(const QString& path, int group)
 {
     logAction("E_löschen", path);

@@ -16,6 +16,9 @@ struct TEvaluationServices {
     std::function<bool(const QString& path)> openFile;
     std::function<bool(const QString& folder)> openFolder;
     std::function<void(const QString& path)> toClipboard;
+    // The tag editor on the file: its new path when the editor renamed it, else empty. Without it the
+    // evaluation offers no tag editor.
+    std::function<QString(const QString& path)> editTags;
 };
 
 // The actions of the evaluation on the file the user selected. Each acts on the path shown and
@@ -31,6 +34,9 @@ public:
     bool oeffnen(const QString& path);
     void verzeichnis(const QString& path);
     void zwischenablage(const QString& path);
+    // The file's new path when the tag editor renamed it, else empty.
+    QString tageditor(const QString& path);
+    bool offersTagEditor() const { return static_cast<bool>(services_.editTags); }
     bool loeschen(const QString& path, int group);
     bool verschieben(const QString& path);
     bool behalten(const QString& path, int group);

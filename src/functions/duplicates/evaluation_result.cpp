@@ -47,3 +47,9 @@ std::optional<REvaluationFile> TEvaluationResult::file(int tableIndex) const
         return std::nullopt;
     return files_.at(tableIndex);
 }
+
+void TEvaluationResult::rename(int tableIndex, const QString& path)
+{
+    if (tableIndex >= 0 && tableIndex < files_.size())
+        files_[tableIndex].path = path;
+}

@@ -28,6 +28,8 @@ public:
     // The files of group n in table order.
     QList<REvaluationFile> group(int n) const;
     std::optional<REvaluationFile> file(int tableIndex) const;
+    // The file of row tableIndex now has another name (the tag editor renamed it).
+    void rename(int tableIndex, const QString& path);
 
 private:
     QList<REvaluationFile> files_;

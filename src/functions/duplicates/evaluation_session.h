@@ -16,6 +16,7 @@ public:
     int trnr() const { return ftrnr_; }
     int maxtrnr() const { return fmaxtrnr_; }
     const TEvaluationResult& result() const { return result_; }
+    void renameFile(int tableIndex, const QString& path) { result_.rename(tableIndex, path); }
 
     // The files of the current group. Logs the load and stores the group as the position to
     // continue at.

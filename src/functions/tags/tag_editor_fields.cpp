@@ -1,10 +1,10 @@
 #include "functions/tags/tag_editor_fields.h"
 
-const QList<EditorFieldSpec>& editorFieldSpecs(TagSide side)
+const QList<EditorFieldLayout>& editorFieldLayouts(TagSide side)
 {
     using enum EditorField;
     // clang-format off
-    static const QList<EditorFieldSpec> advanced{
+    static const QList<EditorFieldLayout> advanced{
         {Title,      QStringLiteral("Titel:"),        QStringLiteral("id3v2titel"),      250},
         {Artist,     QStringLiteral("Artist:"),       QStringLiteral("id3v2artist"),     250},
         {Album,      QStringLiteral("Album:"),        QStringLiteral("id3v2album"),      250},
@@ -20,7 +20,7 @@ const QList<EditorFieldSpec>& editorFieldSpecs(TagSide side)
         {Bpm,        QStringLiteral("BPM:"),          QStringLiteral("id3v2bpm"),        0},
     };
     // The simple comment takes 30 characters although the tag stores 28 beside a track: saving cuts it.
-    static const QList<EditorFieldSpec> simple{
+    static const QList<EditorFieldLayout> simple{
         {Title,   QStringLiteral("Titel:"),     QStringLiteral("id3v1titel"),     30},
         {Artist,  QStringLiteral("Artist:"),    QStringLiteral("id3v1artist"),    30},
         {Album,   QStringLiteral("Album:"),     QStringLiteral("id3v1album"),     30},
@@ -35,9 +35,9 @@ const QList<EditorFieldSpec>& editorFieldSpecs(TagSide side)
 
 int editorFieldLimit(TagSide side, EditorField field)
 {
-    for (const EditorFieldSpec& spec : editorFieldSpecs(side))
-        if (spec.field == field)
-            return spec.limit;
+    for (const EditorFieldLayout& layout : editorFieldLayouts(side))
+        if (layout.field == field)
+            return layout.limit;
     return 0;
 }
 

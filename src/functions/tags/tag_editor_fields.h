@@ -24,7 +24,7 @@ enum class EditorField {
     Bpm
 };
 
-struct EditorFieldSpec {
+struct EditorFieldLayout {
     EditorField field;
     QString caption;  // "Titel:"
     QString control;  // the control's object name ("id3v2titel")
@@ -32,7 +32,7 @@ struct EditorFieldSpec {
 };
 
 // The fields of a page in the order shown. The simple page has title to track only.
-const QList<EditorFieldSpec>& editorFieldSpecs(TagSide side);
+const QList<EditorFieldLayout>& editorFieldLayouts(TagSide side);
 // The field's typing limit; 0 for none (and for a field the page does not have).
 int editorFieldLimit(TagSide side, EditorField field);
 

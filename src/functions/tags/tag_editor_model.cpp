@@ -106,9 +106,9 @@ RSimpleTags shownSimple(const RSimpleTags& tags)
 RAdvancedTags shownAdvanced(const RAdvancedTags& tags)
 {
     RAdvancedTags shown = tags;
-    for (const EditorFieldSpec& spec : editorFieldSpecs(TagSide::Advanced))
-        shown.*advancedMember(spec.field) =
-            CleanTagText(tags.*advancedMember(spec.field), spec.field == EditorField::Comment);
+    for (const EditorFieldLayout& layout : editorFieldLayouts(TagSide::Advanced))
+        shown.*advancedMember(layout.field) =
+            CleanTagText(tags.*advancedMember(layout.field), layout.field == EditorField::Comment);
     return shown;
 }
 
@@ -528,8 +528,8 @@ bool TagEditorModel::deleteTag(TagSide side)
 void TagEditorModel::applyFoundTags(const RAdvancedTags& advanced, const RSimpleTags& simple)
 {
     const RAdvancedTags found = shownAdvanced(advanced);
-    for (const EditorFieldSpec& spec : editorFieldSpecs(TagSide::Advanced))
-        advancedFields_.*advancedMember(spec.field) = found.*advancedMember(spec.field);
+    for (const EditorFieldLayout& layout : editorFieldLayouts(TagSide::Advanced))
+        advancedFields_.*advancedMember(layout.field) = found.*advancedMember(layout.field);
     simpleFields_ = shownSimple(simple);
     change(TagSide::Advanced);
     change(TagSide::Simple);

@@ -36,7 +36,7 @@ bool TitleSearch::loadStore(const QString& dbPath)
     fcomparer.afploadsetup(0);
     floadedPath.clear();
     // Reading a missing store would create an empty one in the folder.
-    if (dbPath.isEmpty() || !DataMemoryExists(dbPath) || !fcomparer.loadfromafpmemory(dbPath, false))
+    if (!DataMemoryExists(dbPath) || !fcomparer.loadfromafpmemory(dbPath, false))
         return false;
     floadedPath = dbPath;
     return true;

@@ -7,6 +7,7 @@
 #include "session/gui/content_host.h"
 #include "session/gui/form_hook.h"
 #include "session/gui/form_placement.h"
+#include "session/gui/tag_editor_opener.h"
 #include "session/memory_release.h"
 #include "session/session.h"
 #include "shell/config_reset.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -44,6 +46,11 @@ const QString placementName = QStringLiteral("Mainform");
 TMainform::TMainform(LanguageStore& languages, QWidget* parent) : QMainWindow(parent), languages_(languages)
 {
     setObjectName(QStringLiteral("Mainform"));
+    chooseMediaFile = [](QWidget* owner) {
+        return QFileDialog::getOpenFileName(owner, tr("Mediendatei öffnen"), QString(),
+                                            tr("Mediendateien (*.mp3 *.mp2 *.flac *.ogg *.wav *.aac *.wma *.mid *.midi "
+                                               "*.aif *.aiff);;Alle Dateien (*)"));
+    };
     setWindowTitle(productname + QStringLiteral(" - v") + shell().programversion);
     buildPanels();
     buildMenu();
@@ -119,6 +126,7 @@ void TMainform::buildMenu()
     const AppSettings& s = shell().settings;
 
     QMenu* program = menuBar()->addMenu(tr("Programm"));
+    tagEditorAction_ = add(program, tr("Mediendatei-Info / TAG-Editor..."), [this] { openTagEditor(); });
     QAction* undo = add(program, tr("Letzte Umbenennung/Verschiebung rückgängig machen"),
                         [] { undoRenamingRun({}, [](const QString&, bool) {}); });
     undo->setShortcut(QKeySequence::Undo);
@@ -228,6 +236,17 @@ void TMainform::setFunctionFormsEnabled(bool enabled)
     for (QMenu* menu : settingsMenus_)
         menu->menuAction()->setEnabled(enabled);
     closeImage_->setEnabled(enabled);
+    tagEditorAction_->setEnabled(enabled);
+}
+
+void TMainform::openTagEditor()
+{
+    const TagEditorOpener& opener = tagEditorOpener();
+    if (!opener)
+        return;
+    const QString file = chooseMediaFile(this);
+    if (!file.isEmpty())
+        opener(this, tagEditorCallFor(file));
 }
 
 void TMainform::showFormLater(const QString& formClass)

@@ -33,6 +33,8 @@ public:
     void showFormLater(const QString& formClass) override;
 
     QAction* action(const QString& text) const;
+    // The file dialog of the menu entry of the tag editor (tests answer in its place); empty: cancelled.
+    std::function<QString(QWidget* owner)> chooseMediaFile;
     // How the program ends after a configuration reset; by default the event loop ends without closing
     // the window (closing would save the settings over the reset file).
     void setEndProgramWithoutSaving(std::function<void()> end) { endProgramWithoutSaving_ = std::move(end); }
@@ -48,6 +50,7 @@ private:
     void warnAboutSmallScreen();
     void startTimerElapsed();
     void updateCaption();
+    void openTagEditor();
     // After the user chose to abort the running function: closes the window once it has ended.
     void closeAfterFunctionEnd();
 
@@ -56,6 +59,7 @@ private:
     QWidget* contentPanel_ = nullptr;
     QGroupBox* contentBox_ = nullptr;
     QToolButton* closeImage_ = nullptr;
-    QList<QMenu*> settingsMenus_;  // disabled while a function runs
+    QList<QMenu*> settingsMenus_;         // disabled while a function runs
+    QAction* tagEditorAction_ = nullptr;  // likewise
     std::function<void()> endProgramWithoutSaving_ = [] { QCoreApplication::exit(0); };
 };

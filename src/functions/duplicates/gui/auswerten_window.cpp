@@ -10,6 +10,7 @@
 #include "platform/notifier.h"
 #include "session/gui/form_hook.h"
 #include "session/gui/form_placement.h"
+#include "session/gui/tag_editor_opener.h"
 #include "session/memory_release.h"
 #include "session/session.h"
 
@@ -79,6 +80,8 @@ TEvaluationServices Tauswerten::desktopServices()
     services.openFile = [](const QString& path) { return OpenWithDefaultApp(path) == kShellOpenStarted; };
     services.openFolder = [](const QString& folder) { return OpenInExplorer(folder) == kShellOpenStarted; };
     services.toClipboard = &FileToClipboard;
+    if (const TagEditorOpener& opener = tagEditorOpener())
+        services.editTags = [opener](const QString& path) { return opener(dialogParent(), tagEditorCallFor(path)); };
     return services;
 }
 
@@ -154,7 +157,6 @@ Tauswerten::Tauswerten(TEvaluationResult result, TEvaluationServices services, Q
     b_rechts->setArrowType(Qt::RightArrow);
     f_label->setObjectName(QStringLiteral("f_label"));
     f_balken->setTextVisible(false);
-    b_tageditor->setEnabled(false);  // the tag editor is not part of the program yet
     eopt1->setChecked(true);
     eopt1->setToolTip(tr("Datei mit Tag vollständig ersetzen"));
     eopt2->setToolTip(tr("Datei ersetzen, aber Tag behalten"));
@@ -204,6 +206,7 @@ Tauswerten::Tauswerten(TEvaluationResult result, TEvaluationServices services, Q
     connect(b_rechts, &QToolButton::clicked, this, [this] { requestAktion(naechstes); });
     connect(b_oeffnen, &QPushButton::clicked, this, [this] { act(Action::Oeffnen); });
     connect(b_verzeichnis, &QPushButton::clicked, this, [this] { act(Action::Verzeichnis); });
+    connect(b_tageditor, &QPushButton::clicked, this, [this] { act(Action::Tageditor); });
     connect(b_zwischenabl, &QPushButton::clicked, this, [this] { act(Action::Zwischenablage); });
     connect(b_loeschen, &QPushButton::clicked, this, [this] { act(Action::Loeschen); });
     connect(b_verschieben, &QPushButton::clicked, this, [this] { act(Action::Verschieben); });
@@ -338,6 +341,7 @@ void Tauswerten::updateSelection()
     const bool exists = !path.isEmpty() && QFileInfo::exists(path);
     for (QPushButton* b : {b_oeffnen, b_verzeichnis, b_zwischenabl, b_loeschen, b_verschieben, b_behalten, b_ersetzen})
         b->setEnabled(exists);
+    b_tageditor->setEnabled(exists && actions_.offersTagEditor());
     wahlgrid->setToolTip(path);
     if (fauswerten_stoped && !path.isEmpty())
         setWindowTitle(fcaptiontext + QStringLiteral(" - ") + path);
@@ -354,6 +358,7 @@ void Tauswerten::act(Action action)
     wahlgrid->viewport()->update();
     const int group = session_.trnr();
     bool reload = false;
+    QString selectAfter = path;
     switch (action) {
         case Action::Oeffnen:
             if (actions_.oeffnen(path))
@@ -363,6 +368,19 @@ void Tauswerten::act(Action action)
         case Action::Verzeichnis:
             actions_.verzeichnis(path);
             break;
+        case Action::Tageditor: {
+            // The editor may have changed the tags or the name: the group is shown again, the file
+            // under its new name.
+            const QString renamed = actions_.tageditor(path);
+            if (!renamed.isEmpty()) {
+                session_.renameFile(tableIndexOf(wahlgrid->currentRow()), renamed);
+                selectAfter = renamed;
+            }
+            reload = true;
+            raise();
+            activateWindow();
+            break;
+        }
         case Action::Zwischenablage:
             actions_.zwischenablage(path);
             break;
@@ -388,7 +406,7 @@ void Tauswerten::act(Action action)
     }
     if (reload) {
         loadGroup();
-        selectAfterAction(path);
+        selectAfterAction(selectAfter);
     } else {
         updateSelection();
     }

@@ -74,7 +74,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    enum class Action { Oeffnen, Verzeichnis, Zwischenablage, Loeschen, Verschieben, Behalten, Ersetzen };
+    enum class Action { Oeffnen, Verzeichnis, Tageditor, Zwischenablage, Loeschen, Verschieben, Behalten, Ersetzen };
 
     void loadGroup();
     void putRows(int firstRow, const REvaluationFileRows& rows);
