@@ -271,6 +271,8 @@ TagRunTally copyAndRemoveTags(FunctionRun& run, const CopyTagsOptions& options)
             v2.save(true);
         }
         if (previewingRuns()) {
+            if (v1.what == PendingWrite::Kill && !simple.taginfile(path))
+                v1.what = PendingWrite::Nothing;  // as the real run, which removes only a tag that is there
             showPendingWrite(path, QStringLiteral("(V1)"), v1, v1Before, simple.supportedtags());
             showPendingWrite(path, QStringLiteral("(V2)"), v2, v2Before, advanced.supportedtags());
             if (options.tk_Coverkill && coversBefore > 0)
