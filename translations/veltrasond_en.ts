@@ -405,6 +405,14 @@
         <source>Wollen Sie jetzt wirklich beginnen?</source>
         <translation>Do you really want to start now?</translation>
     </message>
+    <message>
+        <source>Tag entfernen</source>
+        <translation>Remove tag</translation>
+    </message>
+    <message>
+        <source>Cover entfernen: %1</source>
+        <translation>Remove covers: %1</translation>
+    </message>
 </context>
 <context>
     <name>DbDynGrid</name>

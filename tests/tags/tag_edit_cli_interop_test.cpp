@@ -79,6 +79,22 @@ TEST_F(TaggedFiles, TagsFromNamesWritesTheSplitNameAndKeepsEveryOtherFrame)
 TEST_F(TaggedFiles, CopyTagsSwapsAFieldInBothTagsAndExportsTheStoredPictures)
 {
     const QList<QJsonObject> before = dumps();
+    // The preview names the changes of the real run and writes nothing, no cover either.
+    const QStringList files = QDir(folder()).entryList(QDir::Files);
+    const CliRun preview =
+        cli({"copy-tags", "--field", "title", "--swap-with", "artist", "--covers-export", "--dry-run", folder()});
+    EXPECT_EQ(preview.exitCode, 0) << preview.err.toStdString();
+    EXPECT_EQ(dumps(), before);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), files);
+    for (int k = 0; k < 3; ++k) {
+        const QJsonObject frames = before[k]["frames"].toObject();
+        EXPECT_TRUE(preview.out.contains(file(k) + " (V2) title: " + frames["TIT2"].toString() + " -> "
+                                         + frames["TPE1"].toString() + "\n"))
+            << preview.out.toStdString();
+    }
+    EXPECT_TRUE(preview.out.contains("Cover: " + file(0) + " -> " + folder() + "/01 - Song A_CoverBand Orchestra.png"))
+        << preview.out.toStdString();
+
     run({"copy-tags", "--field", "title", "--swap-with", "artist", "--covers-export"});
     for (int k = 0; k < 3; ++k) {
         const QJsonObject frames = before[k]["frames"].toObject();

@@ -1,5 +1,6 @@
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_dry_run.h"
 #include "app/cli/cli_tag_function.h"
 #include "functions/tags/copy_tags.h"
 
@@ -51,6 +52,7 @@ CopyTagsOptions read(const CliArguments& args)
 int run(const CliArguments& args)
 {
     const CopyTagsOptions options = read(args);
+    takeDryRun(args);
     return runOnFileList(readFileListOptions(args), [&] { return startCopyTags(options, {}); });
 }
 }  // namespace
@@ -59,7 +61,7 @@ const CliCommand copyTagsCommand = {
     "copy-tags",
     "[--v1-to-v2] [--v2-to-v1] [--kill-v1] [--kill-v2] [--covers-export] [--covers-clear] "
     "[--field F (--delete|--copy-to G|--move-to G|--swap-with G)] [--kinds ...|--all] [--no-recursive] "
-    "VERZEICHNIS...",
+    "[--dry-run] VERZEICHNIS...",
     "Kopiert oder entfernt Tags, exportiert oder löscht Cover und bearbeitet ein einzelnes Feld in beiden Tags jeder "
     "Datei der Dateiliste (Rückfrage: --yes). Ende 0 nur, wenn kein Fehler protokolliert wurde.",
     QList<CliOption>{{"v1-to-v2", {}, "das ID3v1-Tag vollständig in das ID3v2-Tag kopieren"},
@@ -73,6 +75,6 @@ const CliCommand copyTagsCommand = {
                      {"copy-to", "G", "das Feld in Feld G kopieren"},
                      {"move-to", "G", "das Feld in Feld G verschieben"},
                      {"swap-with", "G", "das Feld mit Feld G tauschen"}}
-        + cliFileListOptions(),
+        + cliFileListOptions() + QList<CliOption>{dryRunOption()},
     {{"VERZEICHNIS", "die Verzeichnisse, aus denen die Dateiliste entsteht", true}},
     run};

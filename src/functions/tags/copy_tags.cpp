@@ -7,6 +7,7 @@
 #include "functions/tags/tag_writing.h"
 #include "media/advanced_tag.h"
 #include "media/cover_image.h"
+#include "session/run_journal.h"
 #include "session/session.h"
 
 #include <QBuffer>
@@ -104,11 +105,34 @@ void exportCovers(const TAdvancedTag& tag, const QString& path, QChar replacemen
             continue;
         const QString extension = coverExtension(*picture);
         const QString target = coverExportPath(path, k, covers[k].CoverType, extension, replacement);
+        if (previewingRuns()) {
+            showPreviewLine(QStringLiteral("Cover: ") + path + QStringLiteral(" -> ") + target);
+            continue;
+        }
         const QString error = writeWhole(target, exportBytes(covers[k], *picture, extension));
         if (!error.isEmpty())
             log.add(path,
                     QCoreApplication::translate("CopyTags", "Fehler beim Exportieren des Covers nach ") + target
                         + QStringLiteral(" (") + error + QStringLiteral(")"));
+    }
+}
+
+// A preview's lines for one tag: each field it would change ("path (V1) title: old -> new"), or that
+// it would remove the tag.
+template <typename Record>
+void showPendingWrite(const QString& path, const QString& kind, const PendingWrite& write, const Record& before,
+                      const Record& after)
+{
+    if (write.what == PendingWrite::Kill)
+        showPreviewLine(path + QLatin1Char(' ') + kind + QLatin1Char(' ')
+                        + QCoreApplication::translate("CopyTags", "Tag entfernen"));
+    if (write.what != PendingWrite::Save)
+        return;
+    for (const TagField field : allTagFields) {
+        const QString old = tagFieldValue(before, field), now = tagFieldValue(after, field);
+        if (old != now)
+            showPreviewLine(path + QLatin1Char(' ') + kind + QLatin1Char(' ') + tagFieldName(field)
+                            + QStringLiteral(": ") + old + QStringLiteral(" -> ") + now);
     }
 }
 
@@ -199,6 +223,9 @@ TagRunTally copyAndRemoveTags(FunctionRun& run, const CopyTagsOptions& options)
                 return;
             }
         }
+        const RSimpleTags v1Before = simple.supportedtags();
+        const RAdvancedTags v2Before = advanced.supportedtags();
+        const qsizetype coversBefore = advanced.Covers().size();
         PendingWrite v1, v2;
         if (options.tk_1to2) {
             DebugLog(QStringLiteral("Tag-1nach2kopieren: ") + path);
@@ -242,6 +269,16 @@ TagRunTally copyAndRemoveTags(FunctionRun& run, const CopyTagsOptions& options)
             }
             v1.save(true);
             v2.save(true);
+        }
+        if (previewingRuns()) {
+            if (v1.what == PendingWrite::Kill && !simple.taginfile(path))
+                v1.what = PendingWrite::Nothing;  // as the real run, which removes only a tag that is there
+            showPendingWrite(path, QStringLiteral("(V1)"), v1, v1Before, simple.supportedtags());
+            showPendingWrite(path, QStringLiteral("(V2)"), v2, v2Before, advanced.supportedtags());
+            if (options.tk_Coverkill && coversBefore > 0)
+                showPreviewLine(path + QStringLiteral(" (V2) ")
+                                + QCoreApplication::translate("CopyTags", "Cover entfernen: %1").arg(coversBefore));
+            return;
         }
         if (v1.what == PendingWrite::Save) {
             frame.setaktion(QCoreApplication::translate("CopyTags", "Tag schreiben (V1/simple)"));
