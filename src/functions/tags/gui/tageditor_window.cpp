@@ -717,8 +717,9 @@ void TTageditor::renameFile()
 
 void TTageditor::recognise()
 {
-    RAdvancedTags advanced;
-    RSimpleTags simple;
+    // The search replaces only the tags the found file carries; the other side keeps what is shown.
+    RAdvancedTags advanced = model_.shownAdvancedTags();
+    RSimpleTags simple = model_.shownSimpleTags();
     if (!fTageditorFingerprintDlg->anzeigen(model_.path(), dbPath_, advanced, simple, iniName_))
         return;
     model_.applyFoundTags(advanced, simple);
