@@ -3210,6 +3210,313 @@
     </message>
 </context>
 <context>
+    <name>TagEditorFields</name>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Artist:</source>
+        <translation>Artist:</translation>
+    </message>
+    <message>
+        <source>Album:</source>
+        <translation>Album:</translation>
+    </message>
+    <message>
+        <source>Kommentar:</source>
+        <translation>Comment:</translation>
+    </message>
+    <message>
+        <source>Jahr:</source>
+        <translation>Year:</translation>
+    </message>
+    <message>
+        <source>Typ:</source>
+        <translation>Genre:</translation>
+    </message>
+    <message>
+        <source>Track:</source>
+        <translation>Track:</translation>
+    </message>
+    <message>
+        <source>Composer:</source>
+        <translation>Composer:</translation>
+    </message>
+    <message>
+        <source>Orig. Artist:</source>
+        <translation>Orig. artist:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Encoded v.:</source>
+        <translation>Encoded by:</translation>
+    </message>
+    <message>
+        <source>BPM:</source>
+        <translation>BPM:</translation>
+    </message>
+</context>
+<context>
+    <name>TagEditorGroups</name>
+    <message>
+        <source>Diese Gruppe ist bereits zugeordnet!</source>
+        <translation>This group is already assigned!</translation>
+    </message>
+    <message>
+        <source>Gruppennamen dürfen kein &quot;/&quot; enthalten, es trennt die Gruppen im Tag!</source>
+        <translation>Group names must not contain &quot;/&quot;, it separates the groups in the tag!</translation>
+    </message>
+    <message>
+        <source>Der Gruppenname enthält Zeichen, die im Tag nicht gespeichert werden können!</source>
+        <translation>The group name contains characters that cannot be stored in the tag!</translation>
+    </message>
+</context>
+<context>
+    <name>TagEditorInfo</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Spielzeit:</source>
+        <translation>Playing time:</translation>
+    </message>
+    <message>
+        <source>kBit</source>
+        <translation>kbit</translation>
+    </message>
+    <message>
+        <source> (Scan)</source>
+        <translation> (scan)</translation>
+    </message>
+    <message>
+        <source> (VBR)</source>
+        <translation> (VBR)</translation>
+    </message>
+    <message>
+        <source>Frames gelesen</source>
+        <translation>frames read</translation>
+    </message>
+    <message>
+        <source>Bytes/Frame</source>
+        <translation>bytes/frame</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Layer </source>
+        <translation>Layer </translation>
+    </message>
+    <message>
+        <source>CRC:</source>
+        <translation>CRC:</translation>
+    </message>
+    <message>
+        <source>Padding:</source>
+        <translation>Padding:</translation>
+    </message>
+    <message>
+        <source>Private:</source>
+        <translation>Private:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>Original:</source>
+        <translation>Original:</translation>
+    </message>
+    <message>
+        <source>Bitrate:</source>
+        <translation>Bit rate:</translation>
+    </message>
+    <message>
+        <source>Samplerate:</source>
+        <translation>Sample rate:</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Kanalmodus:</source>
+        <translation>Channel mode:</translation>
+    </message>
+    <message>
+        <source>Mode Extension:</source>
+        <translation>Mode extension:</translation>
+    </message>
+    <message>
+        <source>Emphasis:</source>
+        <translation>Emphasis:</translation>
+    </message>
+    <message>
+        <source> (Audio)</source>
+        <translation> (audio)</translation>
+    </message>
+    <message>
+        <source> (Video)</source>
+        <translation> (video)</translation>
+    </message>
+    <message>
+        <source> (Image)</source>
+        <translation> (image)</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>Geändert:</source>
+        <translation>Modified:</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Kanäle:</source>
+        <translation>Channels:</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>channels</translation>
+    </message>
+    <message>
+        <source>Datenrate:</source>
+        <translation>Data rate:</translation>
+    </message>
+    <message>
+        <source>kByte/sec</source>
+        <translation>kB/s</translation>
+    </message>
+    <message>
+        <source>Länge:</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>samples</translation>
+    </message>
+</context>
+<context>
+    <name>TagEditorModel</name>
+    <message>
+        <source>Es ist ein Fehler beim Laden aufgetreten</source>
+        <translation>An error occurred while loading</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler beim Speichern aufgetreten</source>
+        <translation>An error occurred while saving</translation>
+    </message>
+    <message>
+        <source>Fehler beim Umbenennen der Datei</source>
+        <translation>Error renaming the file</translation>
+    </message>
+    <message>
+        <source>Lese Frameheader</source>
+        <translation>Reading frame headers</translation>
+    </message>
+    <message>
+        <source> (simple tag)</source>
+        <translation> (simple tag)</translation>
+    </message>
+    <message>
+        <source> (n.v.)</source>
+        <translation> (none)</translation>
+    </message>
+    <message>
+        <source> (advanced tag)</source>
+        <translation> (advanced tag)</translation>
+    </message>
+    <message>
+        <source>compressed/encrypted</source>
+        <translation>compressed/encrypted</translation>
+    </message>
+    <message>
+        <source>Tageditor mit Aktion aufgerufen, aber keine Gruppe und Wertung übergeben!</source>
+        <translation>Tag editor called with an action, but neither a group nor a rating was passed!</translation>
+    </message>
+    <message>
+        <source>Dateiinformationen / Tageditor</source>
+        <translation>File information / tag editor</translation>
+    </message>
+    <message>
+        <source> (geändert)</source>
+        <translation> (changed)</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst Gruppe wählen aus der diese Datei entfernt werden soll!</source>
+        <translation>Please first choose the group this file is to be removed from!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Löschen des Tags</source>
+        <translation>Error deleting the tag</translation>
+    </message>
+    <message>
+        <source>Fehler beim Exportieren des Covers nach </source>
+        <translation>Error while exporting the cover to </translation>
+    </message>
+    <message>
+        <source>Eine Datei dieses Namens existiert bereits</source>
+        <translation>A file of this name already exists</translation>
+    </message>
+    <message>
+        <source>interner Fehler: geladener Dateiname ungbekannt!</source>
+        <translation>Internal error: the loaded file name is unknown!</translation>
+    </message>
+    <message>
+        <source>interner Fehler: geladener Dateiname existiert nicht!</source>
+        <translation>Internal error: the loaded file does not exist!</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbreitet</source>
+        <translation>Preparing to save</translation>
+    </message>
+    <message>
+        <source>Aktualisieren der Datei</source>
+        <translation>Updating the file</translation>
+    </message>
+    <message>
+        <source>Aktualisieren der Datei (einfacher Tag)</source>
+        <translation>Updating the file (simple tag)</translation>
+    </message>
+    <message>
+        <source>Aktualisieren der Datei (erweiterter Tag)</source>
+        <translation>Updating the file (advanced tag)</translation>
+    </message>
+    <message>
+        <source>Aktualisiere Tag: </source>
+        <translation>Updating tag: </translation>
+    </message>
+</context>
+<context>
+    <name>TagEditorNames</name>
+    <message>
+        <source>Ungültiger Dateiname</source>
+        <translation>Invalid file name</translation>
+    </message>
+</context>
+<context>
     <name>TagFields</name>
     <message>
         <source>Track</source>

@@ -1,33 +1,35 @@
 #include "functions/tags/tag_editor_fields.h"
 
+#include <QCoreApplication>
+
 const QList<EditorFieldLayout>& editorFieldLayouts(TagSide side)
 {
     using enum EditorField;
     // clang-format off
     static const QList<EditorFieldLayout> advanced{
-        {Title,      QStringLiteral("Titel:"),        QStringLiteral("id3v2titel"),      250},
-        {Artist,     QStringLiteral("Artist:"),       QStringLiteral("id3v2artist"),     250},
-        {Album,      QStringLiteral("Album:"),        QStringLiteral("id3v2album"),      250},
-        {Comment,    QStringLiteral("Kommentar:"),    QStringLiteral("id3v2kommentar"),  0},
-        {Year,       QStringLiteral("Jahr:"),         QStringLiteral("id3v2jahr"),       4},
-        {Genre,      QStringLiteral("Typ:"),          QStringLiteral("id3v2typ"),        25},
-        {Track,      QStringLiteral("Track:"),        QStringLiteral("id3v2track"),      2},
-        {Composer,   QStringLiteral("Composer:"),     QStringLiteral("Id3v2composer"),   250},
-        {OrigArtist, QStringLiteral("Orig. Artist:"), QStringLiteral("ID3v2origartist"), 250},
-        {Copyright,  QStringLiteral("Copyright:"),    QStringLiteral("ID3v2copyright"),  250},
-        {Url,        QStringLiteral("URL:"),          QStringLiteral("id3v2url"),        250},
-        {Encoder,    QStringLiteral("Encoded v.:"),   QStringLiteral("id3v2encodedvon"), 250},
-        {Bpm,        QStringLiteral("BPM:"),          QStringLiteral("id3v2bpm"),        0},
+        {Title,      QCoreApplication::translate("TagEditorFields", "Titel:"),        QStringLiteral("id3v2titel"),      250},
+        {Artist,     QCoreApplication::translate("TagEditorFields", "Artist:"),       QStringLiteral("id3v2artist"),     250},
+        {Album,      QCoreApplication::translate("TagEditorFields", "Album:"),        QStringLiteral("id3v2album"),      250},
+        {Comment,    QCoreApplication::translate("TagEditorFields", "Kommentar:"),    QStringLiteral("id3v2kommentar"),  0},
+        {Year,       QCoreApplication::translate("TagEditorFields", "Jahr:"),         QStringLiteral("id3v2jahr"),       4},
+        {Genre,      QCoreApplication::translate("TagEditorFields", "Typ:"),          QStringLiteral("id3v2typ"),        25},
+        {Track,      QCoreApplication::translate("TagEditorFields", "Track:"),        QStringLiteral("id3v2track"),      2},
+        {Composer,   QCoreApplication::translate("TagEditorFields", "Composer:"),     QStringLiteral("Id3v2composer"),   250},
+        {OrigArtist, QCoreApplication::translate("TagEditorFields", "Orig. Artist:"), QStringLiteral("ID3v2origartist"), 250},
+        {Copyright,  QCoreApplication::translate("TagEditorFields", "Copyright:"),    QStringLiteral("ID3v2copyright"),  250},
+        {Url,        QCoreApplication::translate("TagEditorFields", "URL:"),          QStringLiteral("id3v2url"),        250},
+        {Encoder,    QCoreApplication::translate("TagEditorFields", "Encoded v.:"),   QStringLiteral("id3v2encodedvon"), 250},
+        {Bpm,        QCoreApplication::translate("TagEditorFields", "BPM:"),          QStringLiteral("id3v2bpm"),        0},
     };
     // The simple comment takes 30 characters although the tag stores 28 beside a track: saving cuts it.
     static const QList<EditorFieldLayout> simple{
-        {Title,   QStringLiteral("Titel:"),     QStringLiteral("id3v1titel"),     30},
-        {Artist,  QStringLiteral("Artist:"),    QStringLiteral("id3v1artist"),    30},
-        {Album,   QStringLiteral("Album:"),     QStringLiteral("id3v1album"),     30},
-        {Comment, QStringLiteral("Kommentar:"), QStringLiteral("id3v1kommentar"), 30},
-        {Year,    QStringLiteral("Jahr:"),      QStringLiteral("id3v1jahr"),      4},
-        {Genre,   QStringLiteral("Typ:"),       QStringLiteral("ID3v1typ"),       0},
-        {Track,   QStringLiteral("Track:"),     QStringLiteral("id3v1track"),     2},
+        {Title,   QCoreApplication::translate("TagEditorFields", "Titel:"),     QStringLiteral("id3v1titel"),     30},
+        {Artist,  QCoreApplication::translate("TagEditorFields", "Artist:"),    QStringLiteral("id3v1artist"),    30},
+        {Album,   QCoreApplication::translate("TagEditorFields", "Album:"),     QStringLiteral("id3v1album"),     30},
+        {Comment, QCoreApplication::translate("TagEditorFields", "Kommentar:"), QStringLiteral("id3v1kommentar"), 30},
+        {Year,    QCoreApplication::translate("TagEditorFields", "Jahr:"),      QStringLiteral("id3v1jahr"),      4},
+        {Genre,   QCoreApplication::translate("TagEditorFields", "Typ:"),       QStringLiteral("ID3v1typ"),       0},
+        {Track,   QCoreApplication::translate("TagEditorFields", "Track:"),     QStringLiteral("id3v1track"),     2},
     };
     // clang-format on
     return side == TagSide::Simple ? simple : advanced;

@@ -3,6 +3,8 @@
 #include "exec/text_helpers.h"
 #include "media/windows_1252.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QChar separator = QLatin1Char('/');
 
@@ -32,7 +34,7 @@ void TagEditorGroups::merge(const QString& listText, GroupOrigin origin)
 QString TagEditorGroups::refusalOf(const QString& name) const
 {
     if (find(name) >= 0)
-        return QStringLiteral("Diese Gruppe ist bereits zugeordnet!");
+        return QCoreApplication::translate("TagEditorGroups", "Diese Gruppe ist bereits zugeordnet!");
     return groupNameRefusal(name.trimmed());
 }
 
@@ -74,9 +76,11 @@ qsizetype TagEditorGroups::find(const QString& name) const
 QString groupNameRefusal(const QString& name)
 {
     if (name.contains(separator))
-        return QStringLiteral("Gruppennamen dürfen kein \"/\" enthalten, es trennt die Gruppen im Tag!");
+        return QCoreApplication::translate("TagEditorGroups",
+                                           "Gruppennamen dürfen kein \"/\" enthalten, es trennt die Gruppen im Tag!");
     const bool storable = std::ranges::none_of(name, isControl) && DecodeWindows1252(EncodeWindows1252(name)) == name;
     if (!storable)
-        return QStringLiteral("Der Gruppenname enthält Zeichen, die im Tag nicht gespeichert werden können!");
+        return QCoreApplication::translate(
+            "TagEditorGroups", "Der Gruppenname enthält Zeichen, die im Tag nicht gespeichert werden können!");
     return {};
 }

@@ -16,6 +16,7 @@
 #include "storage/replacement_file.h"
 #include "storage/text_file_error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -24,7 +25,7 @@
 #include <cstring>
 
 namespace {
-const QString lineBreak = QStringLiteral("\n\r");
+const QLatin1String lineBreak("\n\r");
 
 constexpr std::size_t sideIndex(TagSide side) { return side == TagSide::Simple ? 0 : 1; }
 
@@ -137,21 +138,21 @@ QString printableAscii(const QString& text)
     return kept;
 }
 
-QString loadWarning(const char* which, const QString& error)
+QString loadWarning(const QString& which, const QString& error)
 {
-    return QStringLiteral("Es ist ein Fehler beim Laden aufgetreten") + QLatin1String(which) + lineBreak
+    return QCoreApplication::translate("TagEditorModel", "Es ist ein Fehler beim Laden aufgetreten") + which + lineBreak
         + QStringLiteral("( ") + error + QStringLiteral(")");
 }
 
-QString saveWarning(const char* which, const QString& error)
+QString saveWarning(const QString& which, const QString& error)
 {
-    return QStringLiteral("Es ist ein Fehler beim Speichern aufgetreten") + QLatin1String(which) + lineBreak
-        + QStringLiteral("(") + error + QStringLiteral(")");
+    return QCoreApplication::translate("TagEditorModel", "Es ist ein Fehler beim Speichern aufgetreten") + which
+        + lineBreak + QStringLiteral("(") + error + QStringLiteral(")");
 }
 
 QString renameWarning(const QString& reason)
 {
-    const QString text = QStringLiteral("Fehler beim Umbenennen der Datei");
+    const QString text = QCoreApplication::translate("TagEditorModel", "Fehler beim Umbenennen der Datei");
     return reason.isEmpty() ? text : text + lineBreak + QStringLiteral("(") + reason + QStringLiteral(")");
 }
 
@@ -232,7 +233,7 @@ void TagEditorModel::load()
 
 void TagEditorModel::readStream(bool fullScan)
 {
-    status(QStringLiteral("Lese Frameheader"));
+    status(QCoreApplication::translate("TagEditorModel", "Lese Frameheader"));
     RHeaderinf header;
     TMediaInfo::ReadFrameHeader(
         path_, fullScan, false, [this](const QString& text) { status(text); }, header);
@@ -255,10 +256,11 @@ void TagEditorModel::loadSimple()
         page.editable = write;
     } else {
         page.error = simple_.error();
-        showWarning(loadWarning(" (simple tag)", page.error));
+        showWarning(loadWarning(QCoreApplication::translate("TagEditorModel", " (simple tag)"), page.error));
     }
-    page.caption = simple_.tagPresent() ? TagTypText(simple_.tagTyp(), simple_.tagVers(), simple_.tagSize())
-                                        : TagTypText(tt_id3v1, 0, 0) + QStringLiteral(" (n.v.)");
+    page.caption = simple_.tagPresent()
+        ? TagTypText(simple_.tagTyp(), simple_.tagVers(), simple_.tagSize())
+        : TagTypText(tt_id3v1, 0, 0) + QCoreApplication::translate("TagEditorModel", " (n.v.)");
     simpleFields_ = shownSimple(simple_.supportedtags());
     loadedSimple_ = simpleFields_;
 }
@@ -280,18 +282,19 @@ void TagEditorModel::loadAdvanced()
     else if (!advanced_.Incomplete().isEmpty())
         page.error = advanced_.Incomplete();
     if (!page.error.isEmpty())
-        showWarning(loadWarning(" (advanced tag)", page.error));
+        showWarning(loadWarning(QCoreApplication::translate("TagEditorModel", " (advanced tag)"), page.error));
     page.editable = write && page.error.isEmpty();
     const RMediaFormat* format = MediaFormatOf(path_);
-    page.caption = advanced_.TagPresent()
-        ? TagTypText(advanced_.TagTyp(), advanced_.TagVers(), advanced_.TagSize())
-        : TagTypText(format ? format->tagtyp : tt_unsupported, 0, 0) + QStringLiteral(" (n.v.)");
+    page.caption = advanced_.TagPresent() ? TagTypText(advanced_.TagTyp(), advanced_.TagVers(), advanced_.TagSize())
+                                          : TagTypText(format ? format->tagtyp : tt_unsupported, 0, 0)
+            + QCoreApplication::translate("TagEditorModel", " (n.v.)");
     advancedFields_ = shownAdvanced(advanced_.supportedtags());
     loadedAdvanced_ = advancedFields_;
     for (const RAdvancedRawTag& frame : advanced_.moretags())
         keptFrames_ << frame.framename + QLatin1Char(' ')
-                + (frame.frameiscompressedorencryped ? QStringLiteral("compressed/encrypted")
-                                                     : printableAscii(frame.framewertString));
+                + (frame.frameiscompressedorencryped
+                       ? QCoreApplication::translate("TagEditorModel", "compressed/encrypted")
+                       : printableAscii(frame.framewertString));
     if (ratingSupported_) {
         groups_.merge(advancedFields_.v_groups, GroupOrigin::File);
         ratingOn_ = advancedFields_.v_rating != 0;
@@ -306,7 +309,8 @@ bool TagEditorModel::runAutomatic()
     if (!automatic())
         return false;
     if (ext_->i_gruppen.isEmpty() && ext_->i_wertung <= 0) {
-        showWarning(QStringLiteral("Tageditor mit Aktion aufgerufen, aber keine Gruppe und Wertung übergeben!"));
+        showWarning(QCoreApplication::translate(
+            "TagEditorModel", "Tageditor mit Aktion aufgerufen, aber keine Gruppe und Wertung übergeben!"));
         return false;
     }
     ext_->o_aktion = oa_AutoOk;
@@ -336,8 +340,8 @@ bool TagEditorModel::runAutomatic()
 
 QString TagEditorModel::windowCaption() const
 {
-    const QString caption = QStringLiteral("Dateiinformationen / Tageditor");
-    return changed_ ? caption + QStringLiteral(" (geändert)") : caption;
+    const QString caption = QCoreApplication::translate("TagEditorModel", "Dateiinformationen / Tageditor");
+    return changed_ ? caption + QCoreApplication::translate("TagEditorModel", " (geändert)") : caption;
 }
 
 QString TagEditorModel::positionText() const { return ext_ ? ext_->i_posinf : QString(); }
@@ -438,7 +442,8 @@ bool TagEditorModel::addGroup(const QString& name)
 bool TagEditorModel::removeGroup(int row)
 {
     if (!groups_.remove(row)) {
-        showWarning(QStringLiteral("Bitte zuerst Gruppe wählen aus der diese Datei entfernt werden soll!"));
+        showWarning(QCoreApplication::translate(
+            "TagEditorModel", "Bitte zuerst Gruppe wählen aus der diese Datei entfernt werden soll!"));
         return false;
     }
     change(TagSide::Advanced);
@@ -511,8 +516,8 @@ bool TagEditorModel::deleteTag(TagSide side)
         error = advanced_.Error();
     }
     if (!killed) {
-        showWarning(QStringLiteral("Fehler beim Löschen des Tags") + lineBreak + QStringLiteral("(") + error
-                    + QStringLiteral(")"));
+        showWarning(QCoreApplication::translate("TagEditorModel", "Fehler beim Löschen des Tags") + lineBreak
+                    + QStringLiteral("(") + error + QStringLiteral(")"));
         return false;
     }
     changed_ = true;
@@ -589,8 +594,8 @@ bool TagEditorModel::exportPicture(int index, const QString& target)
         file.commit();
         return true;
     } catch (const std::exception& error) {
-        showWarning(QStringLiteral("Fehler beim Exportieren des Covers nach ") + target + lineBreak
-                    + QStringLiteral("(") + QString::fromUtf8(error.what()) + QStringLiteral(")"));
+        showWarning(QCoreApplication::translate("TagEditorModel", "Fehler beim Exportieren des Covers nach ") + target
+                    + lineBreak + QStringLiteral("(") + QString::fromUtf8(error.what()) + QStringLiteral(")"));
         return false;
     }
 }
@@ -629,7 +634,8 @@ TagEditorRename TagEditorModel::rename(const QString& newName)
     }
     const QString target = SiblingPath(path_, newName);
     if (PathTaken(target)) {
-        showWarning(renameWarning(QStringLiteral("Eine Datei dieses Namens existiert bereits")));
+        showWarning(
+            renameWarning(QCoreApplication::translate("TagEditorModel", "Eine Datei dieses Namens existiert bereits")));
         return TagEditorRename::Failed;
     }
     const std::unique_ptr<MoveJournal> journal = runJournal(QStringLiteral("Tageditor"));
@@ -660,13 +666,14 @@ bool TagEditorModel::leave(Rtageditextoutaktion action)
         return true;
     bool saved = false;
     if (path_.isEmpty())
-        showWarning(QStringLiteral("interner Fehler: geladener Dateiname ungbekannt!"));
+        showWarning(QCoreApplication::translate("TagEditorModel", "interner Fehler: geladener Dateiname ungbekannt!"));
     else if (!QFileInfo::exists(path_))
-        showWarning(QStringLiteral("interner Fehler: geladener Dateiname existiert nicht!"));
+        showWarning(
+            QCoreApplication::translate("TagEditorModel", "interner Fehler: geladener Dateiname existiert nicht!"));
     else {
-        status(QStringLiteral("Speichern wird vorbreitet"));
+        status(QCoreApplication::translate("TagEditorModel", "Speichern wird vorbreitet"));
         RemoveReadOnly(path_);
-        status(QStringLiteral("Aktualisieren der Datei"));
+        status(QCoreApplication::translate("TagEditorModel", "Aktualisieren der Datei"));
         saved = save();
     }
     // The window stays open: leaving by "Abbruch" after this must not read as left by "Ok".
@@ -693,11 +700,11 @@ bool TagEditorModel::saveSimple()
 {
     if (!writes(TagSide::Simple, simple_.tagPresent(), simpleFields_ == RSimpleTags{}))
         return true;
-    status(QStringLiteral("Aktualisieren der Datei (einfacher Tag)"));
+    status(QCoreApplication::translate("TagEditorModel", "Aktualisieren der Datei (einfacher Tag)"));
     simple_.setsupportedtags(asRead(simpleFields_, loadedSimple_, simple_.supportedtags()));
     if (simple_.savetofile(path_))
         return true;
-    showWarning(saveWarning(" (simple tag)", simple_.error()));
+    showWarning(saveWarning(QCoreApplication::translate("TagEditorModel", " (simple tag)"), simple_.error()));
     return false;
 }
 
@@ -711,11 +718,13 @@ bool TagEditorModel::saveAdvanced()
     const bool empty = tags == RAdvancedTags{} && advanced_.Covers().isEmpty() && advanced_.moretags().isEmpty();
     if (!writes(TagSide::Advanced, advanced_.TagPresent(), empty))
         return true;
-    status(QStringLiteral("Aktualisieren der Datei (erweiterter Tag)"));
+    status(QCoreApplication::translate("TagEditorModel", "Aktualisieren der Datei (erweiterter Tag)"));
     advanced_.setsupportedtags(tags);
-    TagWriteProgress progress([this](const QString& text) { status(QStringLiteral("Aktualisiere Tag: ") + text); });
+    TagWriteProgress progress([this](const QString& text) {
+        status(QCoreApplication::translate("TagEditorModel", "Aktualisiere Tag: ") + text);
+    });
     if (advanced_.savetofile(path_, progress.callback(), unicode_))
         return true;
-    showWarning(saveWarning(" (advanced tag)", advanced_.Error()));
+    showWarning(saveWarning(QCoreApplication::translate("TagEditorModel", " (advanced tag)"), advanced_.Error()));
     return false;
 }

@@ -4,6 +4,8 @@
 #include "functions/tags/file_name_text.h"
 #include "media/tag_text.h"
 
+#include <QCoreApplication>
+
 ArtistTitle artistTitleFromFileName(const QString& path)
 {
     const QString name = NameWithoutExt(path);
@@ -46,6 +48,6 @@ QString renameNameRefusal(const QString& name)
 {
     if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
         || name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
-        return QStringLiteral("Ungültiger Dateiname");
+        return QCoreApplication::translate("TagEditorNames", "Ungültiger Dateiname");
     return {};
 }
