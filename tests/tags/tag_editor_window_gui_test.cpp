@@ -1,3 +1,4 @@
+#include "fingerprint/afp_memory.h"
 #include "functions/tags/gui/tageditor_cover_dialog.h"
 #include "functions/tags/gui/tageditor_launch.h"
 #include "functions/tags/gui/tageditor_window.h"
@@ -223,4 +224,24 @@ TEST_F(TagEditorWindow, ADroppedMediaFileIsOpenedInTheEditor)
     });
     editor.anzeigen(first, nullptr);
     EXPECT_EQ(loaded(first).Title, "Eins!");
+}
+
+TEST_F(TagEditorWindow, RecognitionNeedsTheFingerprintStoreOfTheCall)
+{
+    const QString path = mp3("a.mp3", artistTitle("A", "Eins"));
+    const QString store = files.filePath("store/");
+    QDir().mkpath(store);
+    QList<bool> enabled;
+    const auto look = [&] {
+        WhenModal<TTageditor> act([&](TTageditor* w) {
+            enabled << w->b_erkennen->isEnabled();
+            leaveWith(w, w->b_abbruch);
+        });
+        editTagsOfFile(editor, {path, store, files.filePath("x.ini")});
+    };
+    look();  // no store in the folder yet
+    TAFPmemory memory;
+    ASSERT_TRUE(memory.Init(store));
+    look();
+    EXPECT_EQ(enabled, (QList<bool>{false, true}));
 }

@@ -4,6 +4,7 @@
 #include "exec/shell_open.h"
 #include "functions/tags/gui/tageditor_cover_dialog.h"
 #include "functions/tags/tag_editor_genres.h"
+#include "functions/tags/title_search.h"
 #include "platform/notifier.h"
 #include "session/gui/form_hook.h"
 #include "session/gui/form_placement.h"
@@ -66,7 +67,10 @@ QString droppedFile(const QMimeData* data)
 }
 }  // namespace
 
-TTageditor::TTageditor(LanguageStore& languages, QWidget* parent) : QDialog(parent, Qt::Window), languages_(languages)
+TTageditor::TTageditor(LanguageStore& languages, QWidget* parent)
+    : QDialog(parent, Qt::Window),
+      languages_(languages),
+      fTageditorFingerprintDlg(new TTageditorFingerprintDlg(this))
 {
     setObjectName(QStringLiteral("TTageditor"));
     setAcceptDrops(true);
@@ -406,6 +410,7 @@ QWidget* TTageditor::buildButtons()
     row->addWidget(lbstatus, 1);
     for (QPushButton* b : {b_vorherige, b_naechste, b_ok, b_abbruch})
         row->addWidget(b);
+    connect(b_erkennen, &QPushButton::clicked, this, &TTageditor::recognise);
     connect(b_vorherige, &QPushButton::clicked, this, [this] { leave(oa_Prev); });
     connect(b_naechste, &QPushButton::clicked, this, [this] { leave(oa_Next); });
     connect(b_ok, &QPushButton::clicked, this, [this] { leave(oa_Ok); });
@@ -482,7 +487,7 @@ void TTageditor::showAll(bool firstPage)
     lbposinf->setVisible(!lbposinf->text().isEmpty());
     b_vorherige->setEnabled(model_.prevNextEnabled());
     b_naechste->setEnabled(model_.prevNextEnabled());
-    b_erkennen->setEnabled(false);
+    b_erkennen->setEnabled(!model_.path().isEmpty() && !dbPath_.isEmpty() && DataMemoryExists(dbPath_));
     for (QPushButton* b : {b_umbenennen, b_abspielen, b_mehr, b_scannen, b_ok})
         b->setEnabled(!model_.path().isEmpty());
 
@@ -710,6 +715,16 @@ void TTageditor::renameFile()
         QStringLiteral("Umbenennen"), QStringLiteral("Bitte neuen Namen eingeben:"), model_.renameProposal(fromTag));
     if (name && model_.rename(*name) == TagEditorRename::Renamed)
         showFileName();
+}
+
+void TTageditor::recognise()
+{
+    RAdvancedTags advanced;
+    RSimpleTags simple;
+    if (!fTageditorFingerprintDlg->anzeigen(model_.path(), dbPath_, advanced, simple, iniName_))
+        return;
+    model_.applyFoundTags(advanced, simple);
+    showFields();
 }
 
 void TTageditor::play()

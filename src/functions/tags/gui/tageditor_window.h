@@ -1,5 +1,6 @@
 #pragma once
 
+#include "functions/tags/gui/tageditor_fingerprint_dialog.h"
 #include "functions/tags/tag_editor_model.h"
 
 #include <QDialog>
@@ -119,6 +120,7 @@ private:
     void exportPicture();
     void deleteTag(TagSide side);
     void renameFile();
+    void recognise();
     void play();
     void leave(Rtageditextoutaktion action);
     // Opens a dropped file after the shown one was finished.
@@ -126,6 +128,7 @@ private:
 
     LanguageStore& languages_;
     TagEditorModel model_;
+    TTageditorFingerprintDlg* fTageditorFingerprintDlg;
     QString dbPath_;                    // the caller's fingerprint store, for "Erkennen"
     QString iniName_;                   // and its settings file
     QHash<int, QLineEdit*> lineEdits_;  // key: side * 100 + field
