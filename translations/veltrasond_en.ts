@@ -2986,6 +2986,18 @@
         <source>Die Bildschirmauflösung unterscheitet die Breite von 800 und/oder die Höhe von 600! In diesem Modus können nicht alle Formular richtig dargestellt werden!</source>
         <translation>The screen resolution is below a width of 800 and/or a height of 600! In this mode not all windows can be shown correctly!</translation>
     </message>
+    <message>
+        <source>Mediendatei öffnen</source>
+        <translation>Open media file</translation>
+    </message>
+    <message>
+        <source>Mediendateien (*.mp3 *.mp2 *.flac *.ogg *.wav *.aac *.wma *.mid *.midi *.aif *.aiff);;Alle Dateien (*)</source>
+        <translation>Media files (*.mp3 *.mp2 *.flac *.ogg *.wav *.aac *.wma *.mid *.midi *.aif *.aiff);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Mediendatei-Info / TAG-Editor...</source>
+        <translation>Media file info / tag editor...</translation>
+    </message>
 </context>
 <context>
     <name>TMemoryWindow</name>
@@ -3030,6 +3042,21 @@
     <message>
         <source>Fortsetzung:</source>
         <translation>Continued:</translation>
+    </message>
+</context>
+<context>
+    <name>TTageditorFingerprintDlg</name>
+    <message>
+        <source>Titelsuche</source>
+        <translation>Title search</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Doppelklick übernimmt die Tags der Datei</source>
+        <translation>Double-click takes over the tags of the file</translation>
     </message>
 </context>
 <context>
@@ -3974,6 +4001,49 @@
     <message>
         <source>Aufruf für Decoder/Encoder wurde eingefügt. Nach der Installation des externen Decoders sollten Sie die Konfiguration über das &quot;Testen&quot; Button überprüfen.</source>
         <translation>The decoder/encoder command was filled in. After installing the external decoder you should check the configuration with the &quot;Test&quot; button.</translation>
+    </message>
+</context>
+<context>
+    <name>TitleSearch</name>
+    <message>
+        <source>Analysiere Datei</source>
+        <translation>Analysing file</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht gelesen werden, bitte prüfen Sie die Decodereinstellungen</source>
+        <translation>The file could not be read; please check the decoder settings</translation>
+    </message>
+    <message>
+        <source>Es konnte kein gültiger Fingerabdruck erstellt werden</source>
+        <translation>No valid fingerprint could be made</translation>
+    </message>
+    <message>
+        <source>Lade Daten</source>
+        <translation>Loading data</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden der Datenbank</source>
+        <translation>Error while loading the database</translation>
+    </message>
+    <message>
+        <source>Durchsuche Datenbank</source>
+        <translation>Searching the database</translation>
+    </message>
+    <message>
+        <source>Keine Übereinstimmung gefunden</source>
+        <translation>No match found</translation>
+    </message>
+    <message>
+        <source>Es wurde leider kein Treffer in der Datenbank gefunden</source>
+        <translation>Sorry, no match was found in the database</translation>
+    </message>
+    <message>
+        <source>Identische Titel gefunden</source>
+        <translation>Identical titles found</translation>
+    </message>
+    <message>
+        <source>Datei %1 existiert nicht, daher konnte kein Tag übernommen werden</source>
+        <translation>File %1 does not exist, so no tag could be taken over</translation>
     </message>
 </context>
 <context>
