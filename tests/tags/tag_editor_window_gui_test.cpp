@@ -245,3 +245,22 @@ TEST_F(TagEditorWindow, RecognitionNeedsTheFingerprintStoreOfTheCall)
     look();
     EXPECT_EQ(enabled, (QList<bool>{false, true}));
 }
+
+TEST_F(TagEditorWindow, AnAutomaticCallSavesWithoutWaitingForTheUser)
+{
+    const QString path = mp3("a.mp3", artistTitle("A", "Eins"));
+    WhenModal<TTageditor> never([](TTageditor* w) {
+        ADD_FAILURE() << "an automatic call waited for the user";
+        w->reject();
+    });
+    RTagEditExt call;
+    call.i_aktion = ia_AutoMergeRating;
+    call.i_wertung = 3;
+    call.i_gruppen = "Rock";
+    EXPECT_TRUE(editor.anzeigen(path, &call));
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(call.o_aktion, oa_AutoOk);
+    const RAdvancedTags saved = loaded(path);
+    EXPECT_EQ(saved.v_rating, 3);
+    EXPECT_EQ(saved.v_groups, "Rock");
+}

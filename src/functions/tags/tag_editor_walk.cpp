@@ -1,12 +1,14 @@
 #include "functions/tags/tag_editor_walk.h"
 
+#include <QCoreApplication>
+
 RTagEditExt TagEditorWalk::call(const QString& dbPath, const QString& iniName) const
 {
     RTagEditExt ext;
     ext.i_aktion = ia_ManLoad;
     const int count = static_cast<int>(files_.size());
     if (count > 1)
-        ext.i_posinf = QStringLiteral("Datei %1 von %2").arg(position_ + 1).arg(count);
+        ext.i_posinf = QCoreApplication::translate("TagEditorWalk", "Datei %1 von %2").arg(position_ + 1).arg(count);
     ext.i_prevnext = count > 1;
     ext.d_dbpath = dbPath;
     ext.d_ininame = iniName;

@@ -11,12 +11,12 @@
 TTagEditorCoverDlg::TTagEditorCoverDlg(QWidget* parent) : QDialog(parent), covertypen(new QListWidget(this))
 {
     setObjectName(QStringLiteral("TTagEditorCoverDlg"));
-    setWindowTitle(QStringLiteral("Cover hinzufügen/ändern"));
+    setWindowTitle(tr("Cover hinzufügen/ändern"));
     covertypen->setObjectName(QStringLiteral("covertypen"));
     covertypen->addItems(CoverTypeTexts());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Ok"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbruch"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Ok"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Abbruch"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(covertypen);
     layout->addWidget(buttons);

@@ -82,13 +82,12 @@ TTageditor::TTageditor(LanguageStore& languages, QWidget* parent)
     };
 
     auto* languageMenu = new QMenuBar(this);
-    QMenu* language = languageMenu->addMenu(QStringLiteral("Sprache"));
+    QMenu* language = languageMenu->addMenu(tr("Sprache"));
     connect(language->addAction(QStringLiteral("DE")), &QAction::triggered, this,
             [this] { chooseLanguage(languages_, QStringLiteral("DE")); });
     connect(language->addAction(QStringLiteral("EN")), &QAction::triggered, this,
             [this] { chooseLanguage(languages_, QStringLiteral("EN")); });
-    connect(language->addAction(QStringLiteral("Zurücksetzen")), &QAction::triggered, this,
-            [this] { resetLanguage(languages_); });
+    connect(language->addAction(tr("Zurücksetzen")), &QAction::triggered, this, [this] { resetLanguage(languages_); });
 
     auto* left = new QVBoxLayout;
     left->addWidget(buildInfoPanel(), 3);
@@ -99,10 +98,10 @@ TTageditor::TTageditor(LanguageStore& languages, QWidget* parent)
     tsid3v1 = buildTagPage(TagSide::Simple);
     tsmoretags = buildMoreTagsPage();
     tscover = buildCoverPage();
-    pagecontrol->addTab(tsid3v2, QStringLiteral("Tag"));
-    pagecontrol->addTab(tsid3v1, QStringLiteral("Abwärtskompatibler Tag"));
-    pagecontrol->addTab(tsmoretags, QStringLiteral("Tag (weitere)"));
-    pagecontrol->addTab(tscover, QStringLiteral("Cover"));
+    pagecontrol->addTab(tsid3v2, tr("Tag"));
+    pagecontrol->addTab(tsid3v1, tr("Abwärtskompatibler Tag"));
+    pagecontrol->addTab(tsmoretags, tr("Tag (weitere)"));
+    pagecontrol->addTab(tscover, tr("Cover"));
     auto* middle = new QHBoxLayout;
     middle->addLayout(left, 2);
     middle->addWidget(pagecontrol, 3);
@@ -137,16 +136,16 @@ QWidget* TTageditor::buildHeader()
     lbdateiname->installEventFilter(this);  // its width decides about the marquee
     connect(lbdateiname, &QLabel::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
-        connect(menu.addAction(QStringLiteral("Dateinamen kopieren")), &QAction::triggered, this,
+        connect(menu.addAction(tr("Dateinamen kopieren")), &QAction::triggered, this,
                 [this] { QApplication::clipboard()->setText(model_.path()); });
         menu.exec(lbdateiname->mapToGlobal(at));
     });
-    b_umbenennen = button(QStringLiteral("Ändern"), QStringLiteral("b_umbenennen"), header);
-    b_abspielen = button(QStringLiteral("Abspielen"), QStringLiteral("b_abspielen"), header);
-    b_mehr = button(QStringLiteral("Mehr"), QStringLiteral("b_mehr"), header);
+    b_umbenennen = button(tr("Ändern"), QStringLiteral("b_umbenennen"), header);
+    b_abspielen = button(tr("Abspielen"), QStringLiteral("b_abspielen"), header);
+    b_mehr = button(tr("Mehr"), QStringLiteral("b_mehr"), header);
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(QStringLiteral("Datei:"), header));
+    row->addWidget(new QLabel(tr("Datei:"), header));
     row->addWidget(lbdateiname, 1);
     row->addWidget(b_umbenennen);
     row->addWidget(b_abspielen);
@@ -159,14 +158,14 @@ QWidget* TTageditor::buildHeader()
 
 QWidget* TTageditor::buildInfoPanel()
 {
-    auto* panel = new QGroupBox(QStringLiteral("Format Informationen"), this);
+    auto* panel = new QGroupBox(tr("Format Informationen"), this);
     lbinfo = new QTreeWidget(panel);
     lbinfo->setObjectName(QStringLiteral("lbinfo"));
     lbinfo->setColumnCount(2);
     lbinfo->setHeaderHidden(true);
     lbinfo->setRootIsDecorated(false);
     lbinfo->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    b_scannen = button(QStringLiteral("Scannen"), QStringLiteral("b_scannen"), panel);
+    b_scannen = button(tr("Scannen"), QStringLiteral("b_scannen"), panel);
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(lbinfo, 1);
     layout->addWidget(b_scannen, 0, Qt::AlignRight);
@@ -180,9 +179,9 @@ QWidget* TTageditor::buildInfoPanel()
 
 QWidget* TTageditor::buildRatingPanel()
 {
-    auto* panel = new QGroupBox(QStringLiteral("Bewertung / Gruppierung"), this);
+    auto* panel = new QGroupBox(tr("Bewertung / Gruppierung"), this);
     panel->setObjectName(QStringLiteral("gbbewertung"));
-    cb_wertungeinaus = new QCheckBox(QStringLiteral("Wertung"), panel);
+    cb_wertungeinaus = new QCheckBox(tr("Wertung"), panel);
     cb_wertungeinaus->setObjectName(QStringLiteral("cb_wertungeinaus"));
     trwertung = new QSlider(Qt::Horizontal, panel);
     trwertung->setObjectName(QStringLiteral("trwertung"));
@@ -193,11 +192,11 @@ QWidget* TTageditor::buildRatingPanel()
     cbgruppe->setObjectName(QStringLiteral("cbgruppe"));
     cbgruppe->setEditable(true);
     cbgruppe->setInsertPolicy(QComboBox::NoInsert);
-    b_gruppehinzu = button(QStringLiteral("hinzuf."), QStringLiteral("b_gruppehinzu"), panel);
-    b_gruppeentf = button(QStringLiteral("entf."), QStringLiteral("b_gruppeentf"), panel);
+    b_gruppehinzu = button(tr("hinzuf."), QStringLiteral("b_gruppehinzu"), panel);
+    b_gruppeentf = button(tr("entf."), QStringLiteral("b_gruppeentf"), panel);
     mp3gruppen = new QTableWidget(0, 2, panel);
     mp3gruppen->setObjectName(QStringLiteral("mp3gruppen"));
-    mp3gruppen->setHorizontalHeaderLabels({QStringLiteral("Gruppe"), QStringLiteral("Herkunft")});
+    mp3gruppen->setHorizontalHeaderLabels({tr("Gruppe"), tr("Herkunft")});
     mp3gruppen->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     mp3gruppen->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     mp3gruppen->verticalHeader()->hide();
@@ -287,9 +286,9 @@ QWidget* TTageditor::buildTagPage(TagSide side)
         id3v2synpos->setObjectName(QStringLiteral("id3v2synpos"));
         id3v2synpos->setRange(0, std::numeric_limits<int>::max());
         id3v2synpos->setSingleStep(250);
-        id3v2synpos->setSuffix(QStringLiteral(" ms"));
-        place(QStringLiteral("Synch. Pos.:"), id3v2synpos, false);
-        cbunicode = new QCheckBox(QStringLiteral("Unicode Tags"), page);
+        id3v2synpos->setSuffix(tr(" ms"));
+        place(tr("Synch. Pos.:"), id3v2synpos, false);
+        cbunicode = new QCheckBox(tr("Unicode Tags"), page);
         cbunicode->setObjectName(QStringLiteral("cbunicode"));
         cbunicode->setChecked(true);
     }
@@ -302,12 +301,12 @@ QWidget* TTageditor::buildTagPage(TagSide side)
     const auto sideButton = [&](const QString& text, const QString& name) {
         return button(text, name + (advanced ? QStringLiteral("v2") : QStringLiteral("v1")), page);
     };
-    QPushButton* copy = advanced ? button(QStringLiteral("Kopiere zu komp. Tag"), QStringLiteral("ID3v2ID3v1"), page)
-                                 : button(QStringLiteral("Kopiere zu Tag"), QStringLiteral("ID3v1ID3v2"), page);
-    QPushButton* fromName = sideButton(QStringLiteral("Aus Dateiname"), QStringLiteral("b_ausdateiname"));
-    QPushButton* swap = sideButton(QStringLiteral("Titel <-> Artist"), QStringLiteral("b_tauschen"));
-    QPushButton* album = sideButton(QStringLiteral("Album = Ordner"), QStringLiteral("b_albumordner"));
-    QPushButton* remove = sideButton(QStringLiteral("Löschen"), QStringLiteral("b_loeschen"));
+    QPushButton* copy = advanced ? button(tr("Kopiere zu komp. Tag"), QStringLiteral("ID3v2ID3v1"), page)
+                                 : button(tr("Kopiere zu Tag"), QStringLiteral("ID3v1ID3v2"), page);
+    QPushButton* fromName = sideButton(tr("Aus Dateiname"), QStringLiteral("b_ausdateiname"));
+    QPushButton* swap = sideButton(tr("Titel <-> Artist"), QStringLiteral("b_tauschen"));
+    QPushButton* album = sideButton(tr("Album = Ordner"), QStringLiteral("b_albumordner"));
+    QPushButton* remove = sideButton(tr("Löschen"), QStringLiteral("b_loeschen"));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {copy, fromName, swap, album})
         buttons->addWidget(b);
@@ -367,9 +366,9 @@ QWidget* TTageditor::buildCoverPage()
     imgcover->setMinimumSize(coverViewSize, coverViewSize);
     imgcover->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     imgcover->installEventFilter(this);  // the picture fills the room it has
-    b_coverhinzu = button(QStringLiteral("hinzufügen"), QStringLiteral("b_coverhinzu"), page);
-    b_coverloeschen = button(QStringLiteral("Alle Löschen"), QStringLiteral("b_coverloeschen"), page);
-    b_coverexport = button(QStringLiteral("Exportieren"), QStringLiteral("b_coverexport"), page);
+    b_coverhinzu = button(tr("hinzufügen"), QStringLiteral("b_coverhinzu"), page);
+    b_coverloeschen = button(tr("Alle Löschen"), QStringLiteral("b_coverloeschen"), page);
+    b_coverexport = button(tr("Exportieren"), QStringLiteral("b_coverexport"), page);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(b_coverhinzu);
     buttons->addWidget(b_coverloeschen);
@@ -397,12 +396,12 @@ QWidget* TTageditor::buildButtons()
     lbposinf->setObjectName(QStringLiteral("lbposinf"));
     lbstatus = new QLabel(bar);
     lbstatus->setObjectName(QStringLiteral("lbstatus"));
-    b_erkennen = button(QStringLiteral("Erkennen"), QStringLiteral("b_erkennen"), bar);
-    b_erkennen->setToolTip(QStringLiteral("Titel über den Fingerabdruck im Datenspeicher suchen"));
-    b_vorherige = button(QStringLiteral("Vorherige"), QStringLiteral("b_vorherige"), bar);
-    b_naechste = button(QStringLiteral("Nächste"), QStringLiteral("b_naechste"), bar);
-    b_ok = button(QStringLiteral("Ok"), QStringLiteral("b_ok"), bar);
-    b_abbruch = button(QStringLiteral("Abbruch"), QStringLiteral("b_abbruch"), bar);
+    b_erkennen = button(tr("Erkennen"), QStringLiteral("b_erkennen"), bar);
+    b_erkennen->setToolTip(tr("Titel über den Fingerabdruck im Datenspeicher suchen"));
+    b_vorherige = button(tr("Vorherige"), QStringLiteral("b_vorherige"), bar);
+    b_naechste = button(tr("Nächste"), QStringLiteral("b_naechste"), bar);
+    b_ok = button(tr("Ok"), QStringLiteral("b_ok"), bar);
+    b_abbruch = button(tr("Abbruch"), QStringLiteral("b_abbruch"), bar);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(lbposinf);
@@ -543,7 +542,8 @@ void TTageditor::showFields()
     for (int s = 0; s < sides; ++s) {
         const TagSide side = s == 0 ? TagSide::Simple : TagSide::Advanced;
         for (const EditorFieldLayout& layout : editorFieldLayouts(side))
-            if (QLineEdit* edit = lineEdit(side, layout.field); edit && edit->text() != model_.field(side, layout.field))
+            if (QLineEdit* edit = lineEdit(side, layout.field);
+                edit && edit->text() != model_.field(side, layout.field))
                 edit->setText(model_.field(side, layout.field));
     }
     const QString comment = model_.field(TagSide::Advanced, EditorField::Comment);
@@ -641,11 +641,10 @@ void TTageditor::addGroup()
 {
     QString name = cbgruppe->currentText().trimmed();
     if (name.isEmpty()) {
-        if (!askYesNo(QStringLiteral("Bitte wählen Sie eine Gruppe aus, die Sie der Datei zuordnen möchten!") + "\n"
-                      + QStringLiteral("Wollen Sie jetzt eine neue Gruppe anlegen und dieser Datei zuordnen?")))
+        if (!askYesNo(tr("Bitte wählen Sie eine Gruppe aus, die Sie der Datei zuordnen möchten!") + "\n"
+                      + tr("Wollen Sie jetzt eine neue Gruppe anlegen und dieser Datei zuordnen?")))
             return;
-        const std::optional<QString> typed =
-            askText(QStringLiteral("Gruppenname"), QStringLiteral("Bitte neuen Gruppennamen eingeben:"), {});
+        const std::optional<QString> typed = askText(tr("Gruppenname"), tr("Bitte neuen Gruppennamen eingeben:"), {});
         if (!typed || typed->trimmed().isEmpty())
             return;
         name = typed->trimmed();
@@ -666,9 +665,9 @@ void TTageditor::removeGroup()
 
 void TTageditor::addPicture()
 {
-    const QString file = chooseFile(this, QStringLiteral("Cover hinzufügen/ändern"), QFileInfo(model_.path()).path(),
-                                    QStringLiteral("Bilder (*.gif *.png *.jpg *.jpeg *.bmp *.tif *.tiff);;"
-                                                   "Alle Dateien (*)"));
+    const QString file = chooseFile(this, tr("Cover hinzufügen/ändern"), QFileInfo(model_.path()).path(),
+                                    tr("Bilder (*.gif *.png *.jpg *.jpeg *.bmp *.tif *.tiff);;"
+                                       "Alle Dateien (*)"));
     if (file.isEmpty())
         return;
     quint8 type = 3;  // "Cover (front)"
@@ -686,17 +685,17 @@ void TTageditor::exportPicture()
     const QString proposal = index >= 0 ? model_.exportPath(index) : QString();
     if (proposal.isEmpty())
         return;
-    const QString target = chooseSaveFile(this, QStringLiteral("Cover exportieren"), proposal);
+    const QString target = chooseSaveFile(this, tr("Cover exportieren"), proposal);
     if (target.isEmpty())
         return;
-    if (QFileInfo::exists(target) && !askYesNo(QStringLiteral("Datei existiert bereits, überschreiben?")))
+    if (QFileInfo::exists(target) && !askYesNo(tr("Datei existiert bereits, überschreiben?")))
         return;
     model_.exportPicture(index, target);
 }
 
 void TTageditor::deleteTag(TagSide side)
 {
-    if (!askYesNo(QStringLiteral("Tag vollständig löschen? (wird sofort ausgeführt)")))
+    if (!askYesNo(tr("Tag vollständig löschen? (wird sofort ausgeführt)")))
         return;
     model_.deleteTag(side);
     showFields();
@@ -709,10 +708,9 @@ void TTageditor::renameFile()
     // Counts as a change even when the rename is cancelled, so "Ok" saves the tags typed so far.
     model_.markChanged();
     showCaption();
-    const bool fromTag =
-        askYesNo(QStringLiteral("Wollen Sie einen neuen Dateinamen aus dem Tag erzeugen (sofern möglich)?"));
-    const std::optional<QString> name = askText(
-        QStringLiteral("Umbenennen"), QStringLiteral("Bitte neuen Namen eingeben:"), model_.renameProposal(fromTag));
+    const bool fromTag = askYesNo(tr("Wollen Sie einen neuen Dateinamen aus dem Tag erzeugen (sofern möglich)?"));
+    const std::optional<QString> name =
+        askText(tr("Umbenennen"), tr("Bitte neuen Namen eingeben:"), model_.renameProposal(fromTag));
     if (name && model_.rename(*name) == TagEditorRename::Renamed)
         showFileName();
 }
@@ -743,7 +741,7 @@ void TTageditor::leave(Rtageditextoutaktion action)
 
 void TTageditor::openDropped(const QString& path)
 {
-    if (model_.changed() && askYesNo(QStringLiteral("Sollen die Änderungen an der Datei gespeichert werden?"))
+    if (model_.changed() && askYesNo(tr("Sollen die Änderungen an der Datei gespeichert werden?"))
         && !model_.leave(oa_Ok))
         return;
     // The caller's record speaks of the file it passed; the dropped one is edited on its own.
