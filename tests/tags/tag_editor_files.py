@@ -17,14 +17,10 @@ from mutagen.flac import FLAC, Picture
 from mutagen.id3 import (APIC, COMM, ID3, POPM, PRIV, TALB, TCOM, TCON, TDRC, TIT2, TPE1, TPE2, TRCK, TXXX, USLT,
                          WXXX)
 
-
-def picture(size):
-    with tempfile.TemporaryDirectory() as tmp:
-        path = os.path.join(tmp, "p.png")
-        subprocess.run(["ffmpeg", "-v", "error", "-f", "lavfi", "-i", "testsrc=size=%s" % size, "-frames:v", "1", path],
-                       check=True)
-        with open(path, "rb") as f:
-            return f.read()
+# The pictures are made as for the tag command tests (real PNGs by ffmpeg); no bytecode beside the sources.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tag_edit_files import picture  # noqa: E402
 
 
 def make(folder):
@@ -51,7 +47,7 @@ def make(folder):
             tag.add(WXXX(encoding=3, desc="Shop", url="http://shop.example"))
             tag.add(POPM(email="rating@winamp.com", rating=196, count=12))
             tag.add(PRIV(owner="example.org", data=b"\x01\x02\x03"))
-            tag.add(APIC(encoding=3, mime="image/png", type=3, desc="Vorne", data=picture("40x30")))
+            tag.add(APIC(encoding=3, mime="image/png", type=3, desc="Vorne", data=picture("png", "40x30")))
             tag.save(path, v1=0, v2_version=version)
         flac = os.path.join(folder, "a.flac")
         subprocess.run(["flac", "-s", "-f", wav, "-o", flac], check=True)
@@ -62,11 +58,11 @@ def make(folder):
                            ("LYRICS", "Erste Zeile\nZweite Zeile")]:
             tags[key] = value
         front = Picture()
-        front.type, front.mime, front.desc, front.data = 3, "image/png", "Vorne", picture("40x30")
+        front.type, front.mime, front.desc, front.data = 3, "image/png", "Vorne", picture("png", "40x30")
         tags.add_picture(front)
         tags.save()
     with open(os.path.join(folder, "neu.png"), "wb") as f:
-        f.write(picture("32x24"))
+        f.write(picture("png", "32x24"))
 
 
 def digest(data):

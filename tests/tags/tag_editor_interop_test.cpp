@@ -19,7 +19,7 @@ struct TagEditorInterop : ShellTest {
     void SetUp() override
     {
         ShellTest::SetUp();
-        for (const char* tool : {"lame", "sox", "ffmpeg", "flac", "mutagen-inspect"})
+        for (const char* tool : {"lame", "sox", "ffmpeg", "flac", "eyeD3", "mutagen-inspect"})
             if (findTool(tool).isEmpty())
                 GTEST_SKIP() << tool << " is needed (scripts/setup.sh)";
         toolOutput("/usr/bin/python3", {script, "make", root.path()});

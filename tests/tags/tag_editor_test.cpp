@@ -241,6 +241,12 @@ TEST_F(TagEditorTest, CopiesBetweenTheTagsAndNamesFromTheFile)
     EXPECT_EQ(model.field(TagSide::Simple, EditorField::Artist), "Ein LiedRemix");
     model.albumFromFolder(TagSide::Advanced);
     EXPECT_EQ(model.field(TagSide::Advanced, EditorField::Album), QFileInfo(files.path()).fileName());
+    // The title search fills only the tags the found file has; the rest stays as shown.
+    RAdvancedTags found = model.shownAdvancedTags();
+    found.composer = "Gefunden";
+    model.applyFoundTags(found, model.shownSimpleTags());
+    EXPECT_EQ(model.field(TagSide::Advanced, EditorField::Composer), "Gefunden");
+    EXPECT_EQ(model.field(TagSide::Simple, EditorField::Artist), "Ein LiedRemix");
 
     ASSERT_TRUE(model.leave(oa_Ok));
     TSimpleTag simple;
@@ -248,6 +254,24 @@ TEST_F(TagEditorTest, CopiesBetweenTheTagsAndNamesFromTheFile)
     EXPECT_EQ(simple.Artist(), "Ein LiedRemix");
     EXPECT_EQ(simple.Title(), "Die Band");
     EXPECT_EQ(simple.genre(), "");
+}
+
+TEST_F(TagEditorTest, ADeletedTagIsGoneAndNotWrittenBack)
+{
+    const QString path = mp3("a.mp3", tagged(), simpleTagged());
+    model.open(path, &ext);
+    ASSERT_TRUE(model.deleteTag(TagSide::Advanced));
+    EXPECT_TRUE(model.changed());
+    EXPECT_EQ(model.page(TagSide::Advanced).caption, "ID3v2 (n.v.)");
+    EXPECT_EQ(model.field(TagSide::Advanced, EditorField::Title), "");
+    EXPECT_FALSE(model.ratingOn());
+    ASSERT_TRUE(model.leave(oa_Ok));
+    TAdvancedTag advanced;
+    ASSERT_TRUE(advanced.loadfromfile(path, true));
+    EXPECT_FALSE(advanced.TagPresent());
+    TSimpleTag simple;
+    ASSERT_TRUE(simple.loadfromfile(path));
+    EXPECT_EQ(simple.Title(), "Lied v1");
 }
 
 TEST_F(TagEditorTest, GroupRefusalsAreShown)

@@ -120,7 +120,11 @@ public:
     // Removes the tag from the file at once (the window asked) and empties that side; false with a
     // warning when it failed.
     bool deleteTag(TagSide side);
-    // Replaces both sides by the tags the title search found.
+    // Both sides' fields as shown, as records (for the title search, which fills only the tags the found
+    // file has).
+    const RAdvancedTags& shownAdvancedTags() const { return advancedFields_; }
+    const RSimpleTags& shownSimpleTags() const { return simpleFields_; }
+    // Replaces the text fields of both sides by the tags the title search found.
     void applyFoundTags(const RAdvancedTags& advanced, const RSimpleTags& simple);
 
     // --- Pictures ---
