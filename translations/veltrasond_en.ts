@@ -2994,6 +2994,18 @@
         <source>Die Bildschirmauflösung unterscheitet die Breite von 800 und/oder die Höhe von 600! In diesem Modus können nicht alle Formular richtig dargestellt werden!</source>
         <translation>The screen resolution is below a width of 800 and/or a height of 600! In this mode not all windows can be shown correctly!</translation>
     </message>
+    <message>
+        <source>Mediendatei öffnen</source>
+        <translation>Open media file</translation>
+    </message>
+    <message>
+        <source>Mediendateien (*.mp3 *.mp2 *.flac *.ogg *.wav *.aac *.wma *.mid *.midi *.aif *.aiff);;Alle Dateien (*)</source>
+        <translation>Media files (*.mp3 *.mp2 *.flac *.ogg *.wav *.aac *.wma *.mid *.midi *.aif *.aiff);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Mediendatei-Info / TAG-Editor...</source>
+        <translation>Media file info / tag editor...</translation>
+    </message>
 </context>
 <context>
     <name>TMemoryWindow</name>
@@ -3038,6 +3050,239 @@
     <message>
         <source>Fortsetzung:</source>
         <translation>Continued:</translation>
+    </message>
+</context>
+<context>
+    <name>TTagEditorCoverDlg</name>
+    <message>
+        <source>Cover hinzufügen/ändern</source>
+        <translation>Add/change cover</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TTageditor</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Abwärtskompatibler Tag</source>
+        <translation>Backward-compatible tag</translation>
+    </message>
+    <message>
+        <source>Tag (weitere)</source>
+        <translation>Tag (more)</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <source>Dateinamen kopieren</source>
+        <translation>Copy file name</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Abspielen</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Mehr</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Datei:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Format Informationen</source>
+        <translation>Format information</translation>
+    </message>
+    <message>
+        <source>Scannen</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Bewertung / Gruppierung</source>
+        <translation>Rating / grouping</translation>
+    </message>
+    <message>
+        <source>Wertung</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>hinzuf.</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>entf.</source>
+        <translation>remove</translation>
+    </message>
+    <message>
+        <source>Gruppe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Herkunft</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>Synch. Pos.:</source>
+        <translation>Sync. pos.:</translation>
+    </message>
+    <message>
+        <source>Unicode Tags</source>
+        <translation>Unicode tags</translation>
+    </message>
+    <message>
+        <source>Kopiere zu komp. Tag</source>
+        <translation>Copy to compat. tag</translation>
+    </message>
+    <message>
+        <source>Kopiere zu Tag</source>
+        <translation>Copy to tag</translation>
+    </message>
+    <message>
+        <source>Aus Dateiname</source>
+        <translation>From file name</translation>
+    </message>
+    <message>
+        <source>Titel &lt;-&gt; Artist</source>
+        <translation>Title &lt;-&gt; Artist</translation>
+    </message>
+    <message>
+        <source>Album = Ordner</source>
+        <translation>Album = folder</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>hinzufügen</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>Alle Löschen</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Erkennen</source>
+        <translation>Identify</translation>
+    </message>
+    <message>
+        <source>Titel über den Fingerabdruck im Datenspeicher suchen</source>
+        <translation>Find the title by its fingerprint in the fingerprint database</translation>
+    </message>
+    <message>
+        <source>Vorherige</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Nächste</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Gruppe aus, die Sie der Datei zuordnen möchten!</source>
+        <translation>Please choose a group to assign to the file!</translation>
+    </message>
+    <message>
+        <source>Wollen Sie jetzt eine neue Gruppe anlegen und dieser Datei zuordnen?</source>
+        <translation>Do you want to create a new group now and assign it to this file?</translation>
+    </message>
+    <message>
+        <source>Gruppenname</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Bitte neuen Gruppennamen eingeben:</source>
+        <translation>Please enter the new group name:</translation>
+    </message>
+    <message>
+        <source>Cover hinzufügen/ändern</source>
+        <translation>Add/change cover</translation>
+    </message>
+    <message>
+        <source>Bilder (*.gif *.png *.jpg *.jpeg *.bmp *.tif *.tiff);;Alle Dateien (*)</source>
+        <translation>Pictures (*.gif *.png *.jpg *.jpeg *.bmp *.tif *.tiff);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Cover exportieren</source>
+        <translation>Export cover</translation>
+    </message>
+    <message>
+        <source>Datei existiert bereits, überschreiben?</source>
+        <translation>The file already exists. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>Tag vollständig löschen? (wird sofort ausgeführt)</source>
+        <translation>Delete the whole tag? (done at once)</translation>
+    </message>
+    <message>
+        <source>Wollen Sie einen neuen Dateinamen aus dem Tag erzeugen (sofern möglich)?</source>
+        <translation>Do you want to make a new file name from the tag (if possible)?</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Bitte neuen Namen eingeben:</source>
+        <translation>Please enter the new name:</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen an der Datei gespeichert werden?</source>
+        <translation>Save the changes to the file?</translation>
+    </message>
+</context>
+<context>
+    <name>TTageditorFingerprintDlg</name>
+    <message>
+        <source>Titelsuche</source>
+        <translation>Title search</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Doppelklick übernimmt die Tags der Datei</source>
+        <translation>Double-click takes over the tags of the file</translation>
     </message>
 </context>
 <context>
@@ -3215,6 +3460,324 @@
     <message>
         <source>Leistungseinstellung</source>
         <translation>Performance setting</translation>
+    </message>
+</context>
+<context>
+    <name>TagEditorFields</name>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Artist:</source>
+        <translation>Artist:</translation>
+    </message>
+    <message>
+        <source>Album:</source>
+        <translation>Album:</translation>
+    </message>
+    <message>
+        <source>Kommentar:</source>
+        <translation>Comment:</translation>
+    </message>
+    <message>
+        <source>Jahr:</source>
+        <translation>Year:</translation>
+    </message>
+    <message>
+        <source>Typ:</source>
+        <translation>Genre:</translation>
+    </message>
+    <message>
+        <source>Track:</source>
+        <translation>Track:</translation>
+    </message>
+    <message>
+        <source>Composer:</source>
+        <translation>Composer:</translation>
+    </message>
+    <message>
+        <source>Orig. Artist:</source>
+        <translation>Orig. artist:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Encoded v.:</source>
+        <translation>Encoded by:</translation>
+    </message>
+    <message>
+        <source>BPM:</source>
+        <translation>BPM:</translation>
+    </message>
+</context>
+<context>
+    <name>TagEditorGroups</name>
+    <message>
+        <source>Diese Gruppe ist bereits zugeordnet!</source>
+        <translation>This group is already assigned!</translation>
+    </message>
+    <message>
+        <source>Gruppennamen dürfen kein &quot;/&quot; enthalten, es trennt die Gruppen im Tag!</source>
+        <translation>Group names must not contain &quot;/&quot;, it separates the groups in the tag!</translation>
+    </message>
+    <message>
+        <source>Der Gruppenname enthält Zeichen, die im Tag nicht gespeichert werden können!</source>
+        <translation>The group name contains characters that cannot be stored in the tag!</translation>
+    </message>
+</context>
+<context>
+    <name>TagEditorInfo</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Spielzeit:</source>
+        <translation>Playing time:</translation>
+    </message>
+    <message>
+        <source>kBit</source>
+        <translation>kbit</translation>
+    </message>
+    <message>
+        <source> (Scan)</source>
+        <translation> (scan)</translation>
+    </message>
+    <message>
+        <source> (VBR)</source>
+        <translation> (VBR)</translation>
+    </message>
+    <message>
+        <source>Frames gelesen</source>
+        <translation>frames read</translation>
+    </message>
+    <message>
+        <source>Bytes/Frame</source>
+        <translation>bytes/frame</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Layer </source>
+        <translation>Layer </translation>
+    </message>
+    <message>
+        <source>CRC:</source>
+        <translation>CRC:</translation>
+    </message>
+    <message>
+        <source>Padding:</source>
+        <translation>Padding:</translation>
+    </message>
+    <message>
+        <source>Private:</source>
+        <translation>Private:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>Original:</source>
+        <translation>Original:</translation>
+    </message>
+    <message>
+        <source>Bitrate:</source>
+        <translation>Bit rate:</translation>
+    </message>
+    <message>
+        <source>Samplerate:</source>
+        <translation>Sample rate:</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Kanalmodus:</source>
+        <translation>Channel mode:</translation>
+    </message>
+    <message>
+        <source>Mode Extension:</source>
+        <translation>Mode extension:</translation>
+    </message>
+    <message>
+        <source>Emphasis:</source>
+        <translation>Emphasis:</translation>
+    </message>
+    <message>
+        <source> (Audio)</source>
+        <translation> (audio)</translation>
+    </message>
+    <message>
+        <source> (Video)</source>
+        <translation> (video)</translation>
+    </message>
+    <message>
+        <source> (Image)</source>
+        <translation> (image)</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>Geändert:</source>
+        <translation>Modified:</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Kanäle:</source>
+        <translation>Channels:</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>channels</translation>
+    </message>
+    <message>
+        <source>Datenrate:</source>
+        <translation>Data rate:</translation>
+    </message>
+    <message>
+        <source>kByte/sec</source>
+        <translation>kB/s</translation>
+    </message>
+    <message>
+        <source>Länge:</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>samples</translation>
+    </message>
+</context>
+<context>
+    <name>TagEditorModel</name>
+    <message>
+        <source>Es ist ein Fehler beim Laden aufgetreten</source>
+        <translation>An error occurred while loading</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler beim Speichern aufgetreten</source>
+        <translation>An error occurred while saving</translation>
+    </message>
+    <message>
+        <source>Fehler beim Umbenennen der Datei</source>
+        <translation>Error renaming the file</translation>
+    </message>
+    <message>
+        <source>Lese Frameheader</source>
+        <translation>Reading frame headers</translation>
+    </message>
+    <message>
+        <source> (simple tag)</source>
+        <translation> (simple tag)</translation>
+    </message>
+    <message>
+        <source> (n.v.)</source>
+        <translation> (none)</translation>
+    </message>
+    <message>
+        <source> (advanced tag)</source>
+        <translation> (advanced tag)</translation>
+    </message>
+    <message>
+        <source>compressed/encrypted</source>
+        <translation>compressed/encrypted</translation>
+    </message>
+    <message>
+        <source>Tageditor mit Aktion aufgerufen, aber keine Gruppe und Wertung übergeben!</source>
+        <translation>Tag editor called with an action, but neither a group nor a rating was passed!</translation>
+    </message>
+    <message>
+        <source>Dateiinformationen / Tageditor</source>
+        <translation>File information / tag editor</translation>
+    </message>
+    <message>
+        <source> (geändert)</source>
+        <translation> (changed)</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst Gruppe wählen aus der diese Datei entfernt werden soll!</source>
+        <translation>Please first choose the group this file is to be removed from!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Löschen des Tags</source>
+        <translation>Error deleting the tag</translation>
+    </message>
+    <message>
+        <source>Fehler beim Exportieren des Covers nach </source>
+        <translation>Error while exporting the cover to </translation>
+    </message>
+    <message>
+        <source>Eine Datei dieses Namens existiert bereits</source>
+        <translation>A file of this name already exists</translation>
+    </message>
+    <message>
+        <source>interner Fehler: geladener Dateiname ungbekannt!</source>
+        <translation>Internal error: the loaded file name is unknown!</translation>
+    </message>
+    <message>
+        <source>interner Fehler: geladener Dateiname existiert nicht!</source>
+        <translation>Internal error: the loaded file does not exist!</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbreitet</source>
+        <translation>Preparing to save</translation>
+    </message>
+    <message>
+        <source>Aktualisieren der Datei</source>
+        <translation>Updating the file</translation>
+    </message>
+    <message>
+        <source>Aktualisieren der Datei (einfacher Tag)</source>
+        <translation>Updating the file (simple tag)</translation>
+    </message>
+    <message>
+        <source>Aktualisieren der Datei (erweiterter Tag)</source>
+        <translation>Updating the file (advanced tag)</translation>
+    </message>
+    <message>
+        <source>Aktualisiere Tag: </source>
+        <translation>Updating tag: </translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden des Covers, bitte wählen Sie eine andere Datei bzw. einen anderen Dateityp</source>
+        <translation>Error while loading the cover; please choose another file or another file type</translation>
+    </message>
+</context>
+<context>
+    <name>TagEditorNames</name>
+    <message>
+        <source>Ungültiger Dateiname</source>
+        <translation>Invalid file name</translation>
+    </message>
+</context>
+<context>
+    <name>TagEditorWalk</name>
+    <message>
+        <source>Datei %1 von %2</source>
+        <translation>File %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -3675,6 +4238,49 @@
     <message>
         <source>Aufruf für Decoder/Encoder wurde eingefügt. Nach der Installation des externen Decoders sollten Sie die Konfiguration über das &quot;Testen&quot; Button überprüfen.</source>
         <translation>The decoder/encoder command was filled in. After installing the external decoder you should check the configuration with the &quot;Test&quot; button.</translation>
+    </message>
+</context>
+<context>
+    <name>TitleSearch</name>
+    <message>
+        <source>Analysiere Datei</source>
+        <translation>Analysing file</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht gelesen werden, bitte prüfen Sie die Decodereinstellungen</source>
+        <translation>The file could not be read; please check the decoder settings</translation>
+    </message>
+    <message>
+        <source>Es konnte kein gültiger Fingerabdruck erstellt werden</source>
+        <translation>No valid fingerprint could be made</translation>
+    </message>
+    <message>
+        <source>Lade Daten</source>
+        <translation>Loading data</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden der Datenbank</source>
+        <translation>Error while loading the database</translation>
+    </message>
+    <message>
+        <source>Durchsuche Datenbank</source>
+        <translation>Searching the database</translation>
+    </message>
+    <message>
+        <source>Keine Übereinstimmung gefunden</source>
+        <translation>No match found</translation>
+    </message>
+    <message>
+        <source>Es wurde leider kein Treffer in der Datenbank gefunden</source>
+        <translation>Sorry, no match was found in the database</translation>
+    </message>
+    <message>
+        <source>Identische Titel gefunden</source>
+        <translation>Identical titles found</translation>
+    </message>
+    <message>
+        <source>Datei %1 existiert nicht, daher konnte kein Tag übernommen werden</source>
+        <translation>File %1 does not exist, so no tag could be taken over</translation>
     </message>
 </context>
 <context>

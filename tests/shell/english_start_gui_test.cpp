@@ -1,16 +1,22 @@
 #include "app/composition/function_table.h"
 #include "functions/duplicates/gui/kopien_form.h"
+#include "functions/tags/gui/tageditor_window.h"
+#include "media/id3v2_test_tags.h"
 #include "session/startup.h"
 #include "shell/gui/function_chooser.h"
 #include "shell/gui/main_window.h"
 #include "shell/language_store.h"
 #include "support/main_window_start.h"
 #include "support/shell_test_fixture.h"
+#include "support/test_environment.h"
+#include "support/when_modal.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTranslator>
 
 // The program started in English: the translation the build made from translations/veltrasond_en.ts.
@@ -63,4 +69,31 @@ TEST_F(EnglishStart, TheFunctionChooserAndAFunctionFormSpeakEnglish)
     EXPECT_EQ(form.kopien_optionen->text(), "Settings");
     messages->expect(MessageKind::Information, "At least one drive to process must be given!");
     form.dateigroessenvergleichen_start->click();
+}
+
+TEST_F(EnglishStart, TheTagEditorSpeaksEnglish)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Beatles - Help.mp3");
+    writeFile(path, fakeAudio());
+    LanguageStore languages{folder.filePath("sprache.ini")};
+    TTageditor editor(languages);
+    bool shown = false;
+    WhenModal<TTageditor> act([&shown](TTageditor* window) {
+        shown = true;
+        EXPECT_EQ(window->windowTitle(), "File information / tag editor");
+        EXPECT_EQ(window->pagecontrol->tabText(window->pagecontrol->indexOf(window->tsid3v1)),
+                  "Backward-compatible tag");
+        QStringList captions;
+        for (const QLabel* caption : window->tsid3v2->findChildren<QLabel*>())
+            captions << caption->text();
+        EXPECT_TRUE(captions.contains("Title:")) << captions.join(" ").toStdString();
+        EXPECT_EQ(window->b_erkennen->text(), "Identify");
+        EXPECT_EQ(window->b_umbenennen->text(), "Change");
+        EXPECT_EQ(window->b_naechste->text(), "Next");
+        EXPECT_EQ(window->b_abbruch->text(), "Cancel");
+        window->b_abbruch->click();
+    });
+    editor.anzeigen(path, nullptr);
+    EXPECT_TRUE(shown);
 }

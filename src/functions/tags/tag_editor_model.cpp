@@ -558,7 +558,8 @@ bool TagEditorModel::addPicture(const QString& file, quint8 type)
     QFile source(file);
     const bool readable = source.open(QIODevice::ReadOnly) && DecodeCoverPicture(source.readAll(), {}).has_value();
     if (!readable || !advanced_.SetCoverFromFile(file, type)) {
-        showWarning(QStringLiteral(
+        showWarning(QCoreApplication::translate(
+            "TagEditorModel",
             "Fehler beim Laden des Covers, bitte wählen Sie eine andere Datei bzw. einen anderen Dateityp"));
         return false;
     }

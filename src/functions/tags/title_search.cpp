@@ -7,6 +7,7 @@
 #include "media/codec_settings.h"
 #include "storage/ini_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -49,19 +50,21 @@ TitleSearch::Result TitleSearch::search(const QString& file, const QString& dbPa
         if (status)
             status(text);
     };
-    report(QStringLiteral("Analysiere Datei"));
+    report(QCoreApplication::translate("TitleSearch", "Analysiere Datei"));
     TAFPDecoder decoder;
     configureAfpDecoder(decoder, decoderSettings(iniName));
     RAFP afp;
     if (!decoder.AFPDecode(file, afp))
-        return failure(QStringLiteral("Datei konnte nicht gelesen werden, bitte prüfen Sie die Decodereinstellungen"));
+        return failure(QCoreApplication::translate(
+            "TitleSearch", "Datei konnte nicht gelesen werden, bitte prüfen Sie die Decodereinstellungen"));
     if (!afp.loaded || afp.p1.empty() || afp.p2.empty())
-        return failure(QStringLiteral("Es konnte kein gültiger Fingerabdruck erstellt werden"));
+        return failure(
+            QCoreApplication::translate("TitleSearch", "Es konnte kein gültiger Fingerabdruck erstellt werden"));
 
-    report(QStringLiteral("Lade Daten"));
+    report(QCoreApplication::translate("TitleSearch", "Lade Daten"));
     if (!loadStore(dbPath))
-        return failure(QStringLiteral("Fehler beim Laden der Datenbank"));
-    report(QStringLiteral("Durchsuche Datenbank"));
+        return failure(QCoreApplication::translate("TitleSearch", "Fehler beim Laden der Datenbank"));
+    report(QCoreApplication::translate("TitleSearch", "Durchsuche Datenbank"));
     const int searched = fcomparer.afpload(-1, afp);
     Result result;
     // Only the slots read from the store have a file; the ones after them hold earlier searches.
@@ -86,10 +89,12 @@ TitleSearch::Result TitleSearch::search(const QString& file, const QString& dbPa
             result.files << reference;
     }
     if (result.files.isEmpty()) {
-        report(QStringLiteral("Keine Übereinstimmung gefunden"));
-        return {Outcome::NoMatch, {}, QStringLiteral("Es wurde leider kein Treffer in der Datenbank gefunden")};
+        report(QCoreApplication::translate("TitleSearch", "Keine Übereinstimmung gefunden"));
+        return {Outcome::NoMatch,
+                {},
+                QCoreApplication::translate("TitleSearch", "Es wurde leider kein Treffer in der Datenbank gefunden")};
     }
-    report(QStringLiteral("Identische Titel gefunden"));
+    report(QCoreApplication::translate("TitleSearch", "Identische Titel gefunden"));
     result.outcome = Outcome::Found;
     return result;
 }
@@ -98,7 +103,9 @@ bool takeTagsOfFile(const QString& file, RAdvancedTags& advanced, RSimpleTags& s
 {
     error.clear();
     if (!QFileInfo::exists(file)) {
-        error = QStringLiteral("Datei %1 existiert nicht, daher konnte kein Tag übernommen werden").arg(file);
+        error = QCoreApplication::translate("TitleSearch",
+                                            "Datei %1 existiert nicht, daher konnte kein Tag übernommen werden")
+                    .arg(file);
         return false;
     }
     bool taken = false;

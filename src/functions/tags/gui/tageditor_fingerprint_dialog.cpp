@@ -17,17 +17,17 @@ TTageditorFingerprintDlg::TTageditorFingerprintDlg(QWidget* parent)
       lbdateien(new QListWidget(this))
 {
     setObjectName(QStringLiteral("TTageditorFingerprintDlg"));
-    setWindowTitle(QStringLiteral("Titelsuche"));
+    setWindowTitle(tr("Titelsuche"));
     lbstatus->setObjectName(QStringLiteral("lbstatus"));
     lbdateien->setObjectName(QStringLiteral("lbdateien"));
-    auto* cancel = new QPushButton(QStringLiteral("Abbruch"), this);
+    auto* cancel = new QPushButton(tr("Abbruch"), this);
     cancel->setObjectName(QStringLiteral("bAbbruch"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lbstatus);
     layout->addWidget(lbdateien, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(new QLabel(QStringLiteral("Doppelklick übernimmt die Tags der Datei"), this), 1);
+    buttons->addWidget(new QLabel(tr("Doppelklick übernimmt die Tags der Datei"), this), 1);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
     resize(640, 320);
