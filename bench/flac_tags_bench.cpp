@@ -8,6 +8,7 @@
 #include "bench_timing.h"
 #include "media/advanced_tag.h"
 #include "media/media_info.h"
+#include "pictures/qt_picture_codec.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,6 +70,7 @@ MeasuredReads readOurs(const QStringList& files)
 
 int main(int argc, char** argv)
 {
+    installPictureCodec(&qtPictureCodec());
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
     QTemporaryDir temporary(argc > 2 ? QString::fromLocal8Bit(argv[2]) + "/flac-tags-bench-XXXXXX" : QString());
     const QStringList files = makeFiles(temporary.path(), count);

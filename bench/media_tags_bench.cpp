@@ -9,6 +9,7 @@
 #include "media/advanced_tag.h"
 #include "media/media_info.h"
 #include "media/simple_tag.h"
+#include "pictures/qt_picture_codec.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +87,7 @@ MeasuredReads readOurs(const QStringList& files)
 
 int main(int argc, char** argv)
 {
+    installPictureCodec(&qtPictureCodec());
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
     QTemporaryDir temporary(argc > 2 ? QString::fromLocal8Bit(argv[2]) + "/tags-bench-XXXXXX" : QString());
     const QString folder = temporary.path();

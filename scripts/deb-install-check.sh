@@ -67,6 +67,13 @@ echo "== the programs start"
 in_root veltrasond-cli --version
 in_root veltrasond-cli undo --list
 in_root env QT_QPA_PLATFORM=offscreen veltrasond --version
+# The command line program reads pictures through the module it loads on first use: a picture whose
+# name gives no kind gets the MIME type of what it turns out to be.
+ffmpeg -v error -y -f lavfi -i "sine=d=0.2" "$root/tmp/a.flac"
+ffmpeg -v error -y -f lavfi -i color=red:s=8x8 -frames:v 1 -f image2 -c:v png "$root/tmp/front.bild"
+in_root veltrasond-cli tag /tmp/a.flac --cover-add 3:/tmp/front.bild
+in_root veltrasond-cli info --json /tmp/a.flac | grep -q '"CoverMime":"image/png"' \
+  || { echo "the installed veltrasond-cli reads no pictures" >&2; exit 1; }
 # The interface is German: Qt's own buttons and dialogs need Qt's German texts.
 [ -f "$root/usr/share/qt6/translations/qtbase_de.qm" ] || { echo "Qt's German texts are not installed" >&2; exit 1; }
 echo "== the package installs and starts on a clean Debian 12"

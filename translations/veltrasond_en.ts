@@ -413,6 +413,10 @@
         <source>Cover entfernen: %1</source>
         <translation>Remove covers: %1</translation>
     </message>
+    <message>
+        <source>Bitmap nicht erzeugt</source>
+        <translation>bitmap not created</translation>
+    </message>
 </context>
 <context>
     <name>DbDynGrid</name>
@@ -1509,6 +1513,13 @@
     <message>
         <source>Wollen Sie jetzt wirklich beginnen?</source>
         <translation>Do you really want to start now?</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCodec</name>
+    <message>
+        <source>Die Bildbibliothek konnte nicht geladen werden, Bilder werden nicht gelesen: %1</source>
+        <translation>The picture library could not be loaded, pictures are not read: %1</translation>
     </message>
 </context>
 <context>

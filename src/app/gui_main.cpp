@@ -1,6 +1,7 @@
 #include "app/composition/desktop_windows.h"
 #include "exec/debug_log.h"
 #include "exec/system_info.h"
+#include "pictures/qt_picture_codec.h"
 #include "platform/gui/qt_notifier.h"
 #include "platform/gui/qt_translations.h"
 #include "platform/gui_thread.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
     startGuiThreadDispatcher();
     QtNotifier notifier;
     installNotifier(&notifier);
+    installPictureCodec(&qtPictureCodec());
     if (!pathError.isEmpty()) {
         showError(pathError);
         return 1;

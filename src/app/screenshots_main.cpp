@@ -6,6 +6,7 @@
 #include "app/composition/desktop_windows.h"
 #include "functions/duplicates/gui/auswerten_window.h"
 #include "functions/duplicates/gui/dp_auswerten_form.h"
+#include "pictures/qt_picture_codec.h"
 #include "platform/gui/qt_notifier.h"
 #include "platform/gui_thread.h"
 #include "session/gui/content_host.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
     startGuiThreadDispatcher();
     QtNotifier notifier;
     installNotifier(&notifier);
+    installPictureCodec(&qtPictureCodec());
     if (!prepareDataFolders())
         return 1;
     loadProgramSettings();

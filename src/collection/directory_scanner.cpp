@@ -1,6 +1,6 @@
 #include "collection/directory_scanner.h"
 
-#include "collection/dir_stream.h"
+#include "collection/directory_read_ahead.h"
 #include "collection/excluded_folders.h"
 #include "collection/scan_filter.h"
 #include "collection/scanner_tables.h"
@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,26 +70,30 @@ public:
           observer_(observer),
           cancel_(cancel),
           directories_(tables.sd_verzeichnisse),
-          files_(tables.sd_dateien)
+          files_(tables.sd_dateien),
+          readAhead_(request.unterverz ? TDirectoryReadAhead::defaultWorkers() : 0, cancel)
     {}
 
     ScanOutcome run(const QString& start)
     {
-        queue_.push_back(start.toUtf8().toStdString());
-        directories_.add(queue_.front());
+        std::string first = start.toUtf8().toStdString();
+        directories_.add(first);
         directories_.flush();
-        for (std::size_t i = 0; i < queue_.size() && !cancel_.load(std::memory_order_relaxed); ++i) {
-            const std::string dir = queue_[i];  // the queue grows while the directory is read
-            const QString dirText = QString::fromUtf8(dir);
+        readAhead_.add({std::move(first)});
+        while (readAhead_.hasNext() && !cancel_.load(std::memory_order_relaxed)) {
+            const TDirListing listing = readAhead_.next();
+            const QString dirText = QString::fromUtf8(listing.path);
             observer_.directoryEntered(dirText);
             try {
-                readDirectory(dir, dirText);
+                handleDirectory(listing, dirText);
             } catch (const std::exception& e) {
                 observer_.logLine(QStringLiteral("Exception \"%1\"").arg(dirText) + QStringLiteral("\n\r")
                                   + QString::fromLocal8Bit(e.what()));
             }
             files_.flush();
             directories_.flush();
+            readAhead_.add(std::move(subdirectories_));
+            subdirectories_.clear();
             if (!request_.unterverz)
                 break;
         }
@@ -96,36 +101,38 @@ public:
     }
 
 private:
-    void readDirectory(const std::string& dir, const QString& dirText)
+    void handleDirectory(const TDirListing& listing, const QString& dirText)
     {
-        TDirStream stream(dir);
-        if (!stream.isOpen()) {
+        if (!listing.opened) {
             observer_.logLine(
                 QCoreApplication::translate("DirectoryScanner", "Hinweis \"%1\" wird nicht erfasst.").arg(dirText)
-                + errorSuffix(stream.error()));
+                + errorSuffix(listing.error));
             return;
         }
         observer_.statusChanged(
             QCoreApplication::translate("DirectoryScanner", "Dateien und Unterverzeichnisse werden ermittelt..."));
+        const std::string& dir = listing.path;
         int state = 0;  // 0 before the first entry, 1 enumerating, 99 ended
         std::size_t entries = 0;
         std::string_view name;
-        TDirStream::Kind kind;
         try {
-            while (!cancel_.load(std::memory_order_relaxed) && stream.next(name, kind)) {
+            for (; entries < listing.size() && !cancel_.load(std::memory_order_relaxed); ++entries) {
                 state = 1;
-                ++entries;
+                name = listing.name(entries);
+                const TDirStream::Kind kind = listing.kinds[entries];
                 if (kind == TDirStream::Kind::RegularFile)
                     addFile(dir, dirText, name);
                 else if (kind == TDirStream::Kind::Directory && request_.unterverz)
                     addDirectory(dir, dirText, name);
-                if (entries % kEntriesBetweenClockReads == 0)
+                if ((entries + 1) % kEntriesBetweenClockReads == 0)
                     advanceSpinner();
             }
+            if (!listing.failure.empty())
+                throw std::runtime_error(listing.failure);
             state = 99;
             // A directory removed while it was read simply ends.
-            if (stream.error() != 0 && stream.error() != ENOENT)
-                observer_.logLine(excludedByName(name, dirText) + QStringLiteral(" : ") + errorSuffix(stream.error()));
+            if (listing.error != 0 && listing.error != ENOENT)
+                observer_.logLine(excludedByName(name, dirText) + QStringLiteral(" : ") + errorSuffix(listing.error));
         } catch (const std::exception& e) {
             observer_.logLine(QCoreApplication::translate("DirectoryScanner",
                                                           "Fehler beim Einlesen (Status %1 ) von \"%2\" bei \"%3\"")
@@ -164,7 +171,7 @@ private:
             return;
         }
         directories_.add(path);
-        queue_.push_back(std::move(path));
+        subdirectories_.push_back(std::move(path));
     }
 
     void removeEmptyDirectory(const std::string& dir, const QString& dirText)
@@ -201,7 +208,8 @@ private:
     const std::atomic<bool>& cancel_;
     TTableAppender directories_;
     TTableAppender files_;
-    std::vector<std::string> queue_;  // the directories to read, as the file system names them
+    TDirectoryReadAhead readAhead_;            // the directories to read, as the file system names them
+    std::vector<std::string> subdirectories_;  // found in the directory at hand, read after those before
     std::string path_;
     Clock::time_point lastSpin_ = Clock::now();
     int spinnerStep_ = 0;

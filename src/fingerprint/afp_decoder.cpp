@@ -6,12 +6,12 @@
 #include "fingerprint/wav_pcm_reader.h"
 #include "media/file_types.h"
 #include "media/media_info.h"
+#include "media/picture_codec.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QUuid>
 
 #include <stdexcept>
@@ -123,10 +123,9 @@ void TAFPDecoder::decodeAudio(const QString& datei, SampleSink& sink, QString& t
 
 void TAFPDecoder::decodeImage(const QString& datei, RAFP& resafp)
 {
-    QImageReader reader(datei);
-    const QImage image = reader.read();
+    const QByteArray bitmap = pictureCodec().fittedBitmapOfFile(datei, afpImageSide);
     QString error;
-    if (image.isNull() || !CreateAfp(afpBitmap(image), resafp, error))
+    if (bitmap.isEmpty() || !CreateAfp(bitmap, resafp, error))
         fail(QStringLiteral("img decode error"));
 }
 

@@ -1,6 +1,5 @@
 #include "fingerprint/afp_image.h"
 
-#include <QImage>
 #include <QtEndian>
 
 #include <cmath>
@@ -101,33 +100,4 @@ bool CreateAfp(const QByteArray& bitmap, RAFP& afp, QString& error)
     result.typ = QChar(afpTypeImage);
     afp = std::move(result);
     return true;
-}
-
-QByteArray afpBitmap(const QImage& image)
-{
-    const QImage scaled = image.scaled(afpImageSide, afpImageSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                              .convertToFormat(QImage::Format_RGB888);
-    const int stride = rowStride(scaled.width());
-    QByteArray bitmap(headerSize + stride * scaled.height(), '\0');
-    char* header = bitmap.data();
-    header[0] = 'B';
-    header[1] = 'M';
-    qToLittleEndian<quint32>(static_cast<quint32>(bitmap.size()), header + 2);
-    qToLittleEndian<quint32>(headerSize, header + 10);
-    qToLittleEndian<quint32>(40, header + 14);
-    qToLittleEndian<qint32>(scaled.width(), header + 18);
-    qToLittleEndian<qint32>(scaled.height(), header + 22);
-    qToLittleEndian<quint16>(1, header + 26);
-    qToLittleEndian<quint16>(24, header + 28);
-    qToLittleEndian<quint32>(static_cast<quint32>(stride * scaled.height()), header + 34);
-    for (int y = 0; y < scaled.height(); ++y) {
-        const uchar* source = scaled.constScanLine(y);
-        char* target = bitmap.data() + headerSize + static_cast<qint64>(scaled.height() - 1 - y) * stride;
-        for (int x = 0; x < scaled.width(); ++x) {
-            target[3 * x] = static_cast<char>(source[3 * x + 2]);
-            target[3 * x + 1] = static_cast<char>(source[3 * x + 1]);
-            target[3 * x + 2] = static_cast<char>(source[3 * x]);
-        }
-    }
-    return bitmap;
 }

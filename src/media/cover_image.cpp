@@ -1,22 +1,14 @@
 #include "media/cover_image.h"
 
-#include <QBuffer>
-#include <QImageReader>
+#include "media/picture_codec.h"
 
 namespace {
-// Decodes with the one reader of `format`, or with format detection when format is empty.
 std::optional<RCoverImage> decode(const QByteArray& data, const QByteArray& format, RCoverDecoder decoder)
 {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setAutoDetectImageFormat(format.isEmpty());
-    const QByteArray detected = format.isEmpty() ? reader.format() : format;  // before the data is consumed
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
-        return std::nullopt;
-    return RCoverImage{image, decoder, detected};
+    std::optional<RCoverImage> image = pictureCodec().decode(data, format);
+    if (image)
+        image->decoder = decoder;
+    return image;
 }
 
 std::optional<std::pair<QByteArray, RCoverDecoder>> namedDecoder(const QString& mime)

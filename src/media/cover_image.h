@@ -1,20 +1,26 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
-// Decoding the pictures held in tags (Qt's image readers: libjpeg, zlib for PNG, and the plugins for
-// the rest). QImage needs no display, so this works in worker threads and without a window.
+class QImage;
+
+// Decoding the pictures held in tags (through the picture codec, picture_codec.h).
 
 // Which decoder produced a picture: the one the MIME type names, or the general one that detects
 // the format from the data.
 enum class RCoverDecoder { Bitmap, Jpeg, Png, General };
 
 struct RCoverImage {
-    QImage image;
+    // The decoded picture, for the windows and the codec; the core reads the facts below, so that it
+    // needs no graphics library of its own.
+    std::shared_ptr<const QImage> image;
+    int width = 0;
+    int height = 0;
+    bool grayscale = false;
     RCoverDecoder decoder = RCoverDecoder::General;
     QByteArray format;  // what the data turned out to be: "bmp", "jpeg", "png", "gif", "tiff", "webp" ...
 };

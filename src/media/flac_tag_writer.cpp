@@ -22,7 +22,7 @@ quint32 colourDepth(const QByteArray& data, const RCoverImage& image)
     if (image.format == "png" && data.size() > 24)
         return static_cast<quint8>(data.at(24));
     if (image.format == "jpeg")
-        return image.image.isGrayscale() ? 8 : 24;
+        return image.grayscale ? 8 : 24;
     if (image.format == "bmp" && data.size() > 30) {
         const quint16 bits = qFromLittleEndian<quint16>(data.constData() + 28);
         for (quint16 known : {1, 4, 8, 15, 16, 24, 32})
@@ -44,8 +44,8 @@ QByteArray pictureBody(const TAdvancedDatahandler& h, int index)
             return cover.CoverFrameRaw;
     RFlacPicture picture{cover.CoverType, mime, {}, 0, 0, 24, 0, cover.CoverStream};
     if (const std::optional<RCoverImage> image = h.GetNewCoverInstance(index)) {
-        picture.width = static_cast<quint32>(image->image.width());
-        picture.height = static_cast<quint32>(image->image.height());
+        picture.width = static_cast<quint32>(image->width);
+        picture.height = static_cast<quint32>(image->height);
         picture.depth = colourDepth(cover.CoverStream, *image);
     }
     return BuildFlacPicture(picture);

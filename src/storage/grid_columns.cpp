@@ -1,21 +1,11 @@
 #include "storage/grid_columns.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <new>
+#include "storage/grid_slot_memory.h"
+
+#include <algorithm>
 #include <utility>
 
 namespace {
-TGridCell* allocateEmpty(int slots)
-{
-    if (slots == 0)
-        return nullptr;
-    auto* column = static_cast<TGridCell*>(std::calloc(static_cast<std::size_t>(slots), sizeof(TGridCell)));
-    if (!column)
-        throw std::bad_alloc();
-    return column;
-}
-
 void freeCells(TGridCell* column, int from, int to)
 {
     for (int row = from; row < to; ++row) {
@@ -30,6 +20,7 @@ TGridColumns::~TGridColumns() { freeAll(); }
 TGridColumns::TGridColumns(TGridColumns&& other) noexcept
     : fcolumns(std::exchange(other.fcolumns, {})),
       fcapacity(std::exchange(other.fcapacity, 0)),
+      fusedRows(std::exchange(other.fusedRows, 0)),
       farena(std::move(other.farena))
 {}
 
@@ -39,6 +30,7 @@ TGridColumns& TGridColumns::operator=(TGridColumns&& other) noexcept
         freeAll();
         fcolumns = std::exchange(other.fcolumns, {});
         fcapacity = std::exchange(other.fcapacity, 0);
+        fusedRows = std::exchange(other.fusedRows, 0);
         farena = std::move(other.farena);
     }
     return *this;
@@ -48,10 +40,11 @@ void TGridColumns::freeAll()
 {
     for (TGridCell* column : fcolumns) {
         if (column)
-            freeCells(column, 0, fcapacity);
-        std::free(column);
+            freeCells(column, 0, fusedRows);
+        freeGridSlots(column);
     }
     fcolumns.clear();
+    fusedRows = 0;
 }
 
 void TGridColumns::setColumnCount(int count)
@@ -59,13 +52,13 @@ void TGridColumns::setColumnCount(int count)
     while (columnCount() > count) {
         TGridCell* column = fcolumns.back();
         if (column)
-            freeCells(column, 0, fcapacity);
-        std::free(column);
+            freeCells(column, 0, fusedRows);
+        freeGridSlots(column);
         fcolumns.pop_back();
     }
     fcolumns.reserve(static_cast<std::size_t>(count));
     while (columnCount() < count)
-        fcolumns.push_back(allocateEmpty(fcapacity));
+        fcolumns.push_back(allocateGridSlots(static_cast<std::size_t>(fcapacity)));
     releaseArenaWhenUnused();
 }
 
@@ -76,21 +69,9 @@ void TGridColumns::setCapacity(int capacity)
     if (capacity < fcapacity)
         clearRows(capacity, fcapacity);
     // Each column is resized on its own; if one fails, the ones already grown simply hold more
-    // slots than used, and their new slots are zeroed again by the next successful growth.
-    for (TGridCell*& column : fcolumns) {
-        if (capacity == 0) {
-            std::free(column);
-            column = nullptr;
-            continue;
-        }
-        auto* resized =
-            static_cast<TGridCell*>(std::realloc(column, static_cast<std::size_t>(capacity) * sizeof(TGridCell)));
-        if (!resized)
-            throw std::bad_alloc();
-        if (capacity > fcapacity)
-            std::memset(resized + fcapacity, 0, static_cast<std::size_t>(capacity - fcapacity) * sizeof(TGridCell));
-        column = resized;
-    }
+    // slots than used.
+    for (TGridCell*& column : fcolumns)
+        column = resizeGridSlots(column, static_cast<std::size_t>(capacity));
     fcapacity = capacity;
     releaseArenaWhenUnused();
 }
@@ -103,8 +84,13 @@ void TGridColumns::releaseArenaWhenUnused()
 
 void TGridColumns::clearRows(int from, int to)
 {
+    to = std::min(to, fusedRows);
+    if (from >= to)
+        return;
     for (TGridCell* column : fcolumns)
         freeCells(column, from, to);
+    if (to == fusedRows)
+        fusedRows = from;
 }
 
 void TGridColumns::setCell(int column, int row, std::string_view bytes)
@@ -113,11 +99,13 @@ void TGridColumns::setCell(int column, int row, std::string_view bytes)
     const TGridCell replacement = makeGridCell(bytes);
     freeGridCell(slot);
     slot = replacement;
+    fusedRows = std::max(fusedRows, row + 1);
 }
 
 void TGridColumns::fillCell(int column, int row, std::string_view bytes)
 {
     fcolumns[column][row] = farena.makeCell(bytes);
+    fusedRows = std::max(fusedRows, row + 1);
 }
 
 void TGridColumns::putCell(int column, int row, std::string_view bytes)

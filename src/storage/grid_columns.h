@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// The cells of a table: a number of columns, each a raw array of `capacity` cell handles, grown
-// with realloc, so a large capacity of empty cells costs 8 bytes per slot. Cells read from a file
+// The cells of a table: a number of columns, each a raw array of `capacity` cell handles
+// (grid_slot_memory.h), so a large capacity of empty cells costs at most 8 bytes per slot. Cells read from a file
 // are packed into an arena owned by the table. Not synchronised: the owner locks.
 class TGridColumns {
 public:
@@ -43,5 +43,8 @@ private:
 
     std::vector<TGridCell*> fcolumns;
     int fcapacity = 0;
+    // Rows from here on hold no cell in any column: freeing and clearing stop here, so that a large,
+    // mostly unused capacity is never walked (and its untouched pages are never faulted in).
+    int fusedRows = 0;
     TGridCellArena farena;
 };

@@ -34,7 +34,7 @@ TEST(DebianPackage, DeclaresItsDependenciesAndHoldsTheDesktopFiles)
         EXPECT_TRUE(info.contains(needed)) << needed << "\n" << info.toStdString();
     const QString contents = run(findTool("dpkg-deb"), {"--contents", deb});
     for (const char* file :
-         {"./usr/bin/veltrasond", "./usr/bin/veltrasond-cli",
+         {"./usr/bin/veltrasond", "./usr/bin/veltrasond-cli", "/veltrasond/libveltrasond-pictures.so",
           "./usr/share/applications/org.veltrasond.Veltrasond.desktop",
           "./usr/share/metainfo/org.veltrasond.Veltrasond.metainfo.xml",
           "./usr/share/icons/hicolor/256x256/apps/org.veltrasond.Veltrasond.png", "./usr/share/veltrasond/"})

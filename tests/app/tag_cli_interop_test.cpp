@@ -121,6 +121,11 @@ TEST(TagCli, FlacWmaAndOgg)
     EXPECT_EQ(tag["Title"].toString(), "Flac-Titel");
     EXPECT_EQ(tag["composer"].toString(), "Bach");
     EXPECT_EQ(tag["Covers"].toArray().size(), 1);
+    // The picture block's size comes from decoding the picture, which the command line program does
+    // through the picture module it loads on first use: it starts without the graphics libraries.
+    const QString block = toolOutput("metaflac", {"--list", "--block-type=PICTURE", flac});
+    EXPECT_TRUE(block.contains("width: 8") && block.contains("height: 8")) << block.toStdString();
+    EXPECT_FALSE(toolOutput("ldd", {VELTRASOND_BUILD_DIR "/veltrasond-cli"}).contains("libQt6Gui"));
 
     run = cli({"tag", wma, "--set", "Title=Wma-Titel", "--set", "v_rating=5"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -132,4 +137,28 @@ TEST(TagCli, FlacWmaAndOgg)
     const QByteArray before = readFile(ogg);
     EXPECT_EQ(cli({"tag", ogg, "--set", "Title=x"}).exitCode, 1);
     EXPECT_EQ(readFile(ogg), before);
+}
+
+// A program installed without its picture module says so and goes on: the tag is written, only
+// what needs the decoded picture (its size in a FLAC picture block) stays unknown.
+TEST(TagCli, WithoutThePictureModuleAWarningAndTheTagIsStillWritten)
+{
+    SKIP_WITHOUT_FIXTURE_TOOLS();
+    QTemporaryDir dir;
+    const QString program = dir.filePath("veltrasond-cli"), flac = dir.filePath("a.flac");
+    ASSERT_TRUE(QFile::copy(VELTRASOND_BUILD_DIR "/veltrasond-cli", program));
+    ASSERT_TRUE(QFile::copy(MediaFixtures::instance().path("stereo16.flac"), flac));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString picture = dir.filePath("front.png");
+    ASSERT_TRUE(image.save(picture));
+
+    QProcess process;
+    process.start(program, {"tag", flac, "--set", "Title=Ohne Bildbibliothek", "--cover-add", "3:" + picture});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 0) << err.toStdString();
+    EXPECT_EQ(err.count("Die Bildbibliothek konnte nicht geladen werden"), 1) << err.toStdString();
+    EXPECT_EQ(advancedTag(flac)["Title"].toString(), "Ohne Bildbibliothek");
+    EXPECT_TRUE(toolOutput("metaflac", {"--list", "--block-type=PICTURE", flac}).contains("width: 0"));
 }

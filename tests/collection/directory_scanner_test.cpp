@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <functional>
 #include <sys/wait.h>
 
@@ -168,6 +169,56 @@ TEST_F(ScannerTest, MissingOrEmptyStart)
     EXPECT_EQ(column(tables.sd_verzeichnisse), QStringList{""});
     EXPECT_EQ(scanDirectoryTree({QString(), {}, true, false, false}, tables, log, never),
               ScanOutcome::NoStartDirectory);
+}
+
+// The straightforward walk the scanner must equal, order included: breadth-first, each directory's
+// entries as readdir lists them.
+std::pair<QStringList, QStringList> sequentialWalk(const QString& start)
+{
+    QStringList directories{start}, files;
+    for (qsizetype i = 0; i < directories.size(); ++i) {
+        DIR* dir = ::opendir(directories[i].toUtf8().constData());
+        while (const dirent* entry = ::readdir(dir)) {
+            const QString name = QString::fromUtf8(entry->d_name);
+            if (name == "." || name == "..")
+                continue;
+            if (entry->d_type == DT_DIR)
+                directories << directories[i] + name + '/';
+            else if (entry->d_type == DT_REG)
+                files << directories[i] + name;
+        }
+        ::closedir(dir);
+    }
+    return {directories, files};
+}
+
+TEST(ScannerOrder, ReadingAheadOnSeveralThreadsListsAsASequentialWalkDoes)
+{
+    QTemporaryDir dir;
+    const QString root = QFileInfo(dir.path()).canonicalFilePath() + '/';
+    TTestTree tree{QFileInfo(dir.path()).canonicalFilePath()};
+    // Wide and deep, with directories of very different sizes, so that the readers finish out of order.
+    unsigned seed = 7;
+    const auto next = [&seed](unsigned range) { return (seed = seed * 1103515245u + 12345u) / 65536u % range; };
+    QStringList folders{""};
+    for (int d = 0; d < 400; ++d) {
+        const QString folder = folders[static_cast<qsizetype>(next(static_cast<unsigned>(folders.size())))]
+            + QStringLiteral("d%1/").arg(d);
+        folders << folder;
+        tree.add(folder.toUtf8());
+        for (unsigned f = 0, count = next(5) == 0 ? 300 : next(8); f < count; ++f)
+            tree.add((folder + QStringLiteral("f%1.mp3").arg(f)).toUtf8());
+    }
+    const auto [directories, files] = sequentialWalk(root);
+    ScannerTables tables;
+    TLog log;
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(scanDirectoryTree({root, QString(), true, false, false}, tables, log, log.cancel),
+                  ScanOutcome::Completed);
+        EXPECT_EQ(column(tables.sd_verzeichnisse), directories);
+        EXPECT_EQ(column(tables.sd_dateien), files);
+    }
+    EXPECT_TRUE(log.lines.isEmpty());
 }
 
 // Runs work in a child process without root's right to read every directory; returns its log.

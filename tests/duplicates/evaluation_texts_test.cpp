@@ -1,6 +1,6 @@
 #include "../media/media_fixtures.h"
 #include "functions/duplicates/evaluation_rows.h"
-#include "functions/duplicates/preview_list.h"
+#include "functions/duplicates/gui/preview_list.h"
 #include "media/advanced_tag.h"
 #include "media/simple_tag.h"
 #include "support/scripted_notifier.h"

@@ -1,5 +1,7 @@
 #include "fingerprint/afp_image.h"
 
+#include "pictures/qt_picture_codec.h"
+
 #include <QImage>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -11,7 +13,7 @@ QByteArray bitmapOf(int width, int height, QRgb colour)
 {
     QImage image(width, height, QImage::Format_RGB888);
     image.fill(colour);
-    return afpBitmap(image);
+    return fittedBitmap(image, afpImageSide);
 }
 
 int sum(const RAFPValArray& values) { return std::accumulate(values.begin(), values.end(), 0); }
@@ -51,7 +53,7 @@ TEST(AfpImage, RowsAreStoredTopFirst)
         image.setPixel(x, 0, qRgb(255, 255, 255));
     RAFP afp;
     QString error;
-    ASSERT_TRUE(CreateAfp(afpBitmap(image), afp, error));
+    ASSERT_TRUE(CreateAfp(fittedBitmap(image, afpImageSide), afp, error));
     EXPECT_EQ(afp.p1[0], 122);  // 127 / (2 * round(15 * 127 / 29)) * 127
     EXPECT_EQ(afp.p1[15], 0);
 }

@@ -144,7 +144,7 @@ TEST_F(AdvancedTagTest, PicturesFromFilesAndTheirDecoding)
         ASSERT_TRUE(image.has_value());
         EXPECT_EQ(image->decoder, c.decoder);
         EXPECT_EQ(image->format, c.format);
-        EXPECT_EQ(image->image.width(), c.data == gif ? 1 : 3);
+        EXPECT_EQ(image->width, c.data == gif ? 1 : 3);
     }
     EXPECT_FALSE(tag.GetNewCoverInstance(-1));
     EXPECT_FALSE(tag.GetNewCoverInstance(1));

@@ -259,17 +259,17 @@ TEST(TdynGrid, IndexofCISAgreesWithQStringComparison)
     }
 }
 
-TEST(TdynGrid, AMillionEmptyRowsCostEightBytesEach)
+TEST(TdynGrid, AMillionRowsCostEightBytesEachAndNothingUntilWritten)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the sanitizers replace malloc";
-#endif
+    const std::vector<std::string_view> cells(1000000, "7 bytes");  // held inside the slots
     TdynGrid grid("ar_test");
     grid.setcolcount(1);
-    const std::size_t before = heapBytesInUse();
+    const std::size_t before = residentBytes();
     grid.setrowcount(1000000);
-    const std::size_t growth = heapBytesInUse() - before;
     EXPECT_EQ(grid.getmrc(), 1000000);
+    EXPECT_LT(residentBytes() - before, 200000u);
+    grid.setcellsRaw(0, 0, cells);
+    const std::size_t growth = residentBytes() - before;
     EXPECT_GE(growth, 8000000u);
-    EXPECT_LE(growth, 8100000u);
+    EXPECT_LE(growth, 8400000u);
 }

@@ -1,5 +1,7 @@
 #include "support/test_environment.h"
 
+#include "pictures/qt_picture_codec.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -7,6 +9,7 @@
 
 #include <cstdlib>
 #include <malloc.h>
+#include <unistd.h>
 
 void prepareTestEnvironment()
 {
@@ -22,6 +25,7 @@ void prepareTestEnvironment()
     qputenv("XDG_RUNTIME_DIR", home.filePath("runtime").toUtf8());
     static ScriptedNotifier strict;
     installNotifier(&strict);
+    installPictureCodec(&qtPictureCodec());
 }
 
 QString findTool(const QString& name) { return QStandardPaths::findExecutable(name); }
@@ -45,6 +49,15 @@ QByteArray readFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+std::size_t residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toULongLong() * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) : 0;
 }
 
 std::size_t heapBytesInUse()

@@ -22,3 +22,5 @@ void writeExecutable(const QString& path, const QByteArray& script);
 
 // Bytes the allocator has handed out (heap and mapped blocks), for memory checks.
 std::size_t heapBytesInUse();
+// The memory of this process in RAM.
+std::size_t residentBytes();

@@ -378,7 +378,7 @@ TEST_F(TagEditorTest, PicturesAddExportAndRemove)
     ASSERT_TRUE(model.addPicture(png, 3));
     EXPECT_EQ(model.pictureCaptions(), QStringList{"Cover (front)"});
     ASSERT_TRUE(model.picture(0).has_value());
-    EXPECT_EQ(model.picture(0)->image.size(), QSize(4, 3));
+    EXPECT_EQ(QSize(model.picture(0)->width, model.picture(0)->height), QSize(4, 3));
 
     const QString exported = model.exportPath(0);
     EXPECT_EQ(exported, files.filePath("Lied_Cover.png"));

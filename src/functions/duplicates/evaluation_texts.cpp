@@ -2,11 +2,11 @@
 
 #include "exec/file_helpers.h"
 #include "media/media_info.h"
+#include "media/picture_codec.h"
 #include "media/tag_text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLocale>
 
 #include <algorithm>
@@ -86,7 +86,7 @@ QString TEvaluationTextReader::tagText(const QString& path)
 
 QString TEvaluationTextReader::pictureText(const QString& path)
 {
-    const QSize size = QImageReader(path).size();
+    const QSize size = pictureCodec().sizeOfFile(path);
     return QCoreApplication::translate("EvaluationTexts", "Größe %1 x %2, Erstellt %3")
         .arg(std::max(0, size.height()))
         .arg(std::max(0, size.width()))

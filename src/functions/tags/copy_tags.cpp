@@ -7,12 +7,11 @@
 #include "functions/tags/tag_writing.h"
 #include "media/advanced_tag.h"
 #include "media/cover_image.h"
+#include "media/picture_codec.h"
 #include "session/run_journal.h"
 #include "session/session.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QImageWriter>
 #include <QSaveFile>
 
 namespace {
@@ -80,11 +79,7 @@ QByteArray exportBytes(const RCover& cover, const RCoverImage& picture, const QS
 {
     if (extension != QLatin1String(".bmp") || picture.format == "bmp")
         return cover.CoverStream;
-    QByteArray bitmap;
-    QBuffer buffer(&bitmap);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "bmp").write(picture.image);
-    return bitmap;
+    return pictureCodec().toBitmap(picture);
 }
 
 // Replaces an existing file only once the new one is complete.
@@ -109,7 +104,9 @@ void exportCovers(const TAdvancedTag& tag, const QString& path, QChar replacemen
             showPreviewLine(QStringLiteral("Cover: ") + path + QStringLiteral(" -> ") + target);
             continue;
         }
-        const QString error = writeWhole(target, exportBytes(covers[k], *picture, extension));
+        const QByteArray bytes = exportBytes(covers[k], *picture, extension);
+        const QString error = bytes.isEmpty() ? QCoreApplication::translate("CopyTags", "Bitmap nicht erzeugt")
+                                              : writeWhole(target, bytes);
         if (!error.isEmpty())
             log.add(path,
                     QCoreApplication::translate("CopyTags", "Fehler beim Exportieren des Covers nach ") + target

@@ -4,7 +4,7 @@
 #include "functions/duplicates/evaluation_rows.h"
 #include "functions/duplicates/evaluation_session.h"
 #include "functions/duplicates/gui/drag_drop_source.h"
-#include "functions/duplicates/preview_list.h"
+#include "functions/duplicates/gui/preview_list.h"
 
 #include <QDialog>
 #include <QPoint>

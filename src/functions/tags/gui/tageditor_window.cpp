@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -588,14 +589,15 @@ void TTageditor::showPicture(int index)
     if (filling_)
         return;
     const std::optional<RCoverImage> picture = index >= 0 ? model_.picture(index) : std::nullopt;
-    if (!picture || picture->image.isNull()) {
+    if (!picture || !picture->image || picture->image->isNull()) {
         imgcover->clear();
         return;
     }
     // Shown at most at its own size.
     const QSize size =
-        picture->image.size().scaled(imgcover->size(), Qt::KeepAspectRatio).boundedTo(picture->image.size());
-    imgcover->setPixmap(QPixmap::fromImage(picture->image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        picture->image->size().scaled(imgcover->size(), Qt::KeepAspectRatio).boundedTo(picture->image->size());
+    imgcover->setPixmap(
+        QPixmap::fromImage(picture->image->scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void TTageditor::showCaption() { setWindowTitle(model_.windowCaption()); }

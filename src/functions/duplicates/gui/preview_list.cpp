@@ -1,4 +1,4 @@
-#include "functions/duplicates/preview_list.h"
+#include "functions/duplicates/gui/preview_list.h"
 
 #include "media/tag_text.h"
 

@@ -1,0 +1,142 @@
+#include "collection/directory_read_ahead.h"
+
+#include <algorithm>
+#include <exception>
+#include <pthread.h>
+#include <system_error>
+
+namespace {
+// Listings read but not handed out yet, at most: enough to keep the workers busy while the
+// consumer handles a large directory, few enough to bound the memory.
+constexpr std::size_t kWindow = 64;
+constexpr int kMaxWorkers = 8;
+}  // namespace
+
+TDirListing readDirListing(std::string path, const std::atomic<bool>& cancel)
+{
+    TDirListing listing;
+    listing.path = std::move(path);
+    TDirStream stream(listing.path);
+    listing.opened = stream.isOpen();
+    if (!listing.opened) {
+        listing.error = stream.error();
+        return listing;
+    }
+    try {
+        std::string_view name;
+        TDirStream::Kind kind;
+        while (!cancel.load(std::memory_order_relaxed) && stream.next(name, kind)) {
+            listing.names.append(name);
+            listing.ends.push_back(listing.names.size());
+            listing.kinds.push_back(kind);
+        }
+        listing.error = stream.error();
+    } catch (const std::exception& e) {
+        // Entries and ends may disagree after a failed allocation: keep the complete entries only.
+        const std::size_t complete = std::min(listing.ends.size(), listing.kinds.size());
+        listing.ends.resize(complete);
+        listing.kinds.resize(complete);
+        listing.names.resize(complete == 0 ? 0 : listing.ends.back());
+        listing.failure = e.what();
+    }
+    return listing;
+}
+
+TDirectoryReadAhead::TDirectoryReadAhead(int workers, const std::atomic<bool>& cancel) : cancel_(cancel)
+{
+    try {
+        for (int i = 0; i < workers; ++i)
+            workers_.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+        // Fewer threads than asked for: the consumer reads what no worker takes.
+    }
+}
+
+TDirectoryReadAhead::~TDirectoryReadAhead()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    workAvailable_.notify_all();
+    for (std::thread& worker : workers_)
+        worker.join();
+}
+
+int TDirectoryReadAhead::defaultWorkers()
+{
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxWorkers);
+}
+
+void TDirectoryReadAhead::add(std::vector<std::string>&& paths)
+{
+    if (paths.empty())
+        return;
+    {
+        std::lock_guard lock(mutex_);
+        for (std::string& path : paths)
+            slots_.push_back(Slot{std::move(path), State::Waiting, {}});
+    }
+    workAvailable_.notify_all();
+}
+
+bool TDirectoryReadAhead::hasNext() const
+{
+    std::lock_guard lock(mutex_);
+    return !slots_.empty();
+}
+
+bool TDirectoryReadAhead::claimable() const
+{
+    return !cancel_.load(std::memory_order_relaxed) && nextClaim_ < firstSlot_ + slots_.size()
+        && nextClaim_ < firstSlot_ + kWindow;
+}
+
+TDirListing TDirectoryReadAhead::next()
+{
+    std::unique_lock lock(mutex_);
+    Slot& front = slots_.front();
+    if (front.state == State::Waiting) {
+        // No worker has it: claims go in order, so it is the next claim.
+        front.state = State::Reading;
+        ++nextClaim_;
+        std::string path = front.path;
+        lock.unlock();
+        TDirListing listing = readDirListing(std::move(path), cancel_);
+        lock.lock();
+        slots_.pop_front();
+        ++firstSlot_;
+        lock.unlock();
+        workAvailable_.notify_all();
+        return listing;
+    }
+    listingReady_.wait(lock, [&] { return slots_.front().state == State::Ready; });
+    TDirListing listing = std::move(slots_.front().listing);
+    slots_.pop_front();
+    ++firstSlot_;
+    lock.unlock();
+    workAvailable_.notify_all();
+    return listing;
+}
+
+void TDirectoryReadAhead::work()
+{
+    ::pthread_setname_np(::pthread_self(), "dir-read-ahead");
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        workAvailable_.wait(lock, [&] { return stopping_ || claimable(); });
+        if (stopping_)
+            return;
+        const std::size_t index = nextClaim_++;
+        Slot* slot = &slots_[index - firstSlot_];  // deque elements stay put while others come and go
+        slot->state = State::Reading;
+        std::string path = slot->path;
+        lock.unlock();
+        TDirListing listing = readDirListing(std::move(path), cancel_);
+        lock.lock();
+        slot->listing = std::move(listing);
+        slot->state = State::Ready;
+        if (index == firstSlot_)
+            listingReady_.notify_one();
+    }
+}
