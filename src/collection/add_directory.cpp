@@ -46,7 +46,7 @@ void copyScannedFiles(FileCollection& files)
             emptyTableWarning(QT_TRANSLATE_NOOP("AddDirectory", "Keine Dateien gefunden, gescannte Dateiliste leer"),
                               scanned.sd_dateien));
     DebugLog(QStringLiteral("Dateien u. Unterverzeichnisse kopieren [1]"));
-    appendToFileList(files.ar_Dateien, scanned.sd_dateien);
+    moveToFileList(files.ar_Dateien, files.scanner.sd_dateien);
 }
 }  // namespace
 

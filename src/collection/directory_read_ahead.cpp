@@ -92,30 +92,38 @@ bool TDirectoryReadAhead::claimable() const
         && nextClaim_ < firstSlot_ + kWindow;
 }
 
+void TDirectoryReadAhead::readNextClaim(std::unique_lock<std::mutex>& lock)
+{
+    const std::size_t index = nextClaim_++;
+    Slot* slot = &slots_[index - firstSlot_];  // deque elements stay put while others come and go
+    slot->state = State::Reading;
+    std::string path = slot->path;
+    lock.unlock();
+    TDirListing listing = readDirListing(std::move(path), cancel_);
+    lock.lock();
+    slot->listing = std::move(listing);
+    slot->state = State::Ready;
+    if (index == firstSlot_)
+        listingReady_.notify_one();
+}
+
 TDirListing TDirectoryReadAhead::next()
 {
     std::unique_lock lock(mutex_);
-    Slot& front = slots_.front();
-    if (front.state == State::Waiting) {
-        // No worker has it: claims go in order, so it is the next claim.
-        front.state = State::Reading;
-        ++nextClaim_;
-        std::string path = front.path;
-        lock.unlock();
-        TDirListing listing = readDirListing(std::move(path), cancel_);
-        lock.lock();
-        slots_.pop_front();
-        ++firstSlot_;
-        lock.unlock();
-        workAvailable_.notify_all();
-        return listing;
+    // While the front is not ready, read what no worker has started on instead of waiting idle.
+    // The front itself is read even after a cancel (which ends the read at once), so this never
+    // waits for a listing nobody reads.
+    while (slots_.front().state != State::Ready) {
+        if (slots_.front().state == State::Waiting || claimable())
+            readNextClaim(lock);
+        else
+            listingReady_.wait(lock);
     }
-    listingReady_.wait(lock, [&] { return slots_.front().state == State::Ready; });
     TDirListing listing = std::move(slots_.front().listing);
     slots_.pop_front();
     ++firstSlot_;
     lock.unlock();
-    workAvailable_.notify_all();
+    workAvailable_.notify_one();  // the window moved on by one
     return listing;
 }
 
@@ -127,16 +135,6 @@ void TDirectoryReadAhead::work()
         workAvailable_.wait(lock, [&] { return stopping_ || claimable(); });
         if (stopping_)
             return;
-        const std::size_t index = nextClaim_++;
-        Slot* slot = &slots_[index - firstSlot_];  // deque elements stay put while others come and go
-        slot->state = State::Reading;
-        std::string path = slot->path;
-        lock.unlock();
-        TDirListing listing = readDirListing(std::move(path), cancel_);
-        lock.lock();
-        slot->listing = std::move(listing);
-        slot->state = State::Ready;
-        if (index == firstSlot_)
-            listingReady_.notify_one();
+        readNextClaim(lock);
     }
 }

@@ -36,8 +36,8 @@ TDirListing readDirListing(std::string path, const std::atomic<bool>& cancel);
 // Reads directories on worker threads ahead of the thread that consumes them, so that the file
 // system works on several directories at once (which pays on two cores and more, and on network
 // drives with their latency), while the listings are handed out strictly in the order the
-// directories were added. The consumer reads a directory itself when no worker has started on it
-// yet, so it never waits idle, and with no workers at all this is a plain sequential walk. At most
+// directories were added. While the next listing is not ready, the consumer reads directories
+// itself rather than wait idle; with no workers at all this is a plain sequential walk. At most
 // a window of listings is read ahead, which bounds the memory on huge trees.
 class TDirectoryReadAhead {
 public:
@@ -64,6 +64,8 @@ private:
 
     void work();
     bool claimable() const;
+    // Reads the directory of the next claim with the lock released; claims go in index order.
+    void readNextClaim(std::unique_lock<std::mutex>& lock);
 
     const std::atomic<bool>& cancel_;
     mutable std::mutex mutex_;

@@ -29,8 +29,10 @@ void appendToFileList(TdynGrid& list, const QStringList& paths)
         list.setcell(0, first + i, paths.at(i));
 }
 
-void appendToFileList(TdynGrid& list, const TdynGrid& paths)
+void moveToFileList(TdynGrid& list, TdynGrid& paths)
 {
+    if (list.takeFilledColumn(0, paths))
+        return;
     std::vector<std::string_view> cells;
     cells.reserve(static_cast<std::size_t>(paths.rowcount()));
     paths.forEachCellRaw(0, [&](int, std::string_view cell) {

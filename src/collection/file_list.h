@@ -18,8 +18,9 @@ bool isFileListEmpty(const TdynGrid& list);
 void appendToFileList(TdynGrid& list, const QString& path);
 // The same for many paths at once, in order.
 void appendToFileList(TdynGrid& list, const QStringList& paths);
-// The same for the non-empty cells of column 0 of another table (the scanner's files).
-void appendToFileList(TdynGrid& list, const TdynGrid& paths);
+// The same for the non-empty cells of column 0 of another table (the scanner's files), which may
+// be left empty: into an empty list its cells are moved instead of copied.
+void moveToFileList(TdynGrid& list, TdynGrid& paths);
 // "Neu beginnen" of the directory step: forgets the folder dialog's last folder, empties the list
 // and the current composition.
 void VerzeichniswahlZuruecksetzen(FileCollection& files);

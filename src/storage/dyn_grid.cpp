@@ -248,6 +248,40 @@ void TdynGrid::setcellsRaw(int c, int firstRow, const std::vector<std::string_vi
     syncview();
 }
 
+bool TdynGrid::takeFilledColumn(int c, TdynGrid& source)
+{
+    if (&source == this)
+        return false;
+    {
+        // Both tables exclusively, always in the same order.
+        std::unique_lock first(this < &source ? fcs_Base : source.fcs_Base);
+        std::unique_lock second(this < &source ? source.fcs_Base : fcs_Base);
+        const int rows = source.rowcountLocked();
+        if (rows == 0 || ferc > 1 || c < 0 || c >= fdaten.columnCount() || !fdaten.holdsNoCell()
+            || source.fdaten.columnCount() != 1 || !source.fdaten.columnFilled(0, rows))
+            return false;
+        const int previousRows = ferc;
+        const int previousBlock = fdatamemblockcurrent;
+        const auto restore = [&] {
+            fdatamemblockcurrent = previousBlock;
+            applyRowCountLocked(previousRows);
+        };
+        applyRowCountLocked(rows);
+        try {
+            if (!fdaten.takeOnlyColumn(c, source.fdaten)) {
+                restore();
+                return false;
+            }
+        } catch (...) {
+            restore();
+            throw;
+        }
+    }
+    syncview();
+    source.syncview();
+    return true;
+}
+
 int TdynGrid::indexofCIS(const QString& ssearchkey, int column) const
 {
     const TCaseInsensitiveKey key(ssearchkey);

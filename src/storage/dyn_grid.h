@@ -62,6 +62,12 @@ public:
     // Writes column c of the rows firstRow, firstRow + 1, ... under one lock.
     void setcellsRaw(int c, int firstRow, const std::vector<std::string_view>& cells);
 
+    // Moves the cells of source, a table of one column whose rows all hold a cell, into column c of
+    // this table, an empty one (no cell, at most one row): this table then has source's rows, and
+    // source keeps its rows, all empty. False, nothing changed, when the tables are not like that.
+    // For handing a large list on without copying it.
+    bool takeFilledColumn(int c, TdynGrid& source);
+
     // The first row whose cell in column equals ssearchkey ignoring case; -1 if there is none.
     int indexofCIS(const QString& ssearchkey, int column) const;
 

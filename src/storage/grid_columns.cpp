@@ -5,22 +5,22 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-void freeCells(TGridCell* column, int from, int to)
+void TGridColumns::clearColumn(Column& column, int from, int to)
 {
+    to = std::min(to, column.usedRows);
     for (int row = from; row < to; ++row) {
-        freeGridCell(column[row]);
-        column[row] = 0;
+        freeGridCell(column.cells[row]);
+        column.cells[row] = 0;
     }
+    if (from < to && to == column.usedRows)
+        column.usedRows = from;
 }
-}  // namespace
 
 TGridColumns::~TGridColumns() { freeAll(); }
 
 TGridColumns::TGridColumns(TGridColumns&& other) noexcept
     : fcolumns(std::exchange(other.fcolumns, {})),
       fcapacity(std::exchange(other.fcapacity, 0)),
-      fusedRows(std::exchange(other.fusedRows, 0)),
       farena(std::move(other.farena))
 {}
 
@@ -30,7 +30,6 @@ TGridColumns& TGridColumns::operator=(TGridColumns&& other) noexcept
         freeAll();
         fcolumns = std::exchange(other.fcolumns, {});
         fcapacity = std::exchange(other.fcapacity, 0);
-        fusedRows = std::exchange(other.fusedRows, 0);
         farena = std::move(other.farena);
     }
     return *this;
@@ -38,27 +37,24 @@ TGridColumns& TGridColumns::operator=(TGridColumns&& other) noexcept
 
 void TGridColumns::freeAll()
 {
-    for (TGridCell* column : fcolumns) {
-        if (column)
-            freeCells(column, 0, fusedRows);
-        freeGridSlots(column);
+    for (Column& column : fcolumns) {
+        clearColumn(column, 0, column.usedRows);
+        freeGridSlots(column.cells);
     }
     fcolumns.clear();
-    fusedRows = 0;
 }
 
 void TGridColumns::setColumnCount(int count)
 {
     while (columnCount() > count) {
-        TGridCell* column = fcolumns.back();
-        if (column)
-            freeCells(column, 0, fusedRows);
-        freeGridSlots(column);
+        Column& column = fcolumns.back();
+        clearColumn(column, 0, column.usedRows);
+        freeGridSlots(column.cells);
         fcolumns.pop_back();
     }
     fcolumns.reserve(static_cast<std::size_t>(count));
     while (columnCount() < count)
-        fcolumns.push_back(allocateGridSlots(static_cast<std::size_t>(fcapacity)));
+        fcolumns.push_back(Column{allocateGridSlots(static_cast<std::size_t>(fcapacity)), 0});
     releaseArenaWhenUnused();
 }
 
@@ -70,8 +66,8 @@ void TGridColumns::setCapacity(int capacity)
         clearRows(capacity, fcapacity);
     // Each column is resized on its own; if one fails, the ones already grown simply hold more
     // slots than used.
-    for (TGridCell*& column : fcolumns)
-        column = resizeGridSlots(column, static_cast<std::size_t>(capacity));
+    for (Column& column : fcolumns)
+        column.cells = resizeGridSlots(column.cells, static_cast<std::size_t>(capacity));
     fcapacity = capacity;
     releaseArenaWhenUnused();
 }
@@ -84,34 +80,58 @@ void TGridColumns::releaseArenaWhenUnused()
 
 void TGridColumns::clearRows(int from, int to)
 {
-    to = std::min(to, fusedRows);
-    if (from >= to)
-        return;
-    for (TGridCell* column : fcolumns)
-        freeCells(column, from, to);
-    if (to == fusedRows)
-        fusedRows = from;
+    for (Column& column : fcolumns)
+        clearColumn(column, from, to);
 }
 
 void TGridColumns::setCell(int column, int row, std::string_view bytes)
 {
-    TGridCell& slot = fcolumns[column][row];
+    TGridCell& slot = fcolumns[column].cells[row];
     const TGridCell replacement = makeGridCell(bytes);
     freeGridCell(slot);
     slot = replacement;
-    fusedRows = std::max(fusedRows, row + 1);
+    markUsed(fcolumns[column], row);
 }
 
 void TGridColumns::fillCell(int column, int row, std::string_view bytes)
 {
-    fcolumns[column][row] = farena.makeCell(bytes);
-    fusedRows = std::max(fusedRows, row + 1);
+    fcolumns[column].cells[row] = farena.makeCell(bytes);
+    markUsed(fcolumns[column], row);
 }
 
 void TGridColumns::putCell(int column, int row, std::string_view bytes)
 {
-    if (fcolumns[column][row] == 0)
+    if (fcolumns[column].cells[row] == 0)
         fillCell(column, row, bytes);
     else
         setCell(column, row, bytes);
+}
+
+bool TGridColumns::columnFilled(int column, int rows) const
+{
+    const Column& cells = fcolumns[column];
+    if (rows > cells.usedRows)
+        return false;
+    return std::all_of(cells.cells, cells.cells + rows, [](TGridCell cell) { return cell != 0; });
+}
+
+bool TGridColumns::takeOnlyColumn(int column, TGridColumns& source)
+{
+    if (&source == this || source.fcolumns.size() != 1 || column < 0 || column >= columnCount()
+        || source.fcolumns[0].usedRows > fcapacity || !holdsNoCell())
+        return false;
+    // Both allocations first, so that a failure changes nothing.
+    TGridCell* left = allocateGridSlots(static_cast<std::size_t>(source.fcapacity));
+    Column& taken = source.fcolumns[0];
+    try {
+        taken.cells = resizeGridSlots(taken.cells, static_cast<std::size_t>(fcapacity));
+    } catch (...) {
+        freeGridSlots(left);
+        throw;
+    }
+    freeGridSlots(fcolumns[column].cells);
+    fcolumns[column] = taken;
+    taken = Column{left, 0};
+    farena = std::move(source.farena);
+    return true;
 }

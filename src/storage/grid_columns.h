@@ -2,6 +2,7 @@
 
 #include "storage/grid_cell.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     // Empties the cells of rows [from, to) in every column.
     void clearRows(int from, int to);
 
-    std::string_view cell(int column, int row) const { return gridCellBytes(fcolumns[column][row]); }
+    std::string_view cell(int column, int row) const { return gridCellBytes(fcolumns[column].cells[row]); }
     void setCell(int column, int row, std::string_view bytes);
     // For filling a new table from a file: the slot must be empty, and the bytes are packed into
     // the table's arena (see TGridCellArena).
@@ -36,15 +37,35 @@ public:
     // setCell, or fillCell when the slot is empty: for writing many cells at once.
     void putCell(int column, int row, std::string_view bytes);
 
+    // True when no column holds a cell.
+    bool holdsNoCell() const
+    {
+        return std::all_of(fcolumns.begin(), fcolumns.end(), [](const Column& c) { return c.usedRows == 0; });
+    }
+    // True when rows [0, rows) of the column all hold a cell.
+    bool columnFilled(int column, int rows) const;
+    // Moves the cells of source's only column into `column` of this table, which must hold no cell
+    // in any column and have the capacity for them; source keeps an empty column. False, nothing
+    // changed, when the tables are not like that. Throws std::bad_alloc, nothing changed.
+    bool takeOnlyColumn(int column, TGridColumns& source);
+
 private:
     void freeAll();
     // Without slots no cell can point into the arena any more.
     void releaseArenaWhenUnused();
 
-    std::vector<TGridCell*> fcolumns;
+    struct Column {
+        TGridCell* cells = nullptr;  // grid_slot_memory.h
+        // Rows from here on hold no cell: freeing and clearing stop here, so that a large, mostly
+        // unused capacity is never walked (and its untouched pages are never faulted in).
+        int usedRows = 0;
+    };
+    // Empties the cells of rows [from, to) of the column.
+    static void clearColumn(Column& column, int from, int to);
+    // A cell was put into the row.
+    static void markUsed(Column& column, int row) { column.usedRows = std::max(column.usedRows, row + 1); }
+
+    std::vector<Column> fcolumns;
     int fcapacity = 0;
-    // Rows from here on hold no cell in any column: freeing and clearing stop here, so that a large,
-    // mostly unused capacity is never walked (and its untouched pages are never faulted in).
-    int fusedRows = 0;
     TGridCellArena farena;
 };

@@ -273,3 +273,55 @@ TEST(TdynGrid, AMillionRowsCostEightBytesEachAndNothingUntilWritten)
     EXPECT_GE(growth, 8000000u);
     EXPECT_LE(growth, 8400000u);
 }
+
+TEST(TdynGrid, AFilledColumnMovesIntoAnEmptyTableOnly)
+{
+    const auto filled = [](TdynGrid& table, int rows) {
+        table.setcolcount(1);
+        table.setrowcount(rows);
+        std::vector<std::string> texts;
+        for (int r = 0; r < rows; ++r)
+            texts.push_back("/musik/titel " + std::to_string(r) + ".mp3");
+        table.setcellsRaw(0, 0, std::vector<std::string_view>(texts.begin(), texts.end()));
+    };
+    TdynGrid source("sd_dateien"), list("ar_Dateien");
+    filled(source, 25000);
+    list.setcolcount(5);
+    list.clearlikestringgrid();
+    ASSERT_TRUE(list.takeFilledColumn(0, source));
+    EXPECT_EQ(list.rowcount(), 25000);
+    EXPECT_EQ(list.getmrc(), 30000);
+    EXPECT_EQ(list.getcell(0, 0), "/musik/titel 0.mp3");
+    EXPECT_EQ(list.getcell(0, 24999), "/musik/titel 24999.mp3");
+    EXPECT_EQ(list.getcell(4, 24999), "");
+    EXPECT_EQ(source.rowcount(), 25000);
+    EXPECT_EQ(source.getcell(0, 24999), "");
+    source.setcell(0, 3, "new");  // the source stays usable
+    EXPECT_EQ(source.getcell(0, 3), "new");
+    list.setcell(1, 7, "Größe");  // and so does the new column with the moved cells
+    list.setrowcount(10);
+    EXPECT_EQ(list.getcell(0, 9), "/musik/titel 9.mp3");
+
+    struct Case {
+        const char* what;
+        std::function<void(TdynGrid& target, TdynGrid& from)> prepare;
+    };
+    const Case refusals[] = {
+        {"a target holding a cell", [](TdynGrid& target, TdynGrid&) { target.setcell(2, 0, "x"); }},
+        {"a target of two rows", [](TdynGrid& target, TdynGrid&) { target.setrowcount(2); }},
+        {"an empty cell in the source", [](TdynGrid&, TdynGrid& from) { from.setcell(0, 50, ""); }},
+        {"a source of two columns", [](TdynGrid&, TdynGrid& from) { from.setcolcount(2); }},
+    };
+    for (const Case& c : refusals) {
+        TdynGrid target("ar_Dateien"), from("sd_dateien");
+        target.setcolcount(5);
+        target.clearlikestringgrid();
+        filled(from, 100);
+        c.prepare(target, from);
+        const int rows = target.rowcount();
+        EXPECT_FALSE(target.takeFilledColumn(0, from)) << c.what;
+        EXPECT_EQ(target.rowcount(), rows) << c.what;
+        EXPECT_EQ(target.getcell(0, 0), "") << c.what;
+        EXPECT_EQ(from.getcell(0, 99), "/musik/titel 99.mp3") << c.what;
+    }
+}
