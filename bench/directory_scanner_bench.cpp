@@ -2,8 +2,10 @@
 // 2,000 folders, warms the cache, and times in the same run, interleaved:
 //   find DIR -type f > /dev/null                       (the peer)
 //   the scanner into its tables (every file, and with the Audio+Video filter)
-//   AddDirectory: the scan plus copying into the file list
+//   AddDirectory: the scan plus the file list
 //   veltrasond-cli scan --all DIR > /dev/null           (the whole command, beside find)
+// then the whole command beside find on 50,000 files in 500 folders, 40 rounds, where the start of
+// the program weighs most.
 //   build/bench/directory_scanner_bench [folder]
 #include "bench_timing.h"
 #include "collection/add_directory.h"
@@ -35,10 +37,17 @@
 extern char** environ;
 
 namespace {
-constexpr int kTopFolders = 40;
-constexpr int kSubfoldersEach = 49;  // 40 + 40 * 49 = 2,000 folders
-constexpr int kFilesPerFolder = 100;
+struct TreeShape {
+    int topFolders;
+    int subfoldersEach;
+    int filesPerFolder;
+    int folders() const { return topFolders * (1 + subfoldersEach); }
+    int files() const { return folders() * filesPerFolder; }
+};
+constexpr TreeShape kLarge{40, 49, 100};  // 40 + 40 * 49 = 2,000 folders, 200,000 files
+constexpr TreeShape kSmall{10, 49, 100};  // 500 folders, 50,000 files
 constexpr int kRounds = 5;
+constexpr int kCommandRounds = 40;
 const char* const kExtensions[] = {"mp3", "flac", "jpg", "txt"};
 
 void touch(const std::string& path)
@@ -48,16 +57,17 @@ void touch(const std::string& path)
         ::close(fd);
 }
 
-void generateTree(const std::string& root)
+void generateTree(const std::string& root, const TreeShape& shape)
 {
-    for (int top = 0; top < kTopFolders; ++top) {
+    ::mkdir(root.c_str(), 0755);
+    for (int top = 0; top < shape.topFolders; ++top) {
         const std::string artist = root + "/Interpret " + std::to_string(top);
         std::vector<std::string> folders{artist};
-        for (int sub = 0; sub < kSubfoldersEach; ++sub)
+        for (int sub = 0; sub < shape.subfoldersEach; ++sub)
             folders.push_back(artist + "/Album " + std::to_string(sub));
         for (const std::string& folder : folders) {
             ::mkdir(folder.c_str(), 0755);
-            for (int f = 0; f < kFilesPerFolder; ++f)
+            for (int f = 0; f < shape.filesPerFolder; ++f)
                 touch(folder + "/" + std::to_string(f) + " - Titel Nummer " + std::to_string(f) + "."
                       + kExtensions[f % 4]);
         }
@@ -90,20 +100,46 @@ public:
 struct Best {
     const char* label;
     double value = 1e9;
-    void add(double s) { value = std::min(value, s); }
+    std::vector<double> all;
+    void add(double s)
+    {
+        value = std::min(value, s);
+        all.push_back(s);
+    }
+    double median() const
+    {
+        std::vector<double> sorted = all;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.empty() ? 0 : sorted[sorted.size() / 2];
+    }
 };
+
+// The whole command beside find on a tree of its own, interleaved round by round.
+void compareCommand(const std::string& cli, const std::string& root)
+{
+    generateTree(root, kSmall);
+    Best find{"find DIR -type f > /dev/null"}, command{"veltrasond-cli scan --all > /dev/null"};
+    runQuiet({"find", root, "-type", "f"});  // warm the cache
+    for (int round = 0; round < kCommandRounds; ++round) {
+        find.add(seconds([&] { runQuiet({"find", root, "-type", "f"}); }));
+        command.add(seconds([&] { runQuiet({cli, "scan", "--all", root}); }));
+    }
+    std::printf("%d files in %d folders, %d rounds: best / median\n", kSmall.files(), kSmall.folders(), kCommandRounds);
+    for (const Best* b : {&find, &command})
+        std::printf("  %-40s %.1f / %.1f ms   ratio to find %.2f / %.2f\n", b->label, 1000 * b->value,
+                    1000 * b->median(), b->value / find.value, b->median() / find.median());
+}
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QTemporaryDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/scanner_bench-XXXXXX" : QString());
-    const std::string root = dir.path().toStdString();
+    const std::string root = dir.path().toStdString() + "/large";
     const std::string cli =
         QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString() + "/../veltrasond-cli";
     const bool haveCli = ::access(cli.c_str(), X_OK) == 0;
-    std::printf("generating %d files in %d folders in %s ...\n", kTopFolders * (1 + kSubfoldersEach) * kFilesPerFolder,
-                kTopFolders * (1 + kSubfoldersEach), root.c_str());
-    generateTree(root);
+    std::printf("generating %d files in %d folders in %s ...\n", kLarge.files(), kLarge.folders(), root.c_str());
+    generateTree(root, kLarge);
 
     TNoLog observer;
     const std::atomic<bool> never{false};
@@ -135,6 +171,8 @@ int main(int argc, char** argv)
         std::printf("  %-40s %.3f s   ratio to find %.2f\n", b->label, b->value, b->value / find.value);
     if (haveCli)
         std::printf("  %-40s %.3f s   ratio to find %.2f\n", command.label, command.value, command.value / find.value);
-    std::printf("goal: the scanner no slower than find (ratio <= 1)\n");
+    if (haveCli)
+        compareCommand(cli, dir.path().toStdString() + "/small");
+    std::printf("goal: the scanner and the whole command no slower than find (ratio <= 1)\n");
     return 0;
 }

@@ -74,6 +74,12 @@ ffmpeg -v error -y -f lavfi -i color=red:s=8x8 -frames:v 1 -f image2 -c:v png "$
 in_root veltrasond-cli tag /tmp/a.flac --cover-add 3:/tmp/front.bild
 in_root veltrasond-cli info --json /tmp/a.flac | grep -q '"CoverMime":"image/png"' \
   || { echo "the installed veltrasond-cli reads no pictures" >&2; exit 1; }
+# It opens libsndfile and libmpg123 the first time it decodes audio.
+ffmpeg -v error -y -f lavfi -i "sine=d=40" -c:a libmp3lame "$root/tmp/a.mp3"
+ffmpeg -v error -y -f lavfi -i "sine=d=40" "$root/tmp/b.flac"
+fingerprints=$(in_root veltrasond-cli fingerprint --no-store --decoder intern /tmp/b.flac /tmp/a.mp3)
+[ "$(printf '%s\n' "$fingerprints" | grep -c "$(printf '\tA\t')")" = 2 ] \
+  || { echo "the installed veltrasond-cli decodes no audio: $fingerprints" >&2; exit 1; }
 # The interface is German: Qt's own buttons and dialogs need Qt's German texts.
 [ -f "$root/usr/share/qt6/translations/qtbase_de.qm" ] || { echo "Qt's German texts are not installed" >&2; exit 1; }
 echo "== the package installs and starts on a clean Debian 12"

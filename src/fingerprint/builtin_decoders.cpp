@@ -1,5 +1,6 @@
 #include "fingerprint/builtin_decoders.h"
 
+#include "fingerprint/audio_libraries.h"
 #include "fingerprint/pcm_walk.h"
 
 #include <QFile>
@@ -8,9 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <mpg123.h>
-#include <mutex>
-#include <sndfile.h>
 #include <unistd.h>
 #include <vector>
 
@@ -51,41 +49,46 @@ off_t seekSource(void* handle, off_t offset, int whence)
 }  // namespace
 
 struct TMpegDecoder::Handle {
+    const TMpg123Library* library = nullptr;
+    QString loadError;
     mpg123_handle* mh = nullptr;
 };
 
 TMpegDecoder::TMpegDecoder() : fhandle(std::make_unique<Handle>())
 {
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { mpg123_init(); });
+    const TMpg123Library* library = mpg123Library(fhandle->loadError);
+    if (library == nullptr)
+        return;
+    fhandle->library = library;
     int error = MPG123_OK;
-    fhandle->mh = mpg123_new(nullptr, &error);
+    fhandle->mh = library->create(nullptr, &error);
     if (fhandle->mh == nullptr)
         return;
-    mpg123_param(fhandle->mh, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0.0);
+    library->param(fhandle->mh, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0.0);
     // Signed 16 bits at the stream's own rate: no resampling, which would change the change series.
-    mpg123_format_none(fhandle->mh);
+    library->formatNone(fhandle->mh);
     const long* rates = nullptr;
     size_t count = 0;
-    mpg123_rates(&rates, &count);
+    library->rates(&rates, &count);
     for (size_t i = 0; i < count; ++i)
-        mpg123_format(fhandle->mh, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    mpg123_replace_reader_handle(fhandle->mh, readSource, seekSource, nullptr);
+        library->format(fhandle->mh, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    library->replaceReaderHandle(fhandle->mh, readSource, seekSource, nullptr);
 }
 
 TMpegDecoder::~TMpegDecoder()
 {
     if (fhandle->mh != nullptr)
-        mpg123_delete(fhandle->mh);
+        fhandle->library->destroy(fhandle->mh);
 }
 
 bool TMpegDecoder::decode(const QString& path, qint64 offset, qint64 length, SampleSink& sink, QString& error)
 {
     mpg123_handle* mh = fhandle->mh;
     if (mh == nullptr) {
-        error = QStringLiteral("mpg123 init error");
+        error = fhandle->library == nullptr ? fhandle->loadError : QStringLiteral("mpg123 init error");
         return false;
     }
+    const TMpg123Library& mpg123 = *fhandle->library;
     MpegSource source;
     source.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (source.fd < 0) {
@@ -95,8 +98,8 @@ bool TMpegDecoder::decode(const QString& path, qint64 offset, qint64 length, Sam
     const qint64 size = ::lseek(source.fd, 0, SEEK_END);
     source.offset = std::clamp<qint64>(offset, 0, size);
     source.length = length < 0 ? size - source.offset : std::min(length, size - source.offset);
-    if (mpg123_open_handle(mh, &source) != MPG123_OK) {
-        error = QString::fromLocal8Bit(mpg123_strerror(mh));
+    if (mpg123.openHandle(mh, &source) != MPG123_OK) {
+        error = QString::fromLocal8Bit(mpg123.strerror(mh));
         ::close(source.fd);
         return false;
     }
@@ -107,10 +110,10 @@ bool TMpegDecoder::decode(const QString& path, qint64 offset, qint64 length, Sam
     qint64 delivered = 0;
     for (;;) {
         size_t done = 0;
-        const int result = mpg123_read(mh, buffer.data(), buffer.size(), &done);
+        const int result = mpg123.read(mh, buffer.data(), buffer.size(), &done);
         // A stream of the format the handle had before announces no new format.
         if (result == MPG123_NEW_FORMAT || channels == 0) {
-            mpg123_getformat(mh, &rate, &channels, &encoding);
+            mpg123.getFormat(mh, &rate, &channels, &encoding);
             if (!PcmWalk::checkPcmFormat(channels, 16, static_cast<int>(rate)).isEmpty())
                 break;
         }
@@ -123,11 +126,11 @@ bool TMpegDecoder::decode(const QString& path, qint64 offset, qint64 length, Sam
         if (result == MPG123_DONE)
             break;
         if (result != MPG123_OK && result != MPG123_NEW_FORMAT) {
-            error = QString::fromLocal8Bit(mpg123_strerror(mh));
+            error = QString::fromLocal8Bit(mpg123.strerror(mh));
             break;
         }
     }
-    mpg123_close(mh);
+    mpg123.close(mh);
     ::close(source.fd);
     if (delivered == 0 && error.isEmpty())
         error = QStringLiteral("no mpeg audio");
@@ -136,23 +139,26 @@ bool TMpegDecoder::decode(const QString& path, qint64 offset, qint64 length, Sam
 
 bool decodeWithSndfile(const QString& path, SampleSink& sink, QString& error)
 {
+    const TSndfileLibrary* sndfile = sndfileLibrary(error);
+    if (sndfile == nullptr)
+        return false;
     SF_INFO info{};
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    SNDFILE* file = sndfile->open(QFile::encodeName(path).constData(), SFM_READ, &info);
     if (file == nullptr) {
-        error = QString::fromLocal8Bit(sf_strerror(nullptr));
+        error = QString::fromLocal8Bit(sndfile->strerror(nullptr));
         return false;
     }
     error = PcmWalk::checkPcmFormat(info.channels, 16, info.samplerate);
     if (!error.isEmpty()) {
-        sf_close(file);
+        sndfile->close(file);
         return false;
     }
     constexpr sf_count_t framesPerRead = 16384;
     std::vector<short> buffer(static_cast<size_t>(framesPerRead * info.channels));
     sf_count_t got = 0;
-    while ((got = sf_readf_short(file, buffer.data(), framesPerRead)) > 0)
+    while ((got = sndfile->readfShort(file, buffer.data(), framesPerRead)) > 0)
         if (!sink.take(buffer.data(), static_cast<qsizetype>(got), info.channels, info.samplerate))
             break;
-    sf_close(file);
+    sndfile->close(file);
     return true;
 }

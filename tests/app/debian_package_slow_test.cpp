@@ -29,8 +29,8 @@ TEST(DebianPackage, DeclaresItsDependenciesAndHoldsTheDesktopFiles)
     const QString deb = out.filePath(packages.first());
 
     const QString info = run(findTool("dpkg-deb"), {"--info", deb});
-    for (const char* needed :
-         {"Package: veltrasond", "libqt6widgets6", "libqt6core6", "qt6-qpa-plugins", "zlib1g", "Recommends: ffmpeg"})
+    for (const char* needed : {"Package: veltrasond", "libqt6widgets6", "libqt6core6", "libmpg123-0", "libsndfile1",
+                               "qt6-qpa-plugins", "zlib1g", "Recommends: ffmpeg"})
         EXPECT_TRUE(info.contains(needed)) << needed << "\n" << info.toStdString();
     const QString contents = run(findTool("dpkg-deb"), {"--contents", deb});
     for (const char* file :
