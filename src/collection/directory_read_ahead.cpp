@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <pthread.h>
+#include <sys/vfs.h>
 #include <system_error>
 
 namespace {
@@ -63,8 +64,24 @@ TDirectoryReadAhead::~TDirectoryReadAhead()
         worker.join();
 }
 
-int TDirectoryReadAhead::defaultWorkers()
+int TDirectoryReadAhead::workersFor(const std::string& start)
 {
+    // Network file systems answer each directory after a round trip: many reads in flight pay
+    // whatever the cores. Locally one worker per core (measured: fewer leave the kernel's part of
+    // reading idle while the consumer sorts the listings in).
+    static constexpr unsigned long kNetworkFileSystems[] = {
+        0x6969,      // NFS
+        0x517B,      // SMB
+        0xFF534D42,  // CIFS
+        0xFE534D42,  // SMB2
+        0x65735546,  // FUSE (sshfs and other mounts in user space)
+    };
+    struct statfs fs {};
+    if (::statfs(start.c_str(), &fs) == 0
+        && std::find(std::begin(kNetworkFileSystems), std::end(kNetworkFileSystems),
+                     static_cast<unsigned long>(fs.f_type))
+            != std::end(kNetworkFileSystems))
+        return kMaxWorkers;
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxWorkers);
 }
 
@@ -122,8 +139,12 @@ TDirListing TDirectoryReadAhead::next()
     TDirListing listing = std::move(slots_.front().listing);
     slots_.pop_front();
     ++firstSlot_;
+    // Idle workers wake once half the window is free again, not for every listing taken: one wake-up
+    // per listing would cost more than reading it.
+    const bool wake = nextClaim_ == firstSlot_ + kWindow / 2;
     lock.unlock();
-    workAvailable_.notify_one();  // the window moved on by one
+    if (wake)
+        workAvailable_.notify_all();
     return listing;
 }
 

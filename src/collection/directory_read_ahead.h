@@ -51,8 +51,8 @@ public:
     // The listing of the earliest added directory not handed out yet; hasNext() must be true.
     TDirListing next();
 
-    // The workers a scan uses on this machine.
-    static int defaultWorkers();
+    // The workers for a scan of the tree at start: one per core, or 8 on a network file system.
+    static int workersFor(const std::string& start);
 
 private:
     enum class State { Waiting, Reading, Ready };

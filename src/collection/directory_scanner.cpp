@@ -71,7 +71,7 @@ public:
           cancel_(cancel),
           directories_(tables.sd_verzeichnisse),
           files_(tables.sd_dateien),
-          readAhead_(request.unterverz ? TDirectoryReadAhead::defaultWorkers() : 0, cancel)
+          readAhead_(request.unterverz ? TDirectoryReadAhead::workersFor(request.verz.toStdString()) : 0, cancel)
     {}
 
     ScanOutcome run(const QString& start)
