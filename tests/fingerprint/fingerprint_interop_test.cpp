@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -33,10 +34,11 @@ protected:
         for (const char* tool : {"sox", "ffmpeg", "ffprobe", "lame", "flac"})
             if (findTool(tool).isEmpty())
                 GTEST_SKIP() << tool << " is missing";
-        // 40 s of changing noise after 1.5 s of silence, stereo with different channels.
-        run(findTool("sox"),
-            {"-n", "-r", "44100", "-c", "2", "-b", "16", path("master.wav"), "synth", "40", "pinknoise", "sine", "300",
-             "tremolo", "0.7", "60", "pad", "1.5", "0"});
+        // 40 s of changing noise after 1.5 s of silence, stereo with different channels; the same noise
+        // every run (-R).
+        run(findTool("sox"), {"-R",    "-n", "-r",        "44100", "-c",  "2",       "-b",  "16", path("master.wav"),
+                              "synth", "40", "pinknoise", "sine",  "300", "tremolo", "0.7", "60", "pad",
+                              "1.5",   "0"});
     }
     QString path(const QString& name) const { return dir.filePath(name); }
     QString make(const QString& name, const QStringList& args)
@@ -93,14 +95,36 @@ TEST_F(FingerprintInterop, SeriesLengthFollowsTheDuration)
     }
 }
 
+// FFmpeg and libmpg123 round the decoded samples of an MP3 differently, so now and then a value of
+// the fingerprint lies one step apart (about one run in thirty on noise): the same length and kind,
+// every value within one, nearly all equal.
+void expectNearlyTheSameFingerprint(const QString& line, const QString& reference)
+{
+    const QStringList fields = line.trimmed().split('\t'), expected = reference.trimmed().split('\t');
+    ASSERT_EQ(fields.size(), 6) << line.toStdString();
+    ASSERT_EQ(expected.size(), 6) << reference.toStdString();
+    EXPECT_EQ(fields.mid(0, 4), expected.mid(0, 4));
+    for (const int series : {4, 5}) {
+        const QStringList values = fields[series].split(','), wanted = expected[series].split(',');
+        ASSERT_EQ(values.size(), wanted.size());
+        int different = 0;
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            EXPECT_LE(std::abs(values[i].toInt() - wanted[i].toInt()), 1) << "value " << i << " of " << series;
+            different += values[i] != wanted[i];
+        }
+        EXPECT_LE(different, values.size() / 50) << line.toStdString() << "\n" << reference.toStdString();
+    }
+}
+
 TEST_F(FingerprintInterop, PipeAndFileModeOfFfmpegGiveTheBuiltInResult)
 {
     const QString mp3 = make("c.mp3", {"lame", "--quiet", "-b", "192", path("master.wav")});
     const QString builtin = ours({"fingerprint", "--no-store", "--decoder", "intern", mp3});
     EXPECT_FALSE(builtin.contains("Fehler"));
     // Without a decoder configured the FFmpeg preset stands in.
-    EXPECT_EQ(ours({"fingerprint", "--no-store", "--decoder", "pipe", mp3}), builtin);
-    EXPECT_EQ(ours({"fingerprint", "--no-store", "--decoder", "datei", mp3}), builtin);
+    const QString pipe = ours({"fingerprint", "--no-store", "--decoder", "pipe", mp3});
+    EXPECT_EQ(ours({"fingerprint", "--no-store", "--decoder", "datei", mp3}), pipe);
+    expectNearlyTheSameFingerprint(pipe, builtin);
 }
 
 TEST_F(FingerprintInterop, OneDecoderTakesFileAfterFile)
