@@ -889,6 +889,69 @@
     </message>
 </context>
 <context>
+    <name>FileFacts</name>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Symbolische Verknüpfung auf %1</source>
+        <translation>Symbolic link to %1</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Sonderdatei</source>
+        <translation>Special file</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist nicht vorhanden.</source>
+        <translation>The file &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Ordner: %1</source>
+        <translation>Folder: %1</translation>
+    </message>
+    <message>
+        <source>Art: %1</source>
+        <translation>Kind: %1</translation>
+    </message>
+    <message>
+        <source>Größe: %1 Bytes (%2 MB)</source>
+        <translation>Size: %1 bytes (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Geändert: %1</source>
+        <translation>Modified: %1</translation>
+    </message>
+    <message>
+        <source>Letzter Zugriff: %1</source>
+        <translation>Last accessed: %1</translation>
+    </message>
+    <message>
+        <source>Erstellt: %1</source>
+        <translation>Created: %1</translation>
+    </message>
+    <message>
+        <source>Besitzer: %1, Gruppe: %2</source>
+        <translation>Owner: %1, group: %2</translation>
+    </message>
+    <message>
+        <source>Rechte: %1</source>
+        <translation>Permissions: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileRemoval</name>
     <message>
         <source>Der Papierkorb kann &quot;%1&quot; nicht aufnehmen.</source>

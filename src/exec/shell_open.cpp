@@ -90,4 +90,8 @@ int OpenInExplorer(const QString& folder)
     return OpenWithDefaultApp(info.isDir() ? path : info.absolutePath());
 }
 
-void ShowFileProperties(const QString& file) {}
+bool ShowFileProperties(const QString& file)
+{
+    const QFileInfo info(file);
+    return !file.isEmpty() && info.exists() && askFileManager("ShowItemProperties", fileUri(info.absoluteFilePath()));
+}

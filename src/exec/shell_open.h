@@ -29,5 +29,7 @@ int OpenWithDefaultApp(const QString& file);
 // folder is opened with xdg-open. Waits up to a few seconds for the file manager's answer.
 int OpenInExplorer(const QString& folder);
 
-// There is no desktop-independent properties dialog on Linux, so this does nothing.
-void ShowFileProperties(const QString& file);
+// Shows the file manager's properties dialog of the file (org.freedesktop.FileManager1's
+// ShowItemProperties). False when no file manager answers: the caller then shows the file's facts
+// itself (file_facts.h).
+bool ShowFileProperties(const QString& file);

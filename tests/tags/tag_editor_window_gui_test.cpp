@@ -1,3 +1,4 @@
+#include "exec/file_facts.h"
 #include "fingerprint/afp_memory.h"
 #include "functions/tags/gui/tageditor_cover_dialog.h"
 #include "functions/tags/gui/tageditor_launch.h"
@@ -119,6 +120,22 @@ TEST_F(TagEditorWindow, CancelWritesNothingAndReportsTheEdit)
     WhenModal<TTageditor> unchanged([](TTageditor* w) { leaveWith(w, w->b_ok); });
     EXPECT_FALSE(editor.anzeigen(path, nullptr));
     EXPECT_EQ(readFile(path), before);
+}
+
+// "Mehr" asks the file manager for its properties dialog; where none answers, the file's facts are
+// shown as a message.
+TEST_F(TagEditorWindow, MoreShowsTheFileFactsWhereNoFileManagerAnswers)
+{
+    const QString path = mp3("a.mp3", artistTitle("Beatles", "Yesterday"));
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    messages->expect(MessageKind::Information, fileFactsText(path));
+    WhenModal<TTageditor> act([&](TTageditor* w) {
+        w->b_mehr->click();
+        leaveWith(w, w->b_abbruch);
+    });
+    editor.anzeigen(path, nullptr);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
 }
 
 TEST_F(TagEditorWindow, PicturesAreAddedWithTheirTypeExportedAndRemoved)

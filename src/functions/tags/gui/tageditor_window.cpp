@@ -1,6 +1,7 @@
 #include "functions/tags/gui/tageditor_window.h"
 
 #include "exec/debug_log.h"
+#include "exec/file_facts.h"
 #include "exec/shell_open.h"
 #include "functions/tags/gui/tageditor_cover_dialog.h"
 #include "functions/tags/tag_editor_genres.h"
@@ -153,7 +154,10 @@ QWidget* TTageditor::buildHeader()
     row->addWidget(b_mehr);
     connect(b_umbenennen, &QPushButton::clicked, this, &TTageditor::renameFile);
     connect(b_abspielen, &QPushButton::clicked, this, &TTageditor::play);
-    connect(b_mehr, &QPushButton::clicked, this, [this] { ShowFileProperties(model_.path()); });
+    connect(b_mehr, &QPushButton::clicked, this, [this] {
+        if (!ShowFileProperties(model_.path()))
+            showInformation(fileFactsText(model_.path()));
+    });
     return header;
 }
 
