@@ -15,15 +15,16 @@ constexpr int kMaxWorkers = 8;
 
 TDirListing readDirListing(std::string path, const std::atomic<bool>& cancel)
 {
+    // Nothing may escape: workers run this on threads of their own.
     TDirListing listing;
     listing.path = std::move(path);
-    TDirStream stream(listing.path);
-    listing.opened = stream.isOpen();
-    if (!listing.opened) {
-        listing.error = stream.error();
-        return listing;
-    }
     try {
+        TDirStream stream(listing.path);
+        listing.opened = stream.isOpen();
+        if (!listing.opened) {
+            listing.error = stream.error();
+            return listing;
+        }
         std::string_view name;
         TDirStream::Kind kind;
         while (!cancel.load(std::memory_order_relaxed) && stream.next(name, kind)) {
@@ -33,7 +34,9 @@ TDirListing readDirListing(std::string path, const std::atomic<bool>& cancel)
         }
         listing.error = stream.error();
     } catch (const std::exception& e) {
-        // Entries and ends may disagree after a failed allocation: keep the complete entries only.
+        // A failed read, with the complete entries before it (entries and ends may disagree after a
+        // failed allocation).
+        listing.opened = true;
         const std::size_t complete = std::min(listing.ends.size(), listing.kinds.size());
         listing.ends.resize(complete);
         listing.kinds.resize(complete);
@@ -114,7 +117,7 @@ void TDirectoryReadAhead::readNextClaim(std::unique_lock<std::mutex>& lock)
     const std::size_t index = nextClaim_++;
     Slot* slot = &slots_[index - firstSlot_];  // deque elements stay put while others come and go
     slot->state = State::Reading;
-    std::string path = slot->path;
+    std::string path = std::move(slot->path);  // no allocation: a worker must not throw
     lock.unlock();
     TDirListing listing = readDirListing(std::move(path), cancel_);
     lock.lock();
