@@ -262,18 +262,12 @@ bool TdynGrid::takeFilledColumn(int c, TdynGrid& source)
             return false;
         const int previousRows = ferc;
         const int previousBlock = fdatamemblockcurrent;
-        const auto restore = [&] {
-            fdatamemblockcurrent = previousBlock;
-            applyRowCountLocked(previousRows);
-        };
         applyRowCountLocked(rows);
         try {
-            if (!fdaten.takeOnlyColumn(c, source.fdaten)) {
-                restore();
-                return false;
-            }
+            fdaten.takeOnlyColumn(c, source.fdaten);
         } catch (...) {
-            restore();
+            fdatamemblockcurrent = previousBlock;
+            applyRowCountLocked(previousRows);
             throw;
         }
     }

@@ -115,11 +115,8 @@ bool TGridColumns::columnFilled(int column, int rows) const
     return std::all_of(cells.cells, cells.cells + rows, [](TGridCell cell) { return cell != 0; });
 }
 
-bool TGridColumns::takeOnlyColumn(int column, TGridColumns& source)
+void TGridColumns::takeOnlyColumn(int column, TGridColumns& source)
 {
-    if (&source == this || source.fcolumns.size() != 1 || column < 0 || column >= columnCount()
-        || source.fcolumns[0].usedRows > fcapacity || !holdsNoCell())
-        return false;
     // Both allocations first, so that a failure changes nothing.
     TGridCell* left = allocateGridSlots(static_cast<std::size_t>(source.fcapacity));
     Column& taken = source.fcolumns[0];
@@ -133,5 +130,4 @@ bool TGridColumns::takeOnlyColumn(int column, TGridColumns& source)
     fcolumns[column] = taken;
     taken = Column{left, 0};
     farena = std::move(source.farena);
-    return true;
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 // The cells of a table: a number of columns, each a raw array of `capacity` cell handles
-// (grid_slot_memory.h), so a large capacity of empty cells costs at most 8 bytes per slot. Cells read from a file
-// are packed into an arena owned by the table. Not synchronised: the owner locks.
+// (grid_slot_memory.h), so a large capacity of empty cells costs at most 8 bytes per slot. Cells
+// read from a file are packed into an arena owned by the table. Not synchronised: the owner locks.
 class TGridColumns {
 public:
     TGridColumns() = default;
@@ -44,10 +44,10 @@ public:
     }
     // True when rows [0, rows) of the column all hold a cell.
     bool columnFilled(int column, int rows) const;
-    // Moves the cells of source's only column into `column` of this table, which must hold no cell
-    // in any column and have the capacity for them; source keeps an empty column. False, nothing
-    // changed, when the tables are not like that. Throws std::bad_alloc, nothing changed.
-    bool takeOnlyColumn(int column, TGridColumns& source);
+    // Moves the cells of source's only column into `column` of this table; source keeps an empty
+    // column. The caller sees to it that this table holds no cell (holdsNoCell) and has the capacity
+    // for source's used rows. Throws std::bad_alloc, nothing changed.
+    void takeOnlyColumn(int column, TGridColumns& source);
 
 private:
     void freeAll();
